@@ -1,0 +1,122 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        // from_chars for double is not on every Android NDK yet: strtod with a full-match check.
+        char* end = nullptr;
+        out = std::strtod(text.c_str(), &end);
+        return !text.empty() && end == text.c_str() + text.size() && std::isfinite(out);
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && ptr == text.data() + text.size();
+    }
+}
+
+using ValueSetter = std::function<bool(Options&, const std::string&)>;
+
+template <class T>
+ValueSetter Number(T Options::*field, T minimum) {
+    return [field, minimum](Options& o, const std::string& v) {
+        T n{};
+        if (!ParseNumber(v, n) || n < minimum) return false;
+        o.*field = n;
+        return true;
+    };
+}
+
+ValueSetter OptionalInt(std::optional<int> Options::*field) {
+    return [field](Options& o, const std::string& v) {
+        int n = 0;
+        if (!ParseNumber(v, n) || n < 0) return false;
+        o.*field = n;
+        return true;
+    };
+}
+
+ValueSetter Text(std::string Options::*field) {
+    return [field](Options& o, const std::string& v) {
+        if (v.empty()) return false;
+        o.*field = v;
+        return true;
+    };
+}
+
+const std::map<std::string, bool Options::*>& Flags() {
+    static const std::map<std::string, bool Options::*> flags{
+        {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay}, {"--offline", &Options::offline}};
+    return flags;
+}
+
+const std::map<std::string, ValueSetter>& Valued() {
+    static const std::map<std::string, ValueSetter> valued{
+        {"--data-dir", Text(&Options::dataDir)},
+        {"--scene", Text(&Options::scene)},
+        {"--mode", OptionalInt(&Options::mode)},
+        {"--episode", OptionalInt(&Options::episode)},
+        {"--mission", OptionalInt(&Options::mission)},
+        {"--seed", Number<std::uint64_t>(&Options::seed, 0)},
+        {"--fixed-dt", Number<double>(&Options::fixedDt, 1e-6)},
+        {"--seconds", Number<double>(&Options::seconds, 1e-6)},
+        {"--frames", Number<std::int64_t>(&Options::frames, 1)},
+        {"--screenshot", Text(&Options::screenshot)},
+        {"--log-file", Text(&Options::logFile)},
+    };
+    return valued;
+}
+
+std::string ParsePrefsVerb(const std::vector<std::string>& args, std::size_t& i, Options& o) {
+    o.prefsCommand = true;
+    if (++i >= args.size()) return "prefs: expected 'dump' or 'get KEY'";
+    o.prefsVerb = args[i];
+    if (o.prefsVerb == "get") {
+        if (++i >= args.size() || args[i].rfind("--", 0) == 0) return "prefs get: expected a KEY";
+        o.prefsKey = args[i];
+    } else if (o.prefsVerb != "dump") {
+        return "prefs: unknown command '" + o.prefsVerb + "' (expected dump or get)";
+    }
+    return {};
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (i == 0 && arg == "prefs") {
+            if (auto error = ParsePrefsVerb(args, i, o); !error.empty()) return {std::nullopt, error};
+            continue;
+        }
+        if (auto flag = Flags().find(arg); flag != Flags().end() && !o.prefsCommand) {
+            o.*(flag->second) = true;
+            continue;
+        }
+        auto valued = Valued().find(arg);
+        if (valued == Valued().end() || (o.prefsCommand && arg != "--data-dir"))
+            return {std::nullopt, "unknown option '" + arg + "'"};
+        if (i + 1 >= args.size()) return {std::nullopt, "option " + arg + " needs a value"};
+        if (!valued->second(o, args[++i]))
+            return {std::nullopt, "bad value '" + args[i] + "' for " + arg};
+    }
+    if (o.seconds > 0 && o.frames > 0) return {std::nullopt, "give --seconds or --frames, not both"};
+    return {o, {}};
+}
+
+std::string Usage() {
+    return "usage: vaskstrike [--headless] [--data-dir DIR] [--scene NAME] [--mode N] [--episode N] "
+           "[--mission N]\n"
+           "                  [--autoplay] [--seed N] [--fixed-dt SECONDS] [--seconds S | --frames N]\n"
+           "                  [--screenshot FILE.png] [--offline] [--log-file FILE]\n"
+           "       vaskstrike prefs dump|get KEY [--data-dir DIR]\n";
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// The game's command line. Parse errors name the option and turn into exit code 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;        ///< empty: the platform's per-user data directory
+    std::string scene;          ///< empty: "Splash", or the mission chosen by --mode/--episode/--mission
+    std::optional<int> mode, episode, mission;
+    bool autoplay = false;
+    std::uint64_t seed = 0;     ///< 0: from the clock
+    double fixedDt = 0;         ///< 0: real time (headless runs default to 1/60)
+    double seconds = 0;         ///< 0: no limit
+    std::int64_t frames = 0;    ///< 0: no limit
+    std::string screenshot;
+    bool offline = false;
+    std::string logFile;
+    // `vaskstrike prefs dump|get KEY`
+    bool prefsCommand = false;
+    std::string prefsVerb;
+    std::string prefsKey;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  ///< one line naming the bad option or value
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

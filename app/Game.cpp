@@ -1,0 +1,118 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include "app/DataDir.h"
+#include "app/FrameStats.h"
+#include "content/Scenes.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::uint64_t SeedFor(const Options& o) {
+    if (o.seed != 0) return o.seed;
+    return static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+}
+
+bool LimitReached(const Options& o, const engine::Engine& e, std::int64_t frames, double simSeconds) {
+    if (e.quitRequested()) return true;
+    if (o.frames > 0 && frames >= o.frames) return true;
+    return o.seconds > 0 && simSeconds >= o.seconds - 1e-9;
+}
+
+void PrintSummary(const std::string& scene, std::int64_t frames, double simSeconds, double wallMs,
+                  const FrameStats& stats) {
+    std::printf("summary: scene=%s frames=%lld sim_s=%.2f wall_ms=%.0f frame_ms_p50=%.3f frame_ms_p99=%.3f "
+                "rss_mb=%.1f %s\n",
+                scene.c_str(), static_cast<long long>(frames), simSeconds, wallMs, stats.Quantile(0.5),
+                stats.Quantile(0.99), ResidentMegabytes(), content::OutcomeSummary().c_str());
+    std::fflush(stdout);
+}
+
+std::string StartScene(const Options& o) { return o.scene.empty() ? "Splash" : o.scene; }
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    if (!o.logFile.empty() && !engine::Log::SetFile(o.logFile)) {
+        std::fprintf(stderr, "vaskstrike: cannot open log file '%s'\n", o.logFile.c_str());
+        return 2;
+    }
+    if (!o.headless && SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "vaskstrike: no display available (%s); run with --headless\n", SDL_GetError());
+        return 1;
+    }
+    const std::string dataDir = ResolveDataDir(o.dataDir);
+    if (dataDir.empty()) return 1;
+
+    const double fixedDt = o.fixedDt > 0 ? o.fixedDt : (o.headless ? 1.0 / 60.0 : 0.0);
+    engine::Engine engine(engine::EngineConfig{dataDir, SeedFor(o), fixedDt, o.headless});
+    engine.AddKit<engine::Prefs>(engine::Prefs::Open(StorePath(dataDir)));
+    content::RegisterScenes(engine.scenes());
+
+    const std::string start = StartScene(o);
+    if (!engine.scenes().IsRegistered(start)) {
+        std::fprintf(stderr, "vaskstrike: unknown scene '%s'\n", start.c_str());
+        return 2;
+    }
+    engine::SceneManager::LoadScene(start);
+
+    FrameStats stats;
+    std::int64_t frames = 0;
+    const auto runStart = Clock::now();
+    while (!LimitReached(o, engine, frames, engine.clock().unscaledTime)) {
+        const auto frameStart = Clock::now();
+        engine.RunFrame();
+        stats.Add(MillisecondsSince(frameStart));
+        ++frames;
+    }
+    if (o.headless)
+        PrintSummary(engine::SceneManager::GetActiveScene().name(), frames, engine.clock().unscaledTime,
+                     MillisecondsSince(runStart), stats);
+    return 0;
+}
+
+namespace {
+
+nlohmann::json ToJson(const engine::PrefValue& value) {
+    return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
+}
+
+}  // namespace
+
+int RunPrefsCommand(const Options& o) {
+    const std::string dataDir = ResolveDataDir(o.dataDir);
+    if (dataDir.empty()) return 1;
+    const auto prefs = engine::Prefs::Open(StorePath(dataDir));
+    if (o.prefsVerb == "dump") {
+        nlohmann::ordered_json all = nlohmann::ordered_json::object();
+        for (const auto& entry : prefs->All()) all[entry.key] = ToJson(entry.value);
+        std::printf("%s\n", all.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        return 0;
+    }
+    for (const auto& entry : prefs->All()) {
+        if (entry.key != o.prefsKey) continue;
+        std::printf("%s\n", std::visit([](const auto& v) {
+                                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                                     return v;
+                                 else
+                                     return nlohmann::json(v).dump();
+                             }, entry.value).c_str());
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+// The catalogue of every key the game keeps in the persistent store. Run-time keys append plain
+// decimal numbers with no separator: "STR_GUN" + 1 + 12 and "STR_GUN" + 11 + 2 are both "STR_GUN112".
+#include <string>
+#include <string_view>
+
+namespace keys {
+
+// Currency and consumables
+inline constexpr std::string_view haveCoins = "haveCoins";
+inline constexpr std::string_view haveGrenades = "haveGrenades";
+inline constexpr std::string_view haveHealthKit = "haveHealthKit";
+
+// Weapons
+inline constexpr std::string_view PrimaryWeaponID = "PrimaryWeaponID";
+inline constexpr std::string_view SecondaryWeaponID = "SecondaryWeaponID";
+inline constexpr std::string_view EquipedWeaponID = "EquipedWeaponID";
+inline constexpr std::string_view EquipWeapon = "EquipWeapon";
+inline constexpr std::string_view GrenadeCounter = "GrenadeCounter";
+inline constexpr std::string_view CQ16 = "CQ16";
+inline constexpr std::string_view spectreM4 = "spectreM4";
+inline constexpr std::string_view trialSuffix = "_trial";  ///< weapon tag + "_trial"
+/// The second, lower-case set of weapon flags written at first run ("tommyrifle" owned).
+inline constexpr std::string_view lowerCaseWeaponFlags[] = {"tommyrifle", "shotgun2",     "smg3",  "pdr",
+                                                            "doublepistol", "qkgun", "thumper", "sniper",
+                                                            "minigun",    "rpg"};
+
+// Story and mode progress
+inline constexpr std::string_view Episode_ = "Episode_";      ///< + n: frontier of episode n
+inline constexpr std::string_view IsEpisode_ = "IsEpisode_";  ///< + n: episode n unlocked
+inline constexpr std::string_view storymode = "storymode";
+inline constexpr std::string_view LastEpisodeClick = "LastEpisodeClick";
+inline constexpr std::string_view LevelCount = "LevelCount";
+inline constexpr std::string_view LevelCountEnv = "LevelCountEnv";  ///< + n
+inline constexpr std::string_view Env_ = "Env_";                    ///< + 1..3
+inline constexpr std::string_view isEnv_ = "isEnv_";                ///< + 4..7
+
+// Companions
+inline constexpr std::string_view isSelectedFemaleCompanion = "isSelectedFemaleCompanion";
+inline constexpr std::string_view isFemaleCompanion_ = "isFemaleCompanion_";  ///< + n
+inline constexpr std::string_view f_companion = "f_companion";
+
+// Profile, statistics and rank
+inline constexpr std::string_view PlayerName = "PlayerName";
+inline constexpr std::string_view SelectedFlagID = "SelectedFlagID";
+inline constexpr std::string_view playerIconID = "playerIconID";
+inline constexpr std::string_view PlayerKills = "PlayerKills";
+inline constexpr std::string_view PlayerHeadshots = "PlayerHeadshots";
+inline constexpr std::string_view PlayerKillRank = "PlayerKillRank";
+inline constexpr std::string_view PlayerHeadshotRank = "PlayerHeadshotRank";
+inline constexpr std::string_view InitializePlayerData = "InitializePlayerData";
+inline constexpr std::string_view isChecked = "isChecked";
+
+// Settings
+inline constexpr std::string_view isMusic = "isMusic";
+inline constexpr std::string_view isSound = "isSound";
+inline constexpr std::string_view isAutoFire = "isAutoFire";
+inline constexpr std::string_view GameQuality = "GameQuality";
+inline constexpr std::string_view ControllerSensitivity = "ControllerSensitivity";  ///< float, absent: 6
+inline constexpr std::string_view sensitivity = "sensitivity";                      ///< float
+inline constexpr std::string_view music = "music";                                  ///< float
+inline constexpr std::string_view sound = "sound";                                  ///< float
+
+// First-run markers, tutorials, consent and advertising bookkeeping
+inline constexpr std::string_view v1_0 = "v1.0";
+inline constexpr std::string_view once = "once";
+inline constexpr std::string_view MMT = "MMT";
+inline constexpr std::string_view MMTutorial = "MMTutorial";
+inline constexpr std::string_view isTDMT = "isTDMT";
+inline constexpr std::string_view isTDMPlayed = "isTDMPlayed";
+inline constexpr std::string_view GDPR = "GDPR";
+inline constexpr std::string_view totalcoins = "totalcoins";
+inline constexpr std::string_view SpawnFCompanion = "SpawnFCompanion";
+inline constexpr std::string_view FreeCash = "FreeCash";
+inline constexpr std::string_view MissionCompletDouble = "MissionCompletDouble";
+inline constexpr std::string_view GiveMCReward = "GiveMCReward";
+inline constexpr std::string_view GiveTrail = "GiveTrail";
+
+/// A run-time key: the prefix followed by each number in plain decimal, no separator.
+template <class... Numbers>
+std::string Key(std::string_view prefix, Numbers... numbers) {
+    std::string key(prefix);
+    ((key += std::to_string(numbers)), ...);
+    return key;
+}
+
+}  // namespace keys
