@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -86,8 +87,22 @@ int RunGame(const Options& o) {
 
 namespace {
 
+/// A float as the shortest decimal that reads back as the same float ("2.6", not 2.5999999).
+double ShortestDouble(float f) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, f);
+    return ec == std::errc() ? std::strtod(std::string(text, end).c_str(), nullptr) : f;
+}
+
 nlohmann::json ToJson(const engine::PrefValue& value) {
-    return std::visit([](const auto& v) { return nlohmann::json(v); }, value);
+    return std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+                return nlohmann::json(ShortestDouble(v));
+            else
+                return nlohmann::json(v);
+        },
+        value);
 }
 
 }  // namespace
@@ -104,12 +119,8 @@ int RunPrefsCommand(const Options& o) {
     }
     for (const auto& entry : prefs->All()) {
         if (entry.key != o.prefsKey) continue;
-        std::printf("%s\n", std::visit([](const auto& v) {
-                                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-                                     return v;
-                                 else
-                                     return nlohmann::json(v).dump();
-                             }, entry.value).c_str());
+        const nlohmann::json value = ToJson(entry.value);
+        std::printf("%s\n", value.is_string() ? value.get<std::string>().c_str() : value.dump().c_str());
         return 0;
     }
     return 1;

@@ -1,0 +1,16 @@
+#include "content/Scenes.h"
+
+#include "content/scenes/MenuScenes.h"
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+void RegisterScenes(engine::SceneRegistry& scenes) {
+    scenes.Register("Splash", BuildSplash);
+    scenes.Register("MainMenu", BuildMainMenu);
+    scenes.Register("MM", BuildMainMenu);
+}
+
+std::string OutcomeSummary() { return "result=running"; }
+
+}  // namespace content

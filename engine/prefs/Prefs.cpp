@@ -1,0 +1,169 @@
+#include "engine/prefs/Prefs.h"
+
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SqliteStore.h"
+#include "engine/prefs/Utf8.h"
+
+namespace engine {
+namespace {
+
+const char* TypeName(std::size_t typeIndex) {
+    constexpr std::array kNames{"an int", "a float", "a string"};
+    return kNames[typeIndex];
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &utc);
+    return text.data();
+}
+
+// Moves a damaged store out of the way so that a fresh one can start; the old file stays beside it
+// for a bug report. A leftover write-ahead log cannot leak into the fresh store: SQLite folds it into
+// the old file when closing it and ignores one beside an empty file. False when there is nothing to
+// move or the directory does not allow it.
+bool MoveAside(const std::string& path, const std::string& reason) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return false;
+    const std::string aside = path + ".corrupt-" + UtcStamp();
+    std::filesystem::rename(path, aside, error);
+    if (error) return false;
+    Log::ErrorF("prefs: ", path, " is unreadable or corrupt (", reason, "); moved it to ", aside,
+                " and started a fresh store");
+    return true;
+}
+
+const char* ValueProblem(const PrefValue& value) {
+    const auto* number = std::get_if<float>(&value);
+    if (number && !std::isfinite(*number)) return "the value is not a finite number";
+    const auto* text = std::get_if<std::string>(&value);
+    if (text && !IsValidUtf8(*text)) return "the value is not valid UTF-8";
+    return nullptr;
+}
+
+bool Refuse(std::string_view key, std::string_view reason) {
+    Log::ErrorF("prefs: \"", key, "\" not stored: ", reason);
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Prefs> Prefs::Open(const std::string& filePath) {
+    SqliteStore::Opened opened = SqliteStore::OpenFile(filePath);
+    if (!opened.store && opened.damaged && MoveAside(filePath, opened.reason)) {
+        opened = SqliteStore::OpenFile(filePath);
+    }
+    if (opened.store)
+        return std::make_unique<Prefs>(Token{}, filePath, std::move(opened.store), opened.entries);
+    Log::ErrorF("prefs: cannot save to ", filePath, ": ", opened.reason,
+                "; preferences stay in memory for this session");
+    return std::make_unique<Prefs>(Token{}, std::string(), SqliteStore::OpenMemory(), opened.entries);
+}
+
+std::unique_ptr<Prefs> Prefs::OpenInMemory() {
+    return std::make_unique<Prefs>(Token{}, std::string(), SqliteStore::OpenMemory(),
+                                   std::vector<PrefEntry>{});
+}
+
+Prefs::Prefs(Token, std::string path, std::unique_ptr<SqliteStore> store,
+             const std::vector<PrefEntry>& entries)
+    : path_(std::move(path)), store_(std::move(store)) {
+    for (const auto& entry : entries) cache_.insert_or_assign(entry.key, entry.value);
+}
+
+Prefs::~Prefs() = default;
+
+template <class T>
+const T* Prefs::Find(std::string_view key, const char* getter) const {
+    const auto found = cache_.find(key);
+    if (found == cache_.end()) return nullptr;
+    if (const T* value = std::get_if<T>(&found->second)) return value;
+    Log::ErrorF("prefs: ", getter, "(\"", key, "\") gives the default: the key holds ",
+                TypeName(found->second.index()));
+    return nullptr;
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) const {
+    const auto* value = Find<int>(key, "GetInt");
+    return value ? *value : defaultValue;
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) const {
+    const auto* value = Find<float>(key, "GetFloat");
+    return value ? *value : defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = Find<std::string>(key, "GetString");
+    return value ? *value : std::string(defaultValue);
+}
+
+bool Prefs::SetInt(std::string_view key, int value) {
+    return Write(key, value);
+}
+bool Prefs::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
+}
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    return Write(key, std::string(value));
+}
+
+bool Prefs::Write(std::string_view key, PrefValue value) {
+    if (key.empty() || !IsValidUtf8(key)) {
+        Log::Error("prefs: a write with an empty or non-UTF-8 key was refused");
+        return false;
+    }
+    if (const char* problem = ValueProblem(value)) return Refuse(key, problem);
+    const auto found = cache_.find(key);
+    if (found != cache_.end() && found->second.index() != value.index()) {
+        return Refuse(key, Log::Join("the key holds ", TypeName(found->second.index()), ", not ",
+                                     TypeName(value.index())));
+    }
+    if (!store_->Put(key, value)) return Refuse(key, "the write failed: " + store_->error());
+    if (found != cache_.end()) {
+        found->second = std::move(value);
+    } else {
+        cache_.emplace(key, std::move(value));
+    }
+    return true;
+}
+
+bool Prefs::HasKey(std::string_view key) const {
+    return cache_.contains(key);
+}
+
+std::vector<PrefEntry> Prefs::All() const {
+    std::vector<PrefEntry> entries;
+    entries.reserve(cache_.size());
+    for (const auto& [key, value] : cache_)
+        entries.push_back({key, static_cast<PrefType>(value.index()), value});
+    return entries;
+}
+
+void Prefs::Transaction(const std::function<void()>& writes) {
+    if (transactionDepth_ > 0) {
+        writes();
+        return;
+    }
+    const bool grouped = store_->Begin();
+    if (!grouped) Log::ErrorF("prefs: cannot group writes (", store_->error(), "); each is saved on its own");
+    auto before = cache_;
+    ++transactionDepth_;
+    writes();
+    --transactionDepth_;
+    if (grouped && !store_->Commit()) {
+        Log::ErrorF("prefs: a group of writes was not saved (", store_->error(), "); none of them were kept");
+        store_->Rollback();
+        cache_ = std::move(before);
+    }
+}
+
+}  // namespace engine

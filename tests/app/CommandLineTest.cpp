@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/FrameStats.h"
+
+using app::ParseCommandLine;
+
+TEST(CommandLine, ParsesEveryOption) {
+    const auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--scene", "MainMenu", "--mode", "1",
+                                     "--episode", "2", "--mission", "3", "--autoplay", "--seed", "42",
+                                     "--fixed-dt", "0.02", "--frames", "100", "--screenshot", "a.png",
+                                     "--offline", "--log-file", "l.txt"});
+    ASSERT_TRUE(r.options) << r.error;
+    const auto& o = *r.options;
+    EXPECT_TRUE(o.headless && o.autoplay && o.offline);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.mode, 1);
+    EXPECT_EQ(o.episode, 2);
+    EXPECT_EQ(o.mission, 3);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
+    EXPECT_EQ(o.frames, 100);
+    EXPECT_EQ(o.screenshot, "a.png");
+}
+
+TEST(CommandLine, BadInputNamesTheCulprit) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {{"--nope"}, "unknown option '--nope'"},
+        {{"--frames", "ten"}, "bad value 'ten' for --frames"},
+        {{"--frames", "0"}, "bad value '0' for --frames"},
+        {{"--seconds", "nan"}, "bad value 'nan' for --seconds"},
+        {{"--fixed-dt", "-1"}, "bad value '-1' for --fixed-dt"},
+        {{"--mission", "-2"}, "bad value '-2' for --mission"},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--seconds", "3", "--frames", "5"}, "not both"},
+        {{"prefs"}, "expected 'dump' or 'get KEY'"},
+        {{"prefs", "get"}, "expected a KEY"},
+        {{"prefs", "wipe"}, "unknown command 'wipe'"},
+        {{"prefs", "dump", "--headless"}, "unknown option '--headless'"},
+    };
+    for (const auto& c : cases) {
+        const auto r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.options) << c.fragment;
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+    }
+}
+
+TEST(CommandLine, PrefsCommand) {
+    const auto r = ParseCommandLine({"prefs", "get", "PlayerName", "--data-dir", "d"});
+    ASSERT_TRUE(r.options);
+    EXPECT_TRUE(r.options->prefsCommand);
+    EXPECT_EQ(r.options->prefsVerb, "get");
+    EXPECT_EQ(r.options->prefsKey, "PlayerName");
+    EXPECT_EQ(r.options->dataDir, "d");
+}
+
+TEST(FrameStats, QuantilesByNearestRank) {
+    app::FrameStats stats;
+    for (int i = 100; i >= 1; --i) stats.Add(i);
+    EXPECT_DOUBLE_EQ(stats.Quantile(0.5), 50);
+    EXPECT_DOUBLE_EQ(stats.Quantile(0.99), 99);
+    EXPECT_DOUBLE_EQ(app::FrameStats().Quantile(0.5), 0);
+    EXPECT_GT(app::ResidentMegabytes(), 0);
+}

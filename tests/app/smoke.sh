@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The program end to end: a headless start reaches the main menu and prints its summary; the first
+# run fills the store, which `prefs get` reads back.
+set -euo pipefail
+bin="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+out=$("$bin" --headless --data-dir "$dir" --seconds 3 --seed 5)
+echo "$out"
+grep -Eq '^summary: scene=MainMenu frames=180 sim_s=3.00 wall_ms=[0-9]+ frame_ms_p50=[0-9.]+ frame_ms_p99=[0-9.]+ rss_mb=[0-9.]+ result=running$' <<<"$out"
+name=$("$bin" prefs get PlayerName --data-dir "$dir")
+[[ "$name" =~ ^Soldier[0-9]{5}$ ]] || { echo "bad PlayerName '$name'"; exit 1; }
+if "$bin" prefs get NoSuchKey --data-dir "$dir"; then echo "absent key must exit 1"; exit 1; fi
+set +e
+"$bin" --headless --frames nope >/dev/null 2>&1; [ $? -eq 2 ] || { echo "bad value must exit 2"; exit 1; }
+"$bin" prefs dump --data-dir "$dir" | grep -q '"v1.0": 1' || { echo "dump lacks v1.0"; exit 1; }
+echo ok

@@ -1,0 +1,17 @@
+#pragma once
+// A test engine with an in-memory store kit, for game code that reads and writes the store.
+#include "TestEngine.h"
+#include "engine/prefs/Prefs.h"
+
+namespace vask::test {
+
+class StoreEngine : public TestEngine {
+public:
+    StoreEngine() { prefs_ = &engine().AddKit<engine::Prefs>(engine::Prefs::OpenInMemory()); }
+    engine::Prefs& prefs() { return *prefs_; }
+
+private:
+    engine::Prefs* prefs_;
+};
+
+}  // namespace vask::test
