@@ -11,7 +11,7 @@
 
 #include "engine/anim/AnimatedComponent.h"
 #include "engine/anim/AnimationState.h"
-#include "engine/anim/Pose.h"
+#include "engine/anim/PoseBlend.h"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ private:
     void Step(AnimationState& state, float deltaTime);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
-    Pose pose_;
+    PoseBlend pose_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Pose.h"
+#include "engine/anim/PoseBlend.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -71,7 +71,7 @@ float AnimationClip::LocalTime(float time, WrapMode wrap) const {
     return std::clamp(time, 0.0f, length_);
 }
 
-void AnimationClip::Sample(Transform& root, float localTime, float weight, Pose& pose) const {
+void AnimationClip::Sample(Transform& root, float localTime, float weight, PoseBlend& pose) const {
     for (const Track& track : tracks_) {
         Transform* target = track.path.empty() ? &root : root.Find(track.path);
         if (!target) continue;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class GameObject;
-class Pose;
+class PoseBlend;
 class Transform;
 
 enum class WrapMode {
@@ -55,7 +55,7 @@ public:
     /// The time inside the clip after playing `time` seconds with this wrap mode.
     float LocalTime(float time, WrapMode wrap) const;
     /// Add the clip's transforms at `localTime` under `root` to `pose` with `weight`.
-    void Sample(Transform& root, float localTime, float weight, Pose& pose) const;
+    void Sample(Transform& root, float localTime, float weight, PoseBlend& pose) const;
     /// Send the events that playback passes going from `from` to `to` seconds (0 counts on the
     /// first step of a playback); it stops as soon as `receiver` has no handle left.
     void FireEvents(float from, float to, WrapMode wrap, GameObject& receiver) const;

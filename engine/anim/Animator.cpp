@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/Pose.h"
+#include "engine/anim/PoseBlend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/anim/AnimatedComponent.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/Pose.h"
+#include "engine/anim/PoseBlend.h"
 #include "engine/core/Message.h"
 
 namespace engine {
@@ -86,7 +86,7 @@ private:
     Playback next_;  // the state being blended in, while a transition runs
     float blendTime_ = 0;
     float blendDuration_ = 0;
-    Pose pose_;
+    PoseBlend pose_;
 };
 
 }  // namespace engine

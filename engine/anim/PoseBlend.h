@@ -10,7 +10,7 @@ namespace engine {
 
 class Transform;
 
-class Pose {
+class PoseBlend {
 public:
     void AddPosition(Transform& target, const glm::vec3& value, float weight);
     void AddRotation(Transform& target, const glm::quat& value, float weight);

@@ -1,4 +1,4 @@
-#include "engine/anim/Pose.h"
+#include "engine/anim/PoseBlend.h"
 
 #include <algorithm>
 
@@ -19,33 +19,33 @@ glm::quat Mean(glm::quat sum, float weight, const glm::quat& own) {
 
 }  // namespace
 
-Pose::Blend& Pose::For(Transform& target) {
+PoseBlend::Blend& PoseBlend::For(Transform& target) {
     auto it =
         std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.target == &target; });
     if (it != entries_.end()) return it->blend;
     return entries_.emplace_back(Entry{&target, {}}).blend;
 }
 
-void Pose::AddPosition(Transform& target, const glm::vec3& value, float weight) {
+void PoseBlend::AddPosition(Transform& target, const glm::vec3& value, float weight) {
     Blend& b = For(target);
     b.position += value * weight;
     b.positionWeight += weight;
 }
 
-void Pose::AddRotation(Transform& target, const glm::quat& value, float weight) {
+void PoseBlend::AddRotation(Transform& target, const glm::quat& value, float weight) {
     Blend& b = For(target);
     // q and -q are the same turn: keep every added one on the same side so they do not cancel.
     b.rotation += (glm::dot(b.rotation, value) < 0 ? -value : value) * weight;
     b.rotationWeight += weight;
 }
 
-void Pose::AddScale(Transform& target, const glm::vec3& value, float weight) {
+void PoseBlend::AddScale(Transform& target, const glm::vec3& value, float weight) {
     Blend& b = For(target);
     b.scale += value * weight;
     b.scaleWeight += weight;
 }
 
-void Pose::Apply() {
+void PoseBlend::Apply() {
     for (auto& [target, b] : entries_) {
         if (b.positionWeight > 0)
             target->SetLocalPosition(Mean(b.position, b.positionWeight, target->localPosition()));
