@@ -29,7 +29,7 @@ AnimationState* Animation::operator[](std::string_view name) const {
     return Named(name);
 }
 
-void Animation::Start(AnimationState& state) {
+void Animation::BeginPlay(AnimationState& state) {
     state.enabled = true;
     state.time = 0;
 }
@@ -53,7 +53,7 @@ bool Animation::Play(std::string_view name) {
     }
     for (const auto& other : states_)
         if (other.get() != state) Halt(*other);
-    if (!state->enabled) Start(*state);
+    if (!state->enabled) BeginPlay(*state);
     state->weight = 1;
     state->StopFade();
     return true;
@@ -65,7 +65,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength) {
         Play(name);
         return;
     }
-    if (!state->enabled) Start(*state);
+    if (!state->enabled) BeginPlay(*state);
     state->FadeTo(1, 1 / fadeLength);
     for (const auto& other : states_)
         if (other.get() != state && other->enabled) other->FadeTo(0, 1 / fadeLength);

@@ -42,7 +42,7 @@ public:
 
 private:
     AnimationState* Named(std::string_view name) const;
-    static void Start(AnimationState& state);
+    static void BeginPlay(AnimationState& state);
     static void Halt(AnimationState& state);
     /// One frame of one clip: time, events, its share of the pose; a clip played once stops at its end.
     void Step(AnimationState& state, float deltaTime);

@@ -38,6 +38,7 @@ public:
     template <class V>
     using Setter = std::function<void(const V&)>;
 
+    /// The current engine's tween kit; it must have been added to the engine.
     static Tweens& Current();
 
     static Tween& Move(GameObject& target, glm::vec3 to, float time);              ///< world position

@@ -23,6 +23,17 @@ private:
     float alpha_ = 1;
 };
 
+/// A UI-element-like component: what colour and anchored-position tweens drive.
+class Badge : public engine::Component {
+public:
+    glm::vec4 color() const { return color_; }
+    void SetColor(const glm::vec4& c) { color_ = c; }
+    glm::vec2 anchoredPosition{0};
+
+private:
+    glm::vec4 color_{1, 1, 1, 0};
+};
+
 class TweensTest : public testing::Test {
 protected:
     TweensTest() { e.AddKit<Tweens>(std::make_unique<Tweens>()); }
@@ -119,6 +130,20 @@ TEST_F(TweensTest, FadeBackAfterFadeInChainsFromTheCallback) {
     EXPECT_FLOAT_EQ(picture.alpha(), 0.5f);
     Frames(4);
     EXPECT_FLOAT_EQ(picture.alpha(), 0);
+}
+
+TEST_F(TweensTest, ColourAndAnchoredPositionReachTheirEndValues) {
+    auto& badge = engine::GameObject::Create("badge").AddComponent<Badge>();
+    Tweens::Color(badge, {1, 0, 0, 1}, 0.5f).SetEase(Ease::InOutQuad);
+    Tweens::AnchoredPosition(
+        badge, [&] { return badge.anchoredPosition; },
+        [&](const glm::vec2& p) { badge.anchoredPosition = p; }, {-250, 40}, 0.25f);
+    Frames(2);
+    EXPECT_EQ(badge.color(), glm::vec4(1, 0.875f, 0.875f, 0.125f));
+    EXPECT_EQ(badge.anchoredPosition, glm::vec2(-125, 20));
+    Frames(6);
+    EXPECT_EQ(badge.color(), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(badge.anchoredPosition, glm::vec2(-250, 40));
 }
 
 TEST_F(TweensTest, CancelStopsTheTargetsTweensWithoutCompletingThem) {
