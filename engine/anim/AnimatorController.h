@@ -57,7 +57,9 @@ struct AnimatorState {
 
     AnimatorTransition& AddTransition(std::string destination);
     float length() const { return clip ? clip->length() : 0; }
-    bool loops() const { return clip && clip->wrapMode() != WrapMode::Once; }
+    bool loops() const {
+        return clip && (clip->wrapMode() == WrapMode::Loop || clip->wrapMode() == WrapMode::PingPong);
+    }
 };
 
 struct AnimatorParameter {
