@@ -1,5 +1,7 @@
 #include "engine/audio/OpenALVoice.h"
 
+#include <AL/alext.h>
+
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
@@ -32,7 +34,9 @@ void OpenALVoice::Apply(const VoiceSettings& settings) {
     alSourcef(source_, AL_PITCH, settings.pitch);
     alSourcei(source_, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
     // 2D voices sit on the listener; positional ones in OpenAL's right-handed space (z flipped).
+    // A 2D stereo clip (music) goes to the speakers as it is, not re-panned.
     alSourcei(source_, AL_SOURCE_RELATIVE, settings.positional ? AL_FALSE : AL_TRUE);
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, settings.positional ? AL_FALSE : AL_TRUE);
     const glm::vec3 p = settings.positional ? settings.position : glm::vec3(0);
     alSource3f(source_, AL_POSITION, p.x, p.y, -p.z);
 }

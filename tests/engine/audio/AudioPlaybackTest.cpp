@@ -141,3 +141,19 @@ INSTANTIATE_TEST_SUITE_P(Backends, AudioPlayback, ::testing::Values(Backend::Nul
                          [](const auto& info) { return info.param == Backend::Null ? "Null" : "OpenAL"; });
 
 }  // namespace
+
+namespace {
+
+TEST(AudioCreate, FallsBackToTheNullBackEndWithOneLineWhenThereIsNoDevice) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Audio::Create(false)->backendName(), "null");
+    EXPECT_TRUE(log.lines().empty());
+    const auto audio = engine::Audio::Create(true);
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.CountErrors(), 0);
+    const bool silent = audio->backendName() == "null";
+    EXPECT_EQ(log.Contains("without sound"), silent) << audio->backendName();
+}
+
+}  // namespace

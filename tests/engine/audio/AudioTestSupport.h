@@ -15,12 +15,15 @@ namespace audiotest {
 
 constexpr int kRate = 48000;
 
-/// A mono sine of `seconds` at `amplitude` (0..1).
-inline std::shared_ptr<const engine::AudioClip> Sine(float seconds, float amplitude = 0.5f, float hz = 440) {
-    std::vector<float> samples(static_cast<std::size_t>(seconds * kRate));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = amplitude * std::sin(2 * std::numbers::pi_v<float> * hz * static_cast<float>(i) / kRate);
-    return engine::AudioClip::FromFloats("sine", samples, 1, kRate);
+/// A 440 Hz sine of `seconds` at `amplitude` (0..1), the same on every channel.
+inline std::shared_ptr<const engine::AudioClip> Sine(float seconds, float amplitude = 0.5f, int channels = 1) {
+    const auto frames = static_cast<std::size_t>(seconds * kRate);
+    std::vector<float> samples(frames * channels);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto t = static_cast<float>(i / channels) / kRate;
+        samples[i] = amplitude * std::sin(2 * std::numbers::pi_v<float> * 440 * t);
+    }
+    return engine::AudioClip::FromFloats("sine", samples, channels, kRate);
 }
 
 /// Root mean square level (full scale = 1) of one channel over [from, to) seconds.
