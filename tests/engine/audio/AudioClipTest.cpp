@@ -122,12 +122,27 @@ TEST(AudioClip, RefusesFilesItCannotPlayWithOneErrorNamingTheFile) {
     }
 }
 
+TEST(AudioClip, LoadsOggVorbisFiles) {
+    // tone.ogg: half a second of a 440 Hz sine at half amplitude, stereo, 22050 Hz (made by oggenc).
+    const auto clip = engine::AudioClip::Load(VASK_AUDIO_TEST_DATA "/tone.ogg");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "tone");
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    const float sineRms = 0.5f / std::numbers::sqrt2_v<float>;
+    EXPECT_NEAR(audiotest::Rms(*clip, 0, 0.1f, 0.4f), sineRms, 0.05f * sineRms);
+    EXPECT_NEAR(audiotest::Rms(*clip, 1, 0.1f, 0.4f), sineRms, 0.05f * sineRms);
+}
+
 TEST(AudioClip, RefusesMissingFilesAndUnknownFormats) {
     engine::LogCapture log;
     EXPECT_EQ(engine::AudioClip::Load(audiotest::TempPath("absent.wav")), nullptr);
     EXPECT_EQ(engine::AudioClip::Load(WriteFile("sound.mp3", WavImage({}))), nullptr);
+    EXPECT_EQ(engine::AudioClip::Load(WriteFile("sound.ogg", WavImage({}))), nullptr);
     EXPECT_TRUE(log.ContainsError("cannot open"));
     EXPECT_TRUE(log.ContainsError("unknown sound format"));
+    EXPECT_TRUE(log.ContainsError("not an Ogg Vorbis stream"));
 }
 
 TEST(WavWriter, WritesWhatTheLoaderReadsBack) {
