@@ -11,13 +11,8 @@
 
 namespace engine {
 
-Audio::~Audio() {
-    // Voices outliving the kit (held by sources of a world torn down later) must not call back.
-    for (AudioVoice* voice : voices_) voice->kit_ = nullptr;
-}
-
 Audio& Audio::Current() {
-    Audio* kit = Engine::Current().GetKit<Audio>();
+    auto* kit = Engine::Current().GetKit<Audio>();
     assert(kit && "no audio kit in this engine");
     return *kit;
 }
@@ -38,7 +33,8 @@ void Audio::SetMasterVolume(float volume) {
     ApplyListener(pose_, masterVolume_);
 }
 
-std::unique_ptr<AudioVoice> Audio::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
+std::unique_ptr<AudioVoice> Audio::Play(std::shared_ptr<const AudioClip> clip,
+                                        const VoiceSettings& settings) {
     auto voice = NewVoice(std::move(clip), settings);
     voice->kit_ = this;
     voices_.push_back(voice.get());
@@ -46,7 +42,9 @@ std::unique_ptr<AudioVoice> Audio::Play(std::shared_ptr<const AudioClip> clip, c
     return voice;
 }
 
-void Audio::Forget(AudioVoice& voice) { std::erase(voices_, &voice); }
+void Audio::Forget(AudioVoice& voice) {
+    std::erase(voices_, &voice);
+}
 
 void Audio::Animate(float, float unscaledDeltaTime) {
     UpdateListener();

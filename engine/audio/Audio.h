@@ -3,11 +3,10 @@
 // master volume, and once per frame (after LateUpdate) moves the listener and the sources' voices
 // to where their objects are. Two back-ends: OpenALAudio (a sound device, or a loopback that
 // renders the mix to a WAV file) and NullAudio (no sound, same timing).
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Kit.h"
@@ -27,8 +26,6 @@ struct ListenerPose {
 
 class Audio : public Kit {
 public:
-    ~Audio() override;
-
     /// The current engine's audio kit.
     static Audio& Current();
     /// The sound device when asked for and present; otherwise the null back-end (one log line

@@ -6,16 +6,28 @@
 
 namespace engine {
 
-void AudioListener::SetPause(bool paused) { Audio::Current().SetPaused(paused); }
+void AudioListener::SetPause(bool paused) {
+    Audio::Current().SetPaused(paused);
+}
 
-bool AudioListener::pause() { return Audio::Current().paused(); }
+bool AudioListener::pause() {
+    return Audio::Current().paused();
+}
 
-void AudioListener::SetVolume(float volume) { Audio::Current().SetMasterVolume(volume); }
+void AudioListener::SetVolume(float volume) {
+    Audio::Current().SetMasterVolume(volume);
+}
 
-float AudioListener::volume() { return Audio::Current().masterVolume(); }
+float AudioListener::volume() {
+    return Audio::Current().masterVolume();
+}
 
-void AudioListener::OnEnable() { Audio::Current().listeners_.push_back(this); }
+void AudioListener::OnEnable() {
+    Audio::Current().listeners_.push_back(this);
+}
 
-void AudioListener::OnDisable() { std::erase(Audio::Current().listeners_, this); }
+void AudioListener::OnDisable() {
+    std::erase(Audio::Current().listeners_, this);
+}
 
 }  // namespace engine

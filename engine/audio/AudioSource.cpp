@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/audio/Audio.h"
@@ -62,9 +61,13 @@ void AudioSource::Stop() {
     paused_ = false;
 }
 
-void AudioSource::Pause() { Hold(true); }
+void AudioSource::Pause() {
+    Hold(true);
+}
 
-void AudioSource::UnPause() { Hold(false); }
+void AudioSource::UnPause() {
+    Hold(false);
+}
 
 void AudioSource::Hold(bool paused) {
     paused_ = paused;
@@ -79,11 +82,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
 
 bool AudioSource::isPlaying() const {
     if (paused_) return false;
-    return (voice_ && voice_->playing()) ||
-           std::any_of(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) { return s.voice->playing(); });
+    return (voice_ && voice_->playing()) || std::any_of(oneShots_.begin(), oneShots_.end(),
+                                                        [](const OneShot& s) { return s.voice->playing(); });
 }
 
-float AudioSource::time() const { return voice_ ? voice_->time() : 0.0f; }
+float AudioSource::time() const {
+    return voice_ ? voice_->time() : 0.0f;
+}
 
 void AudioSource::SetTime(float seconds) {
     if (voice_) voice_->SetTime(seconds);

@@ -8,9 +8,13 @@ AudioVoice::~AudioVoice() {
     if (kit_) kit_->Forget(*this);
 }
 
-void AudioVoice::SetPaused(bool paused) { SetFlag(paused_, paused); }
+void AudioVoice::SetPaused(bool paused) {
+    SetFlag(paused_, paused);
+}
 
-void AudioVoice::SetListenerPaused(bool paused) { SetFlag(listenerPaused_, paused); }
+void AudioVoice::SetListenerPaused(bool paused) {
+    SetFlag(listenerPaused_, paused);
+}
 
 void AudioVoice::SetFlag(bool& flag, bool on) {
     const bool wasHeld = held();

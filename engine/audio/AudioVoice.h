@@ -9,8 +9,8 @@ class Audio;
 
 /// What a source asks of one voice; sent again whenever a setting or the source's place changes.
 struct VoiceSettings {
-    float gain = 1;           ///< volume after mute, one-shot scale and distance
-    float pitch = 1;          ///< playback speed: 2 plays twice as fast, an octave up
+    float gain = 1;   ///< volume after mute, one-shot scale and distance
+    float pitch = 1;  ///< playback speed: 2 plays twice as fast, an octave up
     bool loop = false;
     bool positional = false;  ///< panned from `position` (world space) instead of centred
     glm::vec3 position{0};

@@ -5,14 +5,18 @@
 
 namespace engine {
 
-NullVoice::NullVoice(float length, const VoiceSettings& settings) : length_(length) { Apply(settings); }
+NullVoice::NullVoice(float length, const VoiceSettings& settings) : length_(length) {
+    Apply(settings);
+}
 
 void NullVoice::Apply(const VoiceSettings& settings) {
     pitch_ = std::max(settings.pitch, 0.0f);
     loop_ = settings.loop;
 }
 
-void NullVoice::SetTime(float seconds) { time_ = std::clamp(seconds, 0.0f, length_); }
+void NullVoice::SetTime(float seconds) {
+    time_ = std::clamp(seconds, 0.0f, length_);
+}
 
 void NullVoice::Advance(float unscaledDeltaTime) {
     if (!playing_ || held()) return;

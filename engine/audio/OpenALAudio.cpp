@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
@@ -46,7 +47,9 @@ OpenALAudio::OpenALAudio(std::unique_ptr<OpenALContext> context, std::unique_ptr
 
 OpenALAudio::~OpenALAudio() = default;
 
-std::string_view OpenALAudio::backendName() const { return recording_ ? "OpenAL loopback" : "OpenAL"; }
+std::string_view OpenALAudio::backendName() const {
+    return recording_ ? "OpenAL loopback" : "OpenAL";
+}
 
 void OpenALAudio::FinishRecording() {
     if (recording_) recording_->Close();
@@ -66,9 +69,9 @@ std::unique_ptr<AudioVoice> OpenALAudio::NewVoice(std::shared_ptr<const AudioCli
 void OpenALAudio::ApplyListener(const ListenerPose& pose, float masterVolume) {
     // Our world is left-handed with +Z forward; OpenAL's is right-handed, so z flips.
     alListener3f(AL_POSITION, pose.position.x, pose.position.y, -pose.position.z);
-    const ALfloat orientation[] = {pose.forward.x, pose.forward.y, -pose.forward.z,
-                                   pose.up.x,      pose.up.y,      -pose.up.z};
-    alListenerfv(AL_ORIENTATION, orientation);
+    const std::array<ALfloat, 6> orientation = {pose.forward.x, pose.forward.y, -pose.forward.z,
+                                                pose.up.x,      pose.up.y,      -pose.up.z};
+    alListenerfv(AL_ORIENTATION, orientation.data());
     alListenerf(AL_GAIN, masterVolume);
 }
 

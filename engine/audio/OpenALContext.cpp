@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace engine {
@@ -26,15 +27,24 @@ std::unique_ptr<OpenALContext> OpenALContext::OpenLoopback(int sampleRate) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
         throw std::runtime_error("OpenAL has no loopback devices (ALC_SOFT_loopback)");
     const auto open = LoopbackFunction<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
-    const auto supported = LoopbackFunction<LPALCISRENDERFORMATSUPPORTEDSOFT>("alcIsRenderFormatSupportedSOFT");
+    const auto supported =
+        LoopbackFunction<LPALCISRENDERFORMATSUPPORTEDSOFT>("alcIsRenderFormatSupportedSOFT");
     const auto render = LoopbackFunction<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
     DevicePtr device(open(nullptr));
     if (!device) throw std::runtime_error("cannot open an OpenAL loopback device");
     if (!supported(device.get(), sampleRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT))
-        throw std::runtime_error("loopback cannot render 16-bit stereo at " + std::to_string(sampleRate) + " Hz");
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    return std::make_unique<OpenALContext>(std::move(device), attributes, render);
+        throw std::runtime_error("loopback cannot render 16-bit stereo at " + std::to_string(sampleRate) +
+                                 " Hz");
+    const std::array<ALCint, 9> attributes = {ALC_FORMAT_CHANNELS_SOFT,
+                                              ALC_STEREO_SOFT,
+                                              ALC_FORMAT_TYPE_SOFT,
+                                              ALC_SHORT_SOFT,
+                                              ALC_FREQUENCY,
+                                              sampleRate,
+                                              ALC_HRTF_SOFT,
+                                              ALC_FALSE,
+                                              0};
+    return std::make_unique<OpenALContext>(std::move(device), attributes.data(), render);
 }
 
 OpenALContext::OpenALContext(DevicePtr device, const ALCint* attributes, LPALCRENDERSAMPLESSOFT render)

@@ -1,5 +1,6 @@
 #include "engine/audio/WavWriter.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -9,7 +10,9 @@ void Put(std::vector<char>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-void PutTag(std::vector<char>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<char>& out, std::string_view tag) {
+    out.insert(out.end(), tag.begin(), tag.end());
+}
 
 }  // namespace
 
@@ -18,7 +21,9 @@ WavWriter::WavWriter(const std::string& path, int channels, int sampleRate)
     WriteHeader(0);
 }
 
-WavWriter::~WavWriter() { Close(); }
+WavWriter::~WavWriter() {
+    Close();
+}
 
 void WavWriter::Write(std::span<const std::int16_t> samples) {
     if (!file_.is_open()) return;

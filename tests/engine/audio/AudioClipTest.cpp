@@ -1,12 +1,11 @@
 // Loading clips from WAV files written byte by byte here, and the WAV writer's files read back.
-#include "engine/audio/AudioClip.h"
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -61,8 +60,8 @@ Bytes WavImage(const WavSpec& spec) {
 
 std::string WriteFile(const std::string& name, const Bytes& bytes) {
     const std::string path = audiotest::TempPath(name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -79,7 +78,7 @@ TEST(AudioClip, LoadsPcmWavFiles) {
         std::size_t frames;
         std::int16_t first, second;  // the first two samples, in 16-bit
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"8-bit mono", {1, 1, 8000, 8, Repeat({255, 0}, 2000)}, 4000, 127 * 256, -128 * 256},
         {"16-bit stereo", {1, 2, 22050, 16, Repeat({0x34, 0x12, 0x00, 0x80}, 11025)}, 11025, 0x1234, -32768},
         {"extensible 16-bit mono", {0xFFFE, 1, 44100, 16, Repeat({0xFF, 0xFF}, 4410)}, 4410, -1, -1},
@@ -103,7 +102,7 @@ TEST(AudioClip, RefusesFilesItCannotPlayWithOneErrorNamingTheFile) {
     truncated.resize(truncated.size() - 10);
     Bytes noData = WavImage({1, 1, 8000, 16, {}});
     noData.resize(noData.size() - 8);
-    const std::pair<Bytes, const char*> cases[] = {
+    const std::vector<std::pair<Bytes, const char*>> cases = {
         {{'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, "not a RIFF file"},
         {truncated, "truncated"},
         {noData, "no data chunk"},

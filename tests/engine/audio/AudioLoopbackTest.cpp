@@ -1,10 +1,10 @@
 // What was heard: a sine played through OpenAL's loopback device is recorded to a WAV file and
 // its level measured per channel.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -51,12 +51,13 @@ std::optional<Levels> Record(const Arrange& arrange, int channels = 1) {
     return Levels{audiotest::Rms(*recorded, 0, 0.1f, 0.9f), audiotest::Rms(*recorded, 1, 0.1f, 0.9f)};
 }
 
-#define RECORD_OR_SKIP(levels, ...)                      \
-    const auto levels = Record(__VA_ARGS__);             \
+#define RECORD_OR_SKIP(levels, ...)          \
+    const auto levels = Record(__VA_ARGS__); \
     if (!levels) GTEST_SKIP() << "OpenAL loopback rendering is not available on this machine"
 
 TEST(AudioLoopback, StereoClipIsHeardAtThePlayedLevel) {
-    RECORD_OR_SKIP(heard, [](engine::AudioSource&) {}, 2);
+    RECORD_OR_SKIP(
+        heard, [](engine::AudioSource&) {}, 2);
     EXPECT_NEAR(heard->left, kSineRms, 0.03f * kSineRms);
     EXPECT_NEAR(heard->right, kSineRms, 0.03f * kSineRms);
 }
@@ -68,9 +69,13 @@ TEST(AudioLoopback, VolumeMasterVolumeAndMuteScaleTheLevel) {
     EXPECT_GT(full->left, 0.5f * kSineRms);
     EXPECT_LT(full->left, 1.01f * kSineRms);
 
-    const std::pair<const char*, Arrange> halfCases[] = {
+    const std::vector<std::pair<const char*, Arrange>> halfCases = {
         {"volume", [](engine::AudioSource& s) { s.SetVolume(0.5f); }},
-        {"one-shot scale", [](engine::AudioSource& s) { s.PlayOneShot(s.clip(), 0.5f); s.SetClip(nullptr); }},
+        {"one-shot scale",
+         [](engine::AudioSource& s) {
+             s.PlayOneShot(s.clip(), 0.5f);
+             s.SetClip(nullptr);
+         }},
         {"master volume", [](engine::AudioSource&) { engine::AudioListener::SetVolume(0.5f); }},
     };
     for (const auto& [what, arrange] : halfCases) {

@@ -1,9 +1,9 @@
 // Play positions and clip ends as game code sees them, on the null back-end and on OpenAL
 // (through a loopback device, so no sound card is needed and time is the frames' time).
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -35,7 +35,8 @@ protected:
 
     /// Run frames of 1/60 s until `seconds` more have passed.
     void RunFor(float seconds) {
-        for (int frames = static_cast<int>(std::lround(seconds * 60)); frames > 0; --frames) engine_.RunFrame();
+        for (int frames = static_cast<int>(std::lround(seconds * 60)); frames > 0; --frames)
+            engine_.RunFrame();
     }
 
     engine::Engine engine_{engine::EngineConfig{.dataDir = ".", .seed = 1, .fixedFrameDelta = 1.0 / 60}};

@@ -1,13 +1,13 @@
 #pragma once
 // Clips and measurements shared by the audio tests.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
 
@@ -16,7 +16,8 @@ namespace audiotest {
 constexpr int kRate = 48000;
 
 /// A 440 Hz sine of `seconds` at `amplitude` (0..1), the same on every channel.
-inline std::shared_ptr<const engine::AudioClip> Sine(float seconds, float amplitude = 0.5f, int channels = 1) {
+inline std::shared_ptr<const engine::AudioClip> Sine(float seconds, float amplitude = 0.5f,
+                                                     int channels = 1) {
     const auto frames = static_cast<std::size_t>(seconds * kRate);
     std::vector<float> samples(frames * channels);
     for (std::size_t i = 0; i < samples.size(); ++i) {
