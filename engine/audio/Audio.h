@@ -43,7 +43,7 @@ public:
     float masterVolume() const { return masterVolume_; }
     const ListenerPose& listener() const { return pose_; }
 
-    /// Start a voice playing `clip` from its beginning.
+    /// Start a voice playing `clip` (not null) from its beginning; AudioSource is the usual caller.
     std::unique_ptr<AudioVoice> Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings);
 
     void Animate(float deltaTime, float unscaledDeltaTime) override;
