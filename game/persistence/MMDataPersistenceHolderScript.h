@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 #include "game/persistence/LevelStats.h"
 #include "game/persistence/storyModeAlt/Story_Lvldata.h"
 
@@ -32,6 +35,15 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    /// Pay `amount` coins into the store at once, then count the label up in ten real-time steps
+    /// with a coin tick each. Start it on a component of the caller's choice.
+    engine::Routine AddTotalCoins(int amount, engine::Ref<engine::Text> label);
+    /// Count the label down by `amount` in ten real-time steps; the store is not touched (callers
+    /// subtract the price themselves).
+    engine::Routine ReductCash(int amount, engine::Ref<engine::Text> label);
+    /// Start ReductCash on the holder itself.
+    void ReductAmountM(int amount_, engine::Ref<engine::Text> label);
 
     /// Clear the trial-weapon offer (main menu, when it opens).
     void ResetTrailVideoData();

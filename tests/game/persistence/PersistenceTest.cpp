@@ -8,6 +8,7 @@
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
 #include "game/persistence/storyModeAlt/playerprefz.h"
+#include "engine/ui/Text.h"
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -143,4 +144,58 @@ TEST(DataHolder, TheFirstHolderSurvivesAndLaterCopiesGo) {
     EXPECT_EQ(first->MissionData[2].LevelNo, "Level_3");
     EXPECT_TRUE(first->MissionData[0].isRandonEnemies);
     EXPECT_EQ(first->MissionData[0].enemiesInLevel, 0);
+}
+
+namespace {
+/// Runs the holder's counters on its own lifetime, as a result screen would.
+struct CounterRig {
+    StoreEngine t{};
+    MMDataPersistenceHolderScript& holder = GameObject::Create("holder").AddComponent<MMDataPersistenceHolderScript>();
+    engine::Text& label = GameObject::Create("label").AddComponent<engine::Text>();
+    engine::Ref<engine::Text> labelRef{&label};
+    std::vector<std::string> shown;
+    void RunUntilIdle() {
+        for (int i = 0; i < 200 && t.engine().scheduler().routineCount() > 0; ++i) {
+            t.Step();
+            engine::Text* text = labelRef.get();
+            if (text && (shown.empty() || shown.back() != text->text)) shown.push_back(text->text);
+        }
+    }
+};
+}  // namespace
+
+TEST(DataHolder, CountUpPaysAtOnceAndStepsTheLabelInTenths) {
+    CounterRig rig;
+    PlayerPrefs::SetInt(keys::haveCoins, 50);
+    rig.label.text = "1000";
+    engine::Time::SetTimeScale(0);  // result screens count while the game is frozen
+    rig.holder.StartCoroutine(rig.holder.AddTotalCoins(400, &rig.label));
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveCoins), 450) << "paid before the first step";
+    EXPECT_EQ(rig.label.text, "1000");
+    rig.RunUntilIdle();
+    ASSERT_EQ(rig.shown.size(), 10u);
+    EXPECT_EQ(rig.shown.front(), "1040");
+    EXPECT_EQ(rig.shown.back(), "1400");
+}
+
+TEST(DataHolder, CountDownOnlyMovesTheLabel) {
+    CounterRig rig;
+    PlayerPrefs::SetInt(keys::haveCoins, 500);
+    rig.label.text = "500";
+    rig.holder.ReductAmountM(150, &rig.label);
+    rig.RunUntilIdle();
+    ASSERT_EQ(rig.shown.size(), 10u);
+    EXPECT_EQ(rig.shown.front(), "485");
+    EXPECT_EQ(rig.shown.back(), "350");
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveCoins), 500);
+}
+
+TEST(DataHolder, CountersSurviveAMissingLabelAndTinyAmounts) {
+    CounterRig rig;
+    engine::Ref<engine::Text> gone(&rig.label);
+    engine::Destroy(&rig.label.gameObject());
+    rig.holder.StartCoroutine(rig.holder.AddTotalCoins(5, gone));  // below one tenth's step
+    rig.RunUntilIdle();
+    EXPECT_EQ(rig.t.engine().scheduler().routineCount(), 0u);
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveCoins), 5);
 }
