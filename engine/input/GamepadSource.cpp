@@ -1,7 +1,6 @@
 #include "engine/input/GamepadSource.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -35,10 +34,13 @@ void GamepadSource::Contribute(InputContribution& frame) {
     if (axis(GamepadAxis::RightTrigger) > 0.5f) frame.Hold(VirtualButton::Fire1);
     if (axis(GamepadAxis::LeftTrigger) > 0.5f) frame.Hold(VirtualButton::Aim);
     constexpr std::pair<GamepadButton, VirtualButton> kMap[] = {
-        {GamepadButton::A, VirtualButton::Jump},           {GamepadButton::B, VirtualButton::Crouch},
-        {GamepadButton::X, VirtualButton::Reload},         {GamepadButton::Y, VirtualButton::Melee},
+        {GamepadButton::A, VirtualButton::Jump},
+        {GamepadButton::B, VirtualButton::Crouch},
+        {GamepadButton::X, VirtualButton::Reload},
+        {GamepadButton::Y, VirtualButton::Melee},
         {GamepadButton::LeftShoulder, VirtualButton::ThrowGrenade},
-        {GamepadButton::LeftStick, VirtualButton::Run1},   {GamepadButton::RightShoulder, VirtualButton::Run2},
+        {GamepadButton::LeftStick, VirtualButton::Run1},
+        {GamepadButton::RightShoulder, VirtualButton::Run2},
     };
     for (auto [pad, virt] : kMap)
         if (button(pad)) frame.Hold(virt);

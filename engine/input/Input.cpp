@@ -11,11 +11,14 @@ namespace engine {
 Input::Input() = default;
 Input::~Input() = default;
 
-Input& Input::Current() { return *Engine::Current().GetKit<Input>(); }
+Input& Input::Current() {
+    return *Engine::Current().GetKit<Input>();
+}
 
 template <class Id>
 std::optional<Id> Input::Lookup(std::optional<Id> id, std::string_view name) {
-    if (!id && reportedNames_.emplace(name).second) Log::ErrorF("Input: no axis or button named \"", name, "\"");
+    if (!id && reportedNames_.emplace(name).second)
+        Log::ErrorF("Input: no axis or button named \"", name, "\"");
     return id;
 }
 
@@ -43,7 +46,9 @@ bool Input::GetButtonUp(std::string_view name) {
     return b && in.buttonUp(*b);
 }
 
-void Input::LoadBindings(const std::string& path) { keyboardMouse_.SetBindings(InputBindings::Load(path)); }
+void Input::LoadBindings(const std::string& path) {
+    keyboardMouse_.SetBindings(InputBindings::Load(path));
+}
 
 void Input::SetCursorLocked(bool locked) {
     cursorLocked_ = locked;
@@ -85,7 +90,8 @@ void Input::BeginFrame() {
 void Input::Merge() {
     InputContribution frame;
     frame.unscaledDeltaTime = engine_ ? engine_->clock().unscaledDeltaTime : 0.0f;
-    for (InputSource* source : std::initializer_list<InputSource*>{&keyboardMouse_, &gamepad_, &touch_, &scripted_})
+    for (InputSource* source :
+         std::initializer_list<InputSource*>{&keyboardMouse_, &gamepad_, &touch_, &scripted_})
         source->Contribute(frame);
     for (VirtualAxis move : {VirtualAxis::Horizontal, VirtualAxis::Vertical}) {
         float& v = frame.axes[static_cast<int>(move)];

@@ -1,7 +1,6 @@
 #include "engine/input/InputBindings.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, kAxisCount> kAxisNames = {"Horizontal", "Vertical", "Mouse X",
-                                                                  "Mouse Y"};
+                                                                 "Mouse Y"};
 constexpr std::array<std::string_view, kButtonCount> kButtonNames = {
     "Fire1", "Aim", "Jump", "Crouch", "Run1", "Run2", "Reload", "ThrowGrenade", "Melee"};
 // clang-format off
@@ -32,13 +32,21 @@ std::optional<E> FindName(std::span<const std::string_view> names, std::string_v
 
 }  // namespace
 
-std::string_view AxisName(VirtualAxis axis) { return kAxisNames[static_cast<int>(axis)]; }
-std::optional<VirtualAxis> AxisFromName(std::string_view name) { return FindName<VirtualAxis>(kAxisNames, name); }
-std::string_view ButtonName(VirtualButton button) { return kButtonNames[static_cast<int>(button)]; }
+std::string_view AxisName(VirtualAxis axis) {
+    return kAxisNames[static_cast<int>(axis)];
+}
+std::optional<VirtualAxis> AxisFromName(std::string_view name) {
+    return FindName<VirtualAxis>(kAxisNames, name);
+}
+std::string_view ButtonName(VirtualButton button) {
+    return kButtonNames[static_cast<int>(button)];
+}
 std::optional<VirtualButton> ButtonFromName(std::string_view name) {
     return FindName<VirtualButton>(kButtonNames, name);
 }
-std::string_view KeyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+std::string_view KeyName(Key key) {
+    return kKeyNames[static_cast<int>(key)];
+}
 std::optional<Key> KeyFromName(std::string_view name) {
     auto key = FindName<Key>(kKeyNames, name);
     return key == Key::None ? std::nullopt : key;

@@ -2,11 +2,11 @@
 // Keyboard and mouse as virtual input, through the bindings. Mouse look: one axis unit per 10 pixels
 // of mouse movement at mouseSensitivity 1, so with the game's look sensitivity 6 a 10-pixel move turns
 // the view 6 degrees. "Mouse Y" is positive when the mouse moves up.
+#include <glm/vec2.hpp>
+
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyboardState.h"
-
-#include <glm/vec2.hpp>
 
 namespace engine {
 

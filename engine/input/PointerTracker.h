@@ -4,10 +4,9 @@
 // pointer that stays in the list (hovering while no button is down); a touch appears when the finger
 // goes down and leaves the list the frame after it lifts.
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/input/SdlEventPump.h"
 
-#include <utility>
-
 #include <SDL.h>
+
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -11,41 +11,68 @@ namespace engine {
 namespace {
 
 Key FromScancode(SDL_Scancode sc) {
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return static_cast<Key>(int(Key::A) + (sc - SDL_SCANCODE_A));
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+        return static_cast<Key>(int(Key::A) + (sc - SDL_SCANCODE_A));
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
         return static_cast<Key>(int(Key::Num1) + (sc - SDL_SCANCODE_1));
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
         return static_cast<Key>(int(Key::F1) + (sc - SDL_SCANCODE_F1));
     switch (sc) {
-        case SDL_SCANCODE_0: return Key::Num0;
-        case SDL_SCANCODE_ESCAPE: case SDL_SCANCODE_AC_BACK: return Key::Escape;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Return;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_DELETE: return Key::Delete;
-        case SDL_SCANCODE_HOME: return Key::Home;
-        case SDL_SCANCODE_END: return Key::End;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        default: return Key::None;
+        case SDL_SCANCODE_0:
+            return Key::Num0;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            return Key::Escape;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Return;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_HOME:
+            return Key::Home;
+        case SDL_SCANCODE_END:
+            return Key::End;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightCtrl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        default:
+            return Key::None;
     }
 }
 
 Key FromMouseButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return Key::MouseLeft;
-        case SDL_BUTTON_RIGHT: return Key::MouseRight;
-        case SDL_BUTTON_MIDDLE: return Key::MouseMiddle;
-        default: return Key::None;
+        case SDL_BUTTON_LEFT:
+            return Key::MouseLeft;
+        case SDL_BUTTON_RIGHT:
+            return Key::MouseRight;
+        case SDL_BUTTON_MIDDLE:
+            return Key::MouseMiddle;
+        default:
+            return Key::None;
     }
 }
 
@@ -69,35 +96,55 @@ glm::vec2 DrawableSize(Uint32 windowId) {
 
 std::optional<GamepadAxis> FromControllerAxis(Uint8 axis) {
     switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: return GamepadAxis::LeftX;
-        case SDL_CONTROLLER_AXIS_LEFTY: return GamepadAxis::LeftY;
-        case SDL_CONTROLLER_AXIS_RIGHTX: return GamepadAxis::RightX;
-        case SDL_CONTROLLER_AXIS_RIGHTY: return GamepadAxis::RightY;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return GamepadAxis::LeftTrigger;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return GamepadAxis::RightTrigger;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return GamepadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return GamepadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return GamepadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return GamepadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return GamepadAxis::LeftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return GamepadAxis::RightTrigger;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<GamepadButton> FromControllerButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
-        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
-        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
-        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_A:
+            return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return GamepadButton::Y;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return GamepadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return GamepadButton::RightStick;
+        default:
+            return std::nullopt;
     }
 }
 
 }  // namespace
 
-void SdlEventPump::CloseController::operator()(_SDL_GameController* c) const { SDL_GameControllerClose(c); }
+void SdlEventPump::CloseController::operator()(_SDL_GameController* c) const {
+    SDL_GameControllerClose(c);
+}
 
-bool SdlEventPump::VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool SdlEventPump::VideoRunning() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 SdlEventPump::SdlEventPump(Input& input) : input_(input) {
     // Touches are pointers of their own; SDL must not turn them into mouse clicks as well.
@@ -118,31 +165,54 @@ bool SdlEventPump::Poll() {
     return std::exchange(quit_, false);
 }
 
-void SdlEventPump::SetRelativeMouse(bool on) { SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE); }
+void SdlEventPump::SetRelativeMouse(bool on) {
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
 
-void SdlEventPump::SetTextInput(bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+void SdlEventPump::SetTextInput(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void SdlEventPump::Handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: input_.keyboard().OnKey(FromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN); break;
-        case SDL_TEXTINPUT: input_.AddText(e.text.text); break;
-        case SDL_MOUSEWHEEL: input_.AddWheel({e.wheel.preciseX, e.wheel.preciseY}); break;
+        case SDL_KEYUP:
+            input_.keyboard().OnKey(FromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            input_.AddText(e.text.text);
+            break;
+        case SDL_MOUSEWHEEL:
+            input_.AddWheel({e.wheel.preciseX, e.wheel.preciseY});
+            break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: HandleMouse(e); break;
+        case SDL_MOUSEBUTTONUP:
+            HandleMouse(e);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: HandleTouch(e); break;
+        case SDL_FINGERMOTION:
+            HandleTouch(e);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: HandleController(e); break;
-        case SDL_WINDOWEVENT: HandleWindow(e); break;
-        case SDL_APP_WILLENTERBACKGROUND: input_.OnFocusChanged(false); break;
-        default: break;
+        case SDL_CONTROLLERBUTTONUP:
+            HandleController(e);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(e);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            input_.OnFocusChanged(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -158,7 +228,8 @@ void SdlEventPump::HandleMouse(const SDL_Event& e) {
     }
     PointerTracker& pointers = input_.pointerTracker();
     if (e.type == SDL_MOUSEMOTION) {
-        pointers.Move(PointerTracker::kMouseId, glm::vec2(e.motion.x, e.motion.y) * PixelScale(e.motion.windowID));
+        pointers.Move(PointerTracker::kMouseId,
+                      glm::vec2(e.motion.x, e.motion.y) * PixelScale(e.motion.windowID));
         return;
     }
     if (e.button.button != SDL_BUTTON_LEFT) return;
@@ -190,7 +261,8 @@ void SdlEventPump::HandleController(const SDL_Event& e) {
         });
         input_.gamepad().Reset();
     } else if (e.type == SDL_CONTROLLERAXISMOTION) {
-        if (auto axis = FromControllerAxis(e.caxis.axis)) input_.gamepad().OnAxis(*axis, e.caxis.value / 32767.0f);
+        if (auto axis = FromControllerAxis(e.caxis.axis))
+            input_.gamepad().OnAxis(*axis, e.caxis.value / 32767.0f);
     } else if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
         input_.keyboard().OnKey(Key::Escape, e.type == SDL_CONTROLLERBUTTONDOWN);
     } else if (auto button = FromControllerButton(e.cbutton.button)) {

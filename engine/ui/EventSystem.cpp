@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -20,7 +19,9 @@ UIBehaviour* FindHandler(Graphic* hit, bool (UIBehaviour::*handles)() const) {
 namespace {
 
 /// The handler, if it may respond now (a disabled button still hides what is under it).
-UIBehaviour* Responsive(UIBehaviour* b) { return b && b->InteractableInHierarchy() ? b : nullptr; }
+UIBehaviour* Responsive(UIBehaviour* b) {
+    return b && b->InteractableInHierarchy() ? b : nullptr;
+}
 
 }  // namespace
 
@@ -69,7 +70,8 @@ void EventSystem::Continue(Press& s, const PointerState& p, const Raycaster& ray
     }
     if (s.dragging && s.drag && p.delta != glm::vec2(0)) s.drag->OnDrag(e);
     // Leaving the pressed element cancels the click (unless it is also what is being dragged).
-    if (s.press && s.press != s.drag && FindHandler(raycast(p.position), &UIBehaviour::HandlesPress) != s.press.get())
+    if (s.press && s.press != s.drag &&
+        FindHandler(raycast(p.position), &UIBehaviour::HandlesPress) != s.press.get())
         CancelPress(s, e);
 }
 
@@ -80,7 +82,8 @@ void EventSystem::End(Press& s, const PointerState& p, const Raycaster& raycast)
     if (!s.press) return;
     UIBehaviour* press = s.press.get();
     press->OnPointerUp(e);
-    if (FindHandler(raycast(p.position), &UIBehaviour::HandlesPress) == press && press->InteractableInHierarchy())
+    if (FindHandler(raycast(p.position), &UIBehaviour::HandlesPress) == press &&
+        press->InteractableInHierarchy())
         press->OnPointerClick(e);
 }
 

@@ -1,10 +1,10 @@
 #include "engine/ui/FontLibrary.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -27,12 +27,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 }  // namespace
 
-void FontLibrary::CloseFont::operator()(_TTF_Font* f) const { TTF_CloseFont(f); }
+void FontLibrary::CloseFont::operator()(_TTF_Font* f) const {
+    TTF_CloseFont(f);
+}
 
 std::string FontLibrary::FindFontFile(FontStyle style) {
     const bool bold = style == FontStyle::Bold;
     // DejaVu first; Android ships Roboto.
-    const char* names[] = {bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", bold ? "Roboto-Bold.ttf" : "Roboto-Regular.ttf"};
+    const char* names[] = {bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf",
+                           bold ? "Roboto-Bold.ttf" : "Roboto-Regular.ttf"};
     for (const std::string& dir : FontDirectories())
         for (const char* name : names) {
             std::error_code ec;
@@ -57,7 +60,8 @@ _TTF_Font* FontLibrary::Get(FontStyle style, int pixelSize) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     const std::string file = FindFontFile(style);
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font && fonts_.empty()) Log::Error("UI: no DejaVu Sans font found (install fonts-dejavu-core); text is not drawn");
+    if (!font && fonts_.empty())
+        Log::Error("UI: no DejaVu Sans font found (install fonts-dejavu-core); text is not drawn");
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     return fonts_.emplace(key, font).first->second.get();
 }

@@ -45,8 +45,10 @@ void Lock(Pixmap& p, float s) {
 }
 
 void Medal(Pixmap& p, float s) {
-    const glm::vec2 left[] = {{s * 0.25f, s * 0.05f}, {s * 0.45f, s * 0.05f}, {s * 0.6f, s * 0.5f}, {s * 0.45f, s * 0.55f}};
-    const glm::vec2 right[] = {{s * 0.55f, s * 0.05f}, {s * 0.75f, s * 0.05f}, {s * 0.55f, s * 0.55f}, {s * 0.4f, s * 0.5f}};
+    const glm::vec2 left[] = {
+        {s * 0.25f, s * 0.05f}, {s * 0.45f, s * 0.05f}, {s * 0.6f, s * 0.5f}, {s * 0.45f, s * 0.55f}};
+    const glm::vec2 right[] = {
+        {s * 0.55f, s * 0.05f}, {s * 0.75f, s * 0.05f}, {s * 0.55f, s * 0.55f}, {s * 0.4f, s * 0.5f}};
     p.FillPolygon(left, Hex(0x2f6fd6));
     p.FillPolygon(right, Hex(0xd63a3a));
     p.FillCircle({s * 0.5f, s * 0.66f}, s * 0.27f, kGoldDark);
@@ -62,14 +64,19 @@ struct GunShape {
 
 void Gun(Pixmap& p, float s, const GunShape& g) {
     const float y = s * 0.42f;
-    p.FillRect({s * g.bodyEnd, y}, {s * g.barrelEnd, y + s * 0.06f}, kDark);                        // barrel
-    p.FillRoundedRect({s * g.bodyStart, y - s * 0.04f}, {s * g.bodyEnd, y + s * 0.12f}, s * 0.02f, kDark);  // body
-    const glm::vec2 grip[] = {{s * (g.bodyStart + 0.06f), y + s * 0.1f}, {s * (g.bodyStart + 0.16f), y + s * 0.1f},
-                              {s * (g.bodyStart + 0.12f), y + s * 0.32f}, {s * (g.bodyStart + 0.02f), y + s * 0.32f}};
+    p.FillRect({s * g.bodyEnd, y}, {s * g.barrelEnd, y + s * 0.06f}, kDark);  // barrel
+    p.FillRoundedRect({s * g.bodyStart, y - s * 0.04f}, {s * g.bodyEnd, y + s * 0.12f}, s * 0.02f,
+                      kDark);  // body
+    const glm::vec2 grip[] = {{s * (g.bodyStart + 0.06f), y + s * 0.1f},
+                              {s * (g.bodyStart + 0.16f), y + s * 0.1f},
+                              {s * (g.bodyStart + 0.12f), y + s * 0.32f},
+                              {s * (g.bodyStart + 0.02f), y + s * 0.32f}};
     p.FillPolygon(grip, kDark);
     if (g.stockStart < g.bodyStart) {
-        const glm::vec2 stock[] = {{s * g.stockStart, y + s * 0.02f}, {s * g.bodyStart, y - s * 0.02f},
-                                   {s * g.bodyStart, y + s * 0.1f}, {s * g.stockStart, y + s * 0.2f}};
+        const glm::vec2 stock[] = {{s * g.stockStart, y + s * 0.02f},
+                                   {s * g.bodyStart, y - s * 0.02f},
+                                   {s * g.bodyStart, y + s * 0.1f},
+                                   {s * g.stockStart, y + s * 0.2f}};
         p.FillPolygon(stock, kWood);
     }
     if (g.scope) p.FillRoundedRect({s * 0.38f, y - s * 0.14f}, {s * 0.62f, y - s * 0.06f}, s * 0.03f, kSteel);
@@ -77,7 +84,8 @@ void Gun(Pixmap& p, float s, const GunShape& g) {
 }
 
 void Knife(Pixmap& p, float s) {
-    const glm::vec2 blade[] = {{s * 0.42f, s * 0.42f}, {s * 0.92f, s * 0.42f}, {s * 0.78f, s * 0.56f}, {s * 0.42f, s * 0.56f}};
+    const glm::vec2 blade[] = {
+        {s * 0.42f, s * 0.42f}, {s * 0.92f, s * 0.42f}, {s * 0.78f, s * 0.56f}, {s * 0.42f, s * 0.56f}};
     p.FillPolygon(blade, kSteel);
     p.FillRect({s * 0.38f, s * 0.36f}, {s * 0.42f, s * 0.62f}, kDark);
     p.FillRoundedRect({s * 0.1f, s * 0.43f}, {s * 0.38f, s * 0.55f}, s * 0.05f, kWood);
@@ -85,17 +93,28 @@ void Knife(Pixmap& p, float s) {
 
 void DrawIcon(Pixmap& p, Icon icon, float s) {
     switch (icon) {
-        case Icon::Coin: return Coin(p, s);
-        case Icon::Grenade: return Grenade(p, s);
-        case Icon::HealthKit: return HealthKit(p, s);
-        case Icon::Lock: return Lock(p, s);
-        case Icon::Medal: return Medal(p, s);
-        case Icon::Pistol: return Gun(p, s, {0.72f, 0.28f, 0.55f, 0.28f, false, false});
-        case Icon::Rifle: return Gun(p, s, {0.96f, 0.3f, 0.66f, 0.04f, false, false});
-        case Icon::Shotgun: return Gun(p, s, {0.94f, 0.3f, 0.55f, 0.04f, false, true});
-        case Icon::Sniper: return Gun(p, s, {0.98f, 0.3f, 0.62f, 0.02f, true, false});
-        case Icon::Knife: return Knife(p, s);
-        case Icon::Count: return;
+        case Icon::Coin:
+            return Coin(p, s);
+        case Icon::Grenade:
+            return Grenade(p, s);
+        case Icon::HealthKit:
+            return HealthKit(p, s);
+        case Icon::Lock:
+            return Lock(p, s);
+        case Icon::Medal:
+            return Medal(p, s);
+        case Icon::Pistol:
+            return Gun(p, s, {0.72f, 0.28f, 0.55f, 0.28f, false, false});
+        case Icon::Rifle:
+            return Gun(p, s, {0.96f, 0.3f, 0.66f, 0.04f, false, false});
+        case Icon::Shotgun:
+            return Gun(p, s, {0.94f, 0.3f, 0.55f, 0.04f, false, true});
+        case Icon::Sniper:
+            return Gun(p, s, {0.98f, 0.3f, 0.62f, 0.02f, true, false});
+        case Icon::Knife:
+            return Knife(p, s);
+        case Icon::Count:
+            return;
     }
 }
 
@@ -134,9 +153,14 @@ const std::vector<NamedFlag>& Flags() {
 void DrawEmblem(Pixmap& p, const FlagDesign& d, float w, float h) {
     const glm::vec2 c(w / 2, h / 2);
     switch (d.emblem) {
-        case FlagDesign::Emblem::None: break;
-        case FlagDesign::Emblem::Circle: p.FillCircle(c, h * 0.24f, d.emblemColor); break;
-        case FlagDesign::Emblem::Star: p.FillStar(c, h * 0.3f, h * 0.12f, d.emblemColor); break;
+        case FlagDesign::Emblem::None:
+            break;
+        case FlagDesign::Emblem::Circle:
+            p.FillCircle(c, h * 0.24f, d.emblemColor);
+            break;
+        case FlagDesign::Emblem::Star:
+            p.FillStar(c, h * 0.3f, h * 0.12f, d.emblemColor);
+            break;
         case FlagDesign::Emblem::Cross:
             p.FillRect(c - glm::vec2(h * 0.08f, h * 0.3f), c + glm::vec2(h * 0.08f, h * 0.3f), d.emblemColor);
             p.FillRect(c - glm::vec2(h * 0.3f, h * 0.08f), c + glm::vec2(h * 0.3f, h * 0.08f), d.emblemColor);
@@ -214,7 +238,8 @@ Pixmap Avatar(std::uint32_t seed, int size) {
         h = h * 1103515245u + 12345u;
         return Hex(palette[(h >> 16) % palette.size()]);
     };
-    constexpr std::array<std::uint32_t, 6> backgrounds = {0x3a86ff, 0x8338ec, 0xff006e, 0xfb5607, 0x2a9d8f, 0x264653};
+    constexpr std::array<std::uint32_t, 6> backgrounds = {0x3a86ff, 0x8338ec, 0xff006e,
+                                                          0xfb5607, 0x2a9d8f, 0x264653};
     constexpr std::array<std::uint32_t, 5> skins = {0xf1c27d, 0xe0ac69, 0xc68642, 0x8d5524, 0xffdbac};
     constexpr std::array<std::uint32_t, 4> hair = {0x2b2118, 0x5a3825, 0xa0522d, 0x111111};
     constexpr std::array<std::uint32_t, 5> shirts = {0x1d3557, 0x6a994e, 0x9d0208, 0x495057, 0xbc6c25};

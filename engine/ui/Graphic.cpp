@@ -5,7 +5,9 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return *gameObject().GetComponent<RectTransform>(); }
+RectTransform& Graphic::rectTransform() const {
+    return *gameObject().GetComponent<RectTransform>();
+}
 
 glm::vec4 Graphic::drawColor(float alpha) const {
     glm::vec4 c = color * tint_;

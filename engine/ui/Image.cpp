@@ -13,7 +13,8 @@ void Image::Draw(UIDrawList& out, float alpha) {
     if (type == Type::Sliced && sprite)
         image_geometry::AddSliced(scratch_, rect, sprite, borderScale * rt.pixelScale().x, c);
     else if (type == Type::Filled)
-        image_geometry::AddFilled(scratch_, rect, sprite.uv, {fillMethod, fillOrigin, fillAmount, fillClockwise}, c);
+        image_geometry::AddFilled(scratch_, rect, sprite.uv,
+                                  {fillMethod, fillOrigin, fillAmount, fillClockwise}, c);
     else
         image_geometry::AddQuad(scratch_, rect, sprite.uv, c);
     out.Triangles(scratch_, sprite.texture);

@@ -18,15 +18,23 @@ void AddTriangle(std::vector<Vertex2D>& out, const UIRect& rect, const glm::vec4
 }
 
 /// Sub-rectangle and matching picture part of a straight fill.
-void AddLinearFill(std::vector<Vertex2D>& out, const UIRect& rect, const glm::vec4& uv, const FillSettings& fill,
-                   const glm::vec4& color) {
+void AddLinearFill(std::vector<Vertex2D>& out, const UIRect& rect, const glm::vec4& uv,
+                   const FillSettings& fill, const glm::vec4& color) {
     UIRect part = rect;
     const float a = fill.amount;
     switch (fill.origin) {
-        case FillOrigin::Left: part.max.x = rect.min.x + rect.width() * a; break;
-        case FillOrigin::Right: part.min.x = rect.max.x - rect.width() * a; break;
-        case FillOrigin::Bottom: part.min.y = rect.max.y - rect.height() * a; break;  // screen y grows down
-        case FillOrigin::Top: part.max.y = rect.min.y + rect.height() * a; break;
+        case FillOrigin::Left:
+            part.max.x = rect.min.x + rect.width() * a;
+            break;
+        case FillOrigin::Right:
+            part.min.x = rect.max.x - rect.width() * a;
+            break;
+        case FillOrigin::Bottom:
+            part.min.y = rect.max.y - rect.height() * a;
+            break;  // screen y grows down
+        case FillOrigin::Top:
+            part.max.y = rect.min.y + rect.height() * a;
+            break;
     }
     const glm::vec2 uv0 = UvAt(rect, uv, part.min), uv1 = UvAt(rect, uv, part.max);
     AddQuad(out, part, {uv0.x, uv0.y, uv1.x, uv1.y}, color);
@@ -36,10 +44,14 @@ void AddLinearFill(std::vector<Vertex2D>& out, const UIRect& rect, const glm::ve
 float OriginAngle(FillOrigin origin) {
     constexpr float kPi = std::numbers::pi_v<float>;
     switch (origin) {
-        case FillOrigin::Right: return 0;
-        case FillOrigin::Bottom: return kPi / 2;
-        case FillOrigin::Left: return kPi;
-        case FillOrigin::Top: return -kPi / 2;
+        case FillOrigin::Right:
+            return 0;
+        case FillOrigin::Bottom:
+            return kPi / 2;
+        case FillOrigin::Left:
+            return kPi;
+        case FillOrigin::Top:
+            return -kPi / 2;
     }
     return 0;
 }
@@ -54,16 +66,16 @@ glm::vec2 EdgePoint(const UIRect& rect, float angle) {
 }
 
 /// A fan from the centre, split at the corners so every slice has a straight outer edge.
-void AddRadialFill(std::vector<Vertex2D>& out, const UIRect& rect, const glm::vec4& uv, const FillSettings& fill,
-                   const glm::vec4& color) {
+void AddRadialFill(std::vector<Vertex2D>& out, const UIRect& rect, const glm::vec4& uv,
+                   const FillSettings& fill, const glm::vec4& color) {
     constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
     const float start = OriginAngle(fill.origin);
     const float sweep = kTwoPi * fill.amount * (fill.clockwise ? 1.0f : -1.0f);
     std::vector<float> angles{0};
     const glm::vec2 half = rect.size() * 0.5f;
     const float corner = std::atan2(half.y, half.x);
-    for (float cornerAngle : {corner, std::numbers::pi_v<float> - corner, std::numbers::pi_v<float> + corner,
-                              kTwoPi - corner}) {
+    for (float cornerAngle :
+         {corner, std::numbers::pi_v<float> - corner, std::numbers::pi_v<float> + corner, kTwoPi - corner}) {
         // Offset of this corner from the start, measured in the sweep's direction.
         float off = std::fmod((cornerAngle - start) * (fill.clockwise ? 1 : -1) + 2 * kTwoPi, kTwoPi);
         if (off > 0 && off < std::abs(sweep)) angles.push_back(off);
@@ -93,8 +105,8 @@ void AddSliced(std::vector<Vertex2D>& out, const UIRect& rect, const Sprite& spr
     b *= glm::vec4(fitX, fitY, fitX, fitY);
     const float xs[4] = {rect.min.x, rect.min.x + b.x, rect.max.x - b.z, rect.max.x};
     const float ys[4] = {rect.min.y, rect.min.y + b.y, rect.max.y - b.w, rect.max.y};
-    const glm::vec2 texel = glm::vec2(sprite.uv.z - sprite.uv.x, sprite.uv.w - sprite.uv.y) /
-                            glm::max(sprite.size, glm::vec2(1));
+    const glm::vec2 texel =
+        glm::vec2(sprite.uv.z - sprite.uv.x, sprite.uv.w - sprite.uv.y) / glm::max(sprite.size, glm::vec2(1));
     const float us[4] = {sprite.uv.x, sprite.uv.x + sprite.border.x * texel.x,
                          sprite.uv.z - sprite.border.z * texel.x, sprite.uv.z};
     const float vs[4] = {sprite.uv.y, sprite.uv.y + sprite.border.y * texel.y,

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
+#include <numbers>
 
 namespace engine {
 namespace {
 
 /// Coverage of a pixel by a shape from its signed distance (negative inside), one pixel of blur.
-float Cover(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float Cover(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 float RoundedBoxDistance(glm::vec2 p, glm::vec2 center, glm::vec2 half, float r) {
     const glm::vec2 q = glm::abs(p - center) - half + glm::vec2(r);
@@ -53,15 +54,18 @@ void Pixmap::Blend(int x, int y, glm::vec4 color, float coverage) {
     const glm::vec4 dst = glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
     const float a = color.a * coverage;
     const float outA = a + dst.a * (1 - a);
-    const glm::vec3 rgb = outA > 0 ? (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1 - a)) / outA : glm::vec3(0);
+    const glm::vec3 rgb =
+        outA > 0 ? (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1 - a)) / outA : glm::vec3(0);
     const glm::vec4 out(rgb, outA);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255));
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<std::uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255));
 }
 
 template <class Coverage, class Op>
 void Pixmap::Paint(glm::vec2 min, glm::vec2 max, Coverage coverage, Op op) {
     const int x0 = std::max(0, int(std::floor(min.x)) - 1), y0 = std::max(0, int(std::floor(min.y)) - 1);
-    const int x1 = std::min(width_, int(std::ceil(max.x)) + 1), y1 = std::min(height_, int(std::ceil(max.y)) + 1);
+    const int x1 = std::min(width_, int(std::ceil(max.x)) + 1),
+              y1 = std::min(height_, int(std::ceil(max.y)) + 1);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const float c = coverage(glm::vec2(x + 0.5f, y + 0.5f));
@@ -79,7 +83,9 @@ void Pixmap::EraseRoundedRect(glm::vec2 min, glm::vec2 max, float radius) {
     const float r = std::min({radius, half.x, half.y});
     Paint(
         min, max, [&](glm::vec2 p) { return Cover(RoundedBoxDistance(p, center, half, r)); },
-        [&](int x, int y, float c) { Pixel(x, y)[3] = static_cast<std::uint8_t>(std::lround(Pixel(x, y)[3] * (1 - c))); });
+        [&](int x, int y, float c) {
+            Pixel(x, y)[3] = static_cast<std::uint8_t>(std::lround(Pixel(x, y)[3] * (1 - c)));
+        });
 }
 
 void Pixmap::Composite(const Pixmap& over) {
@@ -111,7 +117,7 @@ void Pixmap::FillRoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::ve
 
 void Pixmap::FillCircle(glm::vec2 center, float radius, glm::vec4 color) {
     PaintColor(center - radius, center + radius, color,
-          [&](glm::vec2 p) { return Cover(glm::length(p - center) - radius); });
+               [&](glm::vec2 p) { return Cover(glm::length(p - center) - radius); });
 }
 
 void Pixmap::FillRing(glm::vec2 center, float outer, float inner, glm::vec4 color) {
@@ -132,7 +138,7 @@ void Pixmap::FillPolygon(std::span<const glm::vec2> points, glm::vec4 color) {
 
 void Pixmap::FillCapsule(glm::vec2 a, glm::vec2 b, float radius, glm::vec4 color) {
     PaintColor(glm::min(a, b) - radius, glm::max(a, b) + radius, color,
-          [&](glm::vec2 p) { return Cover(SegmentDistance(p, a, b) - radius); });
+               [&](glm::vec2 p) { return Cover(SegmentDistance(p, a, b) - radius); });
 }
 
 void Pixmap::FillStar(glm::vec2 center, float outer, float inner, glm::vec4 color) {

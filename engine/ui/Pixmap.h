@@ -2,11 +2,10 @@
 // An RGBA picture drawn in code, with anti-aliased shapes: what the UI's panels, icons, flags and
 // avatars are made of. Coordinates are pixels, origin top-left; shapes blend over what is there.
 #include <cstdint>
-#include <span>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <span>
+#include <vector>
 
 namespace engine {
 

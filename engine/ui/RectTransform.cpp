@@ -30,7 +30,8 @@ void RectTransform::Layout(const UIRect& parentUp, glm::vec2 parentScale, float 
     const glm::vec2 lo = pivotAt - size * pivot * scale;
     rectUp_ = {lo, lo + size * scale};
     pixelScale_ = parentScale * scale;
-    screenRect_ = {{rectUp_.min.x, screenHeight - rectUp_.max.y}, {rectUp_.max.x, screenHeight - rectUp_.min.y}};
+    screenRect_ = {{rectUp_.min.x, screenHeight - rectUp_.max.y},
+                   {rectUp_.max.x, screenHeight - rectUp_.min.y}};
 }
 
 }  // namespace engine

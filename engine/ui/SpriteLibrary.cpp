@@ -33,7 +33,8 @@ Sprite SpriteLibrary::Panel(int radius) {
 }
 
 Sprite SpriteLibrary::Outline(int radius, int thickness) {
-    return Cached("outline" + std::to_string(radius) + "_" + std::to_string(thickness), glm::vec4(float(radius)),
+    return Cached("outline" + std::to_string(radius) + "_" + std::to_string(thickness),
+                  glm::vec4(float(radius)),
                   [&] { return generated_sprites::RoundedOutline(radius, thickness); });
 }
 
@@ -59,7 +60,8 @@ Sprite SpriteLibrary::Flag(std::string_view country) {
 }
 
 Sprite SpriteLibrary::Avatar(std::uint32_t seed) {
-    return Cached("avatar" + std::to_string(seed), glm::vec4(0), [&] { return generated_sprites::Avatar(seed, 128); });
+    return Cached("avatar" + std::to_string(seed), glm::vec4(0),
+                  [&] { return generated_sprites::Avatar(seed, 128); });
 }
 
 }  // namespace engine

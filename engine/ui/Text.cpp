@@ -8,8 +8,12 @@
 namespace engine {
 namespace {
 
-TextAlign Horizontal(TextAnchor a) { return static_cast<TextAlign>(static_cast<int>(a) % 3); }
-int Vertical(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+TextAlign Horizontal(TextAnchor a) {
+    return static_cast<TextAlign>(static_cast<int>(a) % 3);
+}
+int Vertical(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 }  // namespace
 
@@ -47,7 +51,8 @@ void Text::Refresh() {
 UIRect Text::Placement() const {
     const UIRect& r = rectTransform().screenRect();
     const glm::vec2 size(size_);
-    const float x = r.min.x + (r.width() - size.x) * 0.5f * static_cast<float>(static_cast<int>(Horizontal(alignment)));
+    const float x =
+        r.min.x + (r.width() - size.x) * 0.5f * static_cast<float>(static_cast<int>(Horizontal(alignment)));
     const float y = r.min.y + (r.height() - size.y) * 0.5f * static_cast<float>(Vertical(alignment));
     const glm::vec2 at(std::round(x), std::round(y));
     return {at, at + size};
@@ -66,8 +71,9 @@ void Text::Draw(UIDrawList& out, float alpha) {
         const glm::vec2 shadow[] = {d};
         const glm::vec2 outline[] = {{d.x, d.y}, {-d.x, d.y}, {d.x, -d.y}, {-d.x, -d.y},
                                      {d.x, 0},   {-d.x, 0},   {0, d.y},    {0, -d.y}};
-        const std::span<const glm::vec2> offsets = effect == TextEffect::Shadow ? std::span<const glm::vec2>(shadow)
-                                                                                : std::span<const glm::vec2>(outline);
+        const std::span<const glm::vec2> offsets = effect == TextEffect::Shadow
+                                                       ? std::span<const glm::vec2>(shadow)
+                                                       : std::span<const glm::vec2>(outline);
         for (glm::vec2 o : offsets) out.Quad({place.min + o, place.max + o}, uv, shade, texture_);
     }
     out.Quad(place, uv, c, texture_);

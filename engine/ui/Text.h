@@ -1,9 +1,8 @@
 #pragma once
 // A text label: DejaVu Sans at fontSize canvas units, tinted by the colour, aligned in its rectangle,
 // wrapped at its width, with an optional drop shadow or outline so it reads over the 3D view.
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
@@ -11,9 +10,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class TextEffect { None, Shadow, Outline };
 

@@ -7,8 +7,8 @@
 namespace engine {
 
 void TouchLookZone::Add(glm::vec2 pixels) {
-    const glm::vec2 units = pixels / (GetComponent<RectTransform>()->pixelScale() * kReferencePixelsPerUnit) *
-                            sensitivity;
+    const glm::vec2 units =
+        pixels / (GetComponent<RectTransform>()->pixelScale() * kReferencePixelsPerUnit) * sensitivity;
     VirtualInputSource& touch = Input::Current().touch();
     touch.SetAxis(VirtualAxis::MouseX, touch.axis(VirtualAxis::MouseX) + units.x);
     touch.SetAxis(VirtualAxis::MouseY, touch.axis(VirtualAxis::MouseY) - units.y);

@@ -1,7 +1,6 @@
 #pragma once
 // An axis-aligned rectangle in screen pixels (origin top-left, y down).
 #include <algorithm>
-
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
 

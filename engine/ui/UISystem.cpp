@@ -19,8 +19,12 @@ UISystem::UISystem(Draw2D* draw)
 
 UISystem::~UISystem() = default;
 
-UISystem& UISystem::Current() { return *Engine::Current().GetKit<UISystem>(); }
-bool UISystem::HasCurrent() { return Engine::HasCurrent() && Engine::Current().GetKit<UISystem>(); }
+UISystem& UISystem::Current() {
+    return *Engine::Current().GetKit<UISystem>();
+}
+bool UISystem::HasCurrent() {
+    return Engine::HasCurrent() && Engine::Current().GetKit<UISystem>();
+}
 
 RectTransform& UISystem::CreateCanvas(std::string name, int sortingOrder) {
     GameObject& go = GameObject::Create(std::move(name));
@@ -39,7 +43,9 @@ void UISystem::SetDraw2D(Draw2D* draw) {
     sprites_ = std::make_unique<SpriteLibrary>(draw);
 }
 
-glm::vec2 UISystem::screenSize() const { return draw_ ? glm::vec2(draw_->screenSize()) : glm::vec2(headlessSize_); }
+glm::vec2 UISystem::screenSize() const {
+    return draw_ ? glm::vec2(draw_->screenSize()) : glm::vec2(headlessSize_);
+}
 
 std::vector<Canvas*> UISystem::RootCanvases() const {
     std::vector<Canvas*> roots;
@@ -47,7 +53,8 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
         if (!object->activeInHierarchy() || object->destroying()) continue;
         Canvas* canvas = object->GetComponent<Canvas>();
         Transform* parent = object->transform().parent();
-        if (canvas && canvas->isActiveAndEnabled() && (!parent || !parent->gameObject().GetComponentInParent<Canvas>()))
+        if (canvas && canvas->isActiveAndEnabled() &&
+            (!parent || !parent->gameObject().GetComponentInParent<Canvas>()))
             roots.push_back(canvas);
     }
     std::ranges::stable_sort(roots, {}, &Canvas::sortingOrder);
@@ -67,8 +74,8 @@ void UISystem::LayoutCanvas(Canvas& canvas, glm::vec2 screen) {
     Visit(canvas.transform(), full, glm::vec2(canvas.scaleFactor_), {}, full, screen.y);
 }
 
-void UISystem::Visit(Transform& node, const UIRect& parentUp, glm::vec2 parentScale, GroupState group, UIRect clip,
-                     float screenHeight) {
+void UISystem::Visit(Transform& node, const UIRect& parentUp, glm::vec2 parentScale, GroupState group,
+                     UIRect clip, float screenHeight) {
     GameObject& go = node.gameObject();
     auto* rt = go.GetComponent<RectTransform>();
     if (!go.activeSelf() || go.destroying() || !rt) return;
@@ -83,13 +90,15 @@ void UISystem::Visit(Transform& node, const UIRect& parentUp, glm::vec2 parentSc
         clip = clip.Intersect(rt->screenRect());
         entries_.push_back({Entry::Kind::PushClip, nullptr, group, clip});
     }
-    for (Transform* child : node.children()) Visit(*child, rt->rectUp(), rt->pixelScale(), group, clip, screenHeight);
+    for (Transform* child : node.children())
+        Visit(*child, rt->rectUp(), rt->pixelScale(), group, clip, screenHeight);
     if (clips) entries_.push_back({Entry::Kind::PopClip, nullptr, group, clip});
 }
 
 Graphic* UISystem::Raycast(glm::vec2 p) const {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if (it->kind != Entry::Kind::Draw || !it->graphic->raycastTarget || !it->group.blocksRaycasts) continue;
+        if (it->kind != Entry::Kind::Draw || !it->graphic->raycastTarget || !it->group.blocksRaycasts)
+            continue;
         if (it->clip.Contains(p) && it->graphic->rectTransform().Contains(p)) return it->graphic;
     }
     return nullptr;
@@ -112,12 +121,15 @@ void UISystem::UpdateUI() {
     Layout();
     if (Input* input = Engine::Current().GetKit<Input>()) {
         events_.dragThreshold = std::max(6.0f, screenSize().y / 108.0f);
-        events_.Process(input->pointers(), input->mouseScrollDelta(), [this](glm::vec2 p) { return Raycast(p); });
+        events_.Process(input->pointers(), input->mouseScrollDelta(),
+                        [this](glm::vec2 p) { return Raycast(p); });
         Layout();
     }
     DrawEntries();
 }
 
-void UISystem::OnSceneUnloading() { events_.SetSelected(nullptr); }
+void UISystem::OnSceneUnloading() {
+    events_.SetSelected(nullptr);
+}
 
 }  // namespace engine

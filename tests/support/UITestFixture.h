@@ -13,8 +13,8 @@ namespace vask_test {
 
 class UITest : public ::testing::Test {
 protected:
+    RecordingDraw2D draw;  // outlives the engine, as a renderer outlives the UI's textures
     engine::Engine engine{engine::EngineConfig{.dataDir = ".", .seed = 1, .fixedFrameDelta = 1.0 / 60}};
-    RecordingDraw2D draw;
     engine::Input& input = engine.AddKit<engine::Input>(std::make_unique<engine::Input>());
     engine::UISystem& ui = engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&draw));
     engine::RectTransform& canvas = engine::UISystem::CreateCanvas("Canvas");
@@ -31,9 +31,18 @@ protected:
         rt.gameObject().AddComponent<engine::Image>();
         return rt;
     }
-    void Down(glm::vec2 p, std::int64_t id = 1) { input.pointerTracker().Down(id, p); Frame(); }
-    void Move(glm::vec2 p, std::int64_t id = 1) { input.pointerTracker().Move(id, p); Frame(); }
-    void Up(glm::vec2 p, std::int64_t id = 1) { input.pointerTracker().Up(id, p); Frame(); }
+    void Down(glm::vec2 p, std::int64_t id = 1) {
+        input.pointerTracker().Down(id, p);
+        Frame();
+    }
+    void Move(glm::vec2 p, std::int64_t id = 1) {
+        input.pointerTracker().Move(id, p);
+        Frame();
+    }
+    void Up(glm::vec2 p, std::int64_t id = 1) {
+        input.pointerTracker().Up(id, p);
+        Frame();
+    }
     void Tap(glm::vec2 p, std::int64_t id = 1) {
         Down(p, id);
         Up(p, id);

@@ -1,11 +1,10 @@
-#include "engine/input/Input.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
-
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 
 namespace {
 

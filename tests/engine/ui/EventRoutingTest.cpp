@@ -25,8 +25,8 @@ TEST_F(EventRoutingTest, TopMostElementGetsTheClick) {
     MakeButton("Under", {0, 0});
     MakeButton("Over", {50, 0});  // later sibling: drawn on top
     Frame();
-    Tap(Screen({40, 0}));    // both cover it
-    Tap(Screen({-80, 0}));   // only Under
+    Tap(Screen({40, 0}));   // both cover it
+    Tap(Screen({-80, 0}));  // only Under
     EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Under"}));
 }
 
@@ -120,9 +120,9 @@ TEST_F(EventRoutingTest, SliderClampsAndFollowsTheDrag) {
     EXPECT_FLOAT_EQ(slider.value(), 2);
     slider.SetValue(2);  // no change, no call
     Frame();
-    Down(Screen({0, 0}));                   // middle: 6
-    Move(Screen({250, 200}));               // 3/4 along, even off the bar: 8
-    Move(Screen({900, 0}));                 // past the end: 10
+    Down(Screen({0, 0}));      // middle: 6
+    Move(Screen({250, 200}));  // 3/4 along, even off the bar: 8
+    Move(Screen({900, 0}));    // past the end: 10
     Up(Screen({900, 0}));
     EXPECT_EQ(changes, (std::vector<float>{10, 2, 6, 8, 10}));
     EXPECT_FLOAT_EQ(fill.anchorMax.x, 1);

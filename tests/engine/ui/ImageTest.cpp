@@ -1,6 +1,6 @@
-#include "engine/ui/ImageGeometry.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/ImageGeometry.h"
 
 namespace {
 

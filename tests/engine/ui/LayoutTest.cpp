@@ -14,8 +14,11 @@ TEST(CanvasScale, FollowsWidthHeightOrABlend) {
         glm::vec2 screen;
         float match, expected;
     } cases[] = {
-        {{1920, 1080}, 0.5f, 1.0f},      {{960, 540}, 0.5f, 0.5f},   {{2400, 1080}, 0.0f, 1.25f},
-        {{2400, 1080}, 1.0f, 1.0f},      {{2400, 1080}, 0.5f, std::sqrt(1.25f)},
+        {{1920, 1080}, 0.5f, 1.0f},
+        {{960, 540}, 0.5f, 0.5f},
+        {{2400, 1080}, 0.0f, 1.25f},
+        {{2400, 1080}, 1.0f, 1.0f},
+        {{2400, 1080}, 0.5f, std::sqrt(1.25f)},
         {{3840, 540}, 0.5f, 1.0f},  // twice as wide, half as high
     };
     for (const Case& c : cases)

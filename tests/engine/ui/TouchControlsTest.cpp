@@ -25,7 +25,9 @@ protected:
         fireRt.gameObject().AddComponent<engine::TouchButtonAnimator>();
         Frame();
     }
-    static glm::vec2 Screen(glm::vec2 fromCentre) { return glm::vec2(960, 540) + fromCentre * glm::vec2(1, -1); }
+    static glm::vec2 Screen(glm::vec2 fromCentre) {
+        return glm::vec2(960, 540) + fromCentre * glm::vec2(1, -1);
+    }
 };
 
 TEST_F(TouchControlsTest, JoystickOffsetIsTheMoveAxesClampedToItsRadius) {
@@ -53,7 +55,7 @@ TEST_F(TouchControlsTest, LookDragIsTwentyReferencePixelsPerUnitAndNeverPressesB
     EXPECT_NEAR(Input::GetAxis("Mouse Y"), -2.0f, 1e-4f);
     Frame();
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);  // no movement, no look
-    Move(glm::vec2(830, 420), 3);  // over the fire button
+    Move(glm::vec2(830, 420), 3);                // over the fire button
     Up(glm::vec2(830, 420), 3);
     Frame();
     EXPECT_FALSE(fire->held());
