@@ -66,11 +66,6 @@ _TTF_Font* FontLibrary::Get(FontStyle style, int pixelSize) {
     return fonts_.emplace(key, font).first->second.get();
 }
 
-int FontLibrary::LineHeight(FontStyle style, int pixelSize) {
-    TTF_Font* font = ready_ ? Get(style, pixelSize) : nullptr;
-    return font ? TTF_FontLineSkip(font) : 0;
-}
-
 TextRaster FontLibrary::Render(std::string_view utf8, FontStyle style, int pixelSize, int wrapWidth,
                                TextAlign align) {
     TTF_Font* font = ready_ && !utf8.empty() && pixelSize > 0 ? Get(style, pixelSize) : nullptr;

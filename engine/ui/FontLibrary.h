@@ -35,8 +35,6 @@ public:
     /// Render `utf8` at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), lines
     /// aligned as asked. Empty raster for empty text or without a font.
     TextRaster Render(std::string_view utf8, FontStyle style, int pixelSize, int wrapWidth, TextAlign align);
-    /// Height of one line at this size.
-    int LineHeight(FontStyle style, int pixelSize);
 
 private:
     struct CloseFont {

@@ -22,8 +22,6 @@ public:
     void PopClip();
     void Flush();
 
-    Draw2D& draw() { return draw_; }
-
 private:
     void Use(TextureId texture);
 

@@ -22,9 +22,6 @@ UISystem::~UISystem() = default;
 UISystem& UISystem::Current() {
     return *Engine::Current().GetKit<UISystem>();
 }
-bool UISystem::HasCurrent() {
-    return Engine::HasCurrent() && Engine::Current().GetKit<UISystem>();
-}
 
 RectTransform& UISystem::CreateCanvas(std::string name, int sortingOrder) {
     GameObject& go = GameObject::Create(std::move(name));

@@ -32,7 +32,6 @@ public:
     ~UISystem() override;
 
     static UISystem& Current();
-    static bool HasCurrent();
 
     /// A new root object with a Canvas and a full-screen RectTransform.
     static RectTransform& CreateCanvas(std::string name, int sortingOrder = 0);
