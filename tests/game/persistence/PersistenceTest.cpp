@@ -154,11 +154,13 @@ struct CounterRig {
     engine::Text& label = GameObject::Create("label").AddComponent<engine::Text>();
     engine::Ref<engine::Text> labelRef{&label};
     std::vector<std::string> shown;
+    /// Step until the counters end, recording each number the label moves to.
     void RunUntilIdle() {
+        std::string last = labelRef ? labelRef->text : "";
         for (int i = 0; i < 200 && t.engine().scheduler().routineCount() > 0; ++i) {
             t.Step();
             engine::Text* text = labelRef.get();
-            if (text && (shown.empty() || shown.back() != text->text)) shown.push_back(text->text);
+            if (text && text->text != last) shown.push_back(last = text->text);
         }
     }
 };

@@ -1,0 +1,36 @@
+#pragma once
+// Game controllers as virtual input (fixed layout): left stick moves, right stick looks, right
+// trigger fires, left trigger aims, A jump, B crouch, X reload, Y melee, left shoulder grenade, left
+// stick click runs. The right stick is a rate: held fully to one side it gives kLookUnitsPerSecond
+// axis units per second (180 degrees per second at the game's look sensitivity 6).
+#include <array>
+#include <bitset>
+
+#include "engine/input/InputSource.h"
+
+namespace engine {
+
+enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+enum class GamepadButton { A, B, X, Y, LeftShoulder, RightShoulder, LeftStick, RightStick, Count };
+
+class GamepadSource final : public InputSource {
+public:
+    static constexpr float kLookUnitsPerSecond = 30;
+    static constexpr float kDeadZone = 0.2f;
+
+    /// Stick axes in [-1, 1] with y positive down (as controllers report), triggers in [0, 1].
+    void OnAxis(GamepadAxis axis, float value) { axes_[static_cast<int>(axis)] = value; }
+    void OnButton(GamepadButton button, bool down) { buttons_.set(static_cast<int>(button), down); }
+    void Reset();
+
+    void Contribute(InputContribution& frame) override;
+
+private:
+    float axis(GamepadAxis a) const { return axes_[static_cast<int>(a)]; }
+    bool button(GamepadButton b) const { return buttons_.test(static_cast<int>(b)); }
+
+    std::array<float, static_cast<int>(GamepadAxis::Count)> axes_{};
+    std::bitset<static_cast<int>(GamepadButton::Count)> buttons_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Which keys drive the virtual buttons and move axes, and how fast the mouse turns the view. Read
+// from the settings file `input.json` in the data directory:
+//   { "buttons": { "Jump": ["Space"], "Fire1": ["MouseLeft", "F"] },
+//     "axes": { "Horizontal": { "negative": ["A", "Left"], "positive": ["D", "Right"] } },
+//     "mouseSensitivity": 1.0, "invertMouseY": false }
+// Anything the file leaves out keeps its default binding.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputTypes.h"
+
+namespace engine {
+
+struct AxisKeys {
+    std::vector<Key> negative, positive;
+};
+
+struct InputBindings {
+    std::array<std::vector<Key>, kButtonCount> buttons;
+    AxisKeys horizontal, vertical;
+    float mouseSensitivity = 1;
+    bool invertMouseY = false;
+
+    /// WASD / arrows, left mouse fire, right mouse aim, Space jump, C crouch, Shift run, R reload,
+    /// G grenade, F melee.
+    static InputBindings Defaults();
+    /// The defaults overridden by the file; a missing file is the defaults, a malformed entry is
+    /// reported with the file and field and skipped.
+    static InputBindings Load(const std::string& path);
+    bool Save(const std::string& path) const;
+
+    const std::vector<Key>& keys(VirtualButton b) const { return buttons[static_cast<int>(b)]; }
+};
+
+}  // namespace engine

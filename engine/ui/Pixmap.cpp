@@ -1,0 +1,154 @@
+#include "engine/ui/Pixmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+/// Coverage of a pixel by a shape from its signed distance (negative inside), one pixel of blur.
+float Cover(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+float RoundedBoxDistance(glm::vec2 p, glm::vec2 center, glm::vec2 half, float r) {
+    const glm::vec2 q = glm::abs(p - center) - half + glm::vec2(r);
+    return glm::length(glm::max(q, glm::vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+    return glm::length(p - (a + ab * t));
+}
+
+float PolygonDistance(glm::vec2 p, std::span<const glm::vec2> pts) {
+    float d = 1e30f;
+    bool inside = false;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        d = std::min(d, SegmentDistance(p, pts[j], pts[i]));
+        if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
+            p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+            inside = !inside;
+    }
+    return inside ? -d : d;
+}
+
+}  // namespace
+
+Pixmap::Pixmap(int width, int height, glm::vec4 fill)
+    : width_(width), height_(height), pixels_(std::size_t(width) * height * 4) {
+    FillRect({0, 0}, {width, height}, fill);
+}
+
+glm::vec4 Pixmap::At(int x, int y) const {
+    const std::uint8_t* p = &pixels_[(std::size_t(y) * width_ + x) * 4];
+    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+void Pixmap::Blend(int x, int y, glm::vec4 color, float coverage) {
+    std::uint8_t* p = Pixel(x, y);
+    const glm::vec4 dst = glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+    const float a = color.a * coverage;
+    const float outA = a + dst.a * (1 - a);
+    const glm::vec3 rgb =
+        outA > 0 ? (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1 - a)) / outA : glm::vec3(0);
+    const glm::vec4 out(rgb, outA);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<std::uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255));
+}
+
+template <class Coverage, class Op>
+void Pixmap::Paint(glm::vec2 min, glm::vec2 max, Coverage coverage, Op op) {
+    const int x0 = std::max(0, int(std::floor(min.x)) - 1), y0 = std::max(0, int(std::floor(min.y)) - 1);
+    const int x1 = std::min(width_, int(std::ceil(max.x)) + 1),
+              y1 = std::min(height_, int(std::ceil(max.y)) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float c = coverage(glm::vec2(x + 0.5f, y + 0.5f));
+            if (c > 0) op(x, y, c);
+        }
+}
+
+template <class Coverage>
+void Pixmap::PaintColor(glm::vec2 min, glm::vec2 max, glm::vec4 color, Coverage coverage) {
+    Paint(min, max, coverage, [&](int x, int y, float c) { Blend(x, y, color, c); });
+}
+
+void Pixmap::EraseRoundedRect(glm::vec2 min, glm::vec2 max, float radius) {
+    const glm::vec2 center = (min + max) * 0.5f, half = (max - min) * 0.5f;
+    const float r = std::min({radius, half.x, half.y});
+    Paint(
+        min, max, [&](glm::vec2 p) { return Cover(RoundedBoxDistance(p, center, half, r)); },
+        [&](int x, int y, float c) {
+            Pixel(x, y)[3] = static_cast<std::uint8_t>(std::lround(Pixel(x, y)[3] * (1 - c)));
+        });
+}
+
+void Pixmap::Composite(const Pixmap& over) {
+    for (int y = 0; y < std::min(height_, over.height_); ++y)
+        for (int x = 0; x < std::min(width_, over.width_); ++x) Blend(x, y, over.At(x, y), 1);
+}
+
+void Pixmap::MultiplyAlpha(const Pixmap& mask) {
+    for (int y = 0; y < std::min(height_, mask.height_); ++y)
+        for (int x = 0; x < std::min(width_, mask.width_); ++x)
+            Pixel(x, y)[3] = static_cast<std::uint8_t>(std::lround(Pixel(x, y)[3] * mask.At(x, y).a));
+}
+
+void Pixmap::FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
+    const int x0 = std::max(0, int(min.x)), y0 = std::max(0, int(min.y));
+    const int x1 = std::min(width_, int(max.x)), y1 = std::min(height_, int(max.y));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            std::uint8_t* p = Pixel(x, y);
+            for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::lround(color[i] * 255));
+        }
+}
+
+void Pixmap::FillRoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 color) {
+    const glm::vec2 center = (min + max) * 0.5f, half = (max - min) * 0.5f;
+    const float r = std::min({radius, half.x, half.y});
+    PaintColor(min, max, color, [&](glm::vec2 p) { return Cover(RoundedBoxDistance(p, center, half, r)); });
+}
+
+void Pixmap::FillCircle(glm::vec2 center, float radius, glm::vec4 color) {
+    PaintColor(center - radius, center + radius, color,
+               [&](glm::vec2 p) { return Cover(glm::length(p - center) - radius); });
+}
+
+void Pixmap::FillRing(glm::vec2 center, float outer, float inner, glm::vec4 color) {
+    PaintColor(center - outer, center + outer, color, [&](glm::vec2 p) {
+        const float d = glm::length(p - center);
+        return Cover(std::max(d - outer, inner - d));
+    });
+}
+
+void Pixmap::FillPolygon(std::span<const glm::vec2> points, glm::vec4 color) {
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (glm::vec2 p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    PaintColor(lo, hi, color, [&](glm::vec2 p) { return Cover(PolygonDistance(p, points)); });
+}
+
+void Pixmap::FillCapsule(glm::vec2 a, glm::vec2 b, float radius, glm::vec4 color) {
+    PaintColor(glm::min(a, b) - radius, glm::max(a, b) + radius, color,
+               [&](glm::vec2 p) { return Cover(SegmentDistance(p, a, b) - radius); });
+}
+
+void Pixmap::FillStar(glm::vec2 center, float outer, float inner, glm::vec4 color) {
+    std::vector<glm::vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = -std::numbers::pi_v<float> / 2 + float(i) * std::numbers::pi_v<float> / 5;
+        const float r = i % 2 ? inner : outer;
+        pts.push_back(center + r * glm::vec2(std::cos(angle), std::sin(angle)));
+    }
+    FillPolygon(pts, color);
+}
+
+}  // namespace engine
