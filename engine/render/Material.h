@@ -9,7 +9,7 @@ namespace engine {
 
 struct Material {
     glm::vec4 color{1, 1, 1, 1};  ///< linear RGBA; alpha matters only when transparent
-    TextureId texture;            ///< multiplies the colour; none = plain colour
+    TextureId texture{};          ///< multiplies the colour; none = plain colour
     bool lit = true;              ///< shaded by the lights, or flat colour
     bool transparent = false;     ///< blended, drawn after opaque surfaces, far to near
 };

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 constexpr int kShadowUnit = 1;
 
 template <class T>
