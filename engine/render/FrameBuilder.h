@@ -1,0 +1,58 @@
+#pragma once
+// Turns the tracked cameras, renderers, lights, lines and emitters into the frame a back-end draws:
+// per camera it culls by layer mask, view and draw distance, groups mesh renderers into instanced
+// batches and expands lines and particles into camera-facing quads.
+#include <glm/vec2.hpp>
+#include <span>
+#include <vector>
+
+#include "engine/render/FrameData.h"
+#include "engine/render/QualitySettings.h"
+
+namespace engine {
+
+class Camera;
+class MeshRenderer;
+class Light;
+class LineRenderer;
+class ParticleSystem;
+
+struct SceneView {
+    std::span<Camera* const> cameras;
+    std::span<MeshRenderer* const> meshes;
+    std::span<Light* const> lights;
+    std::span<LineRenderer* const> lines;
+    std::span<ParticleSystem* const> particles;
+};
+
+class FrameBuilder {
+public:
+    static constexpr int kMaxLights = 8;
+
+    const FrameData& Build(const SceneView& scene, const QualitySettings& quality,
+                           const RenderSettings& settings, glm::ivec2 screen);
+
+private:
+    struct DrawItem {
+        const MeshRenderer* renderer;
+        MeshInstance instance;
+        float distance;
+    };
+
+    void BuildPass(const Camera& camera, const SceneView& scene, float drawDistance, float aspect,
+                   CameraPass& pass);
+    void CollectMeshes(const Camera& camera, std::span<MeshRenderer* const> meshes, float drawDistance,
+                       const glm::mat4& viewProjection, const glm::vec3& eye);
+    void FillBatches(CameraPass& pass);
+    void AddLines(const Camera& camera, std::span<LineRenderer* const> lines, CameraPass& pass);
+    void AddParticles(const Camera& camera, std::span<ParticleSystem* const> systems, bool additive,
+                      CameraPass& pass);
+    void CollectLights(std::span<Light* const> lights);
+    void PlaceShadow(std::span<Light* const> lights, const CameraPass& main);
+
+    std::vector<DrawItem> items_;
+    std::vector<const Camera*> ordered_;
+    FrameData frame_;
+};
+
+}  // namespace engine

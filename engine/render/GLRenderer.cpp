@@ -1,0 +1,116 @@
+#include "engine/render/GLRenderer.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/render/gl/GLOverlayDrawer.h"
+#include "engine/render/gl/GLRenderTarget.h"
+#include "engine/render/gl/GLSceneDrawer.h"
+#include "engine/render/gl/GLTextures.h"
+#include "engine/render/gl/GLWindow.h"
+
+namespace engine {
+
+std::unique_ptr<GLRenderer> GLRenderer::Create(const WindowConfig& config, std::string* error) {
+    std::unique_ptr<GLRenderer> renderer(new GLRenderer());  // private constructor
+    std::string why;
+    if (renderer->Init(config, why)) return renderer;
+    Log::ErrorF("No OpenGL renderer: ", why);
+    if (error) *error = why;
+    return nullptr;
+}
+
+GLRenderer::~GLRenderer() = default;
+
+bool GLRenderer::Init(const WindowConfig& config, std::string& error) {
+    window_ = GLWindow::Open(config, error);
+    if (!window_) return false;
+    if (epoxy_gl_version() < (epoxy_is_desktop_gl() ? 33 : 30)) {
+        error = "OpenGL " + std::to_string(epoxy_gl_version()) + " is too old";
+        return false;
+    }
+    textures_ = std::make_unique<GLTextures>();
+    scene_ = std::make_unique<GLSceneDrawer>(*textures_, error);
+    overlay_ = std::make_unique<GLOverlayDrawer>(*textures_, error);
+    target_ = std::make_unique<GLRenderTarget>();
+    Renderer::SetVSync(config.vsync);
+    SetScreenSize(window_->drawableSize());
+    return error.empty();
+}
+
+void GLRenderer::SetVSync(bool on) {
+    Renderer::SetVSync(on);
+    window_->SetVSync(on);
+}
+
+void GLRenderer::SetFullscreen(bool on) {
+    window_->SetFullscreen(on);
+}
+bool GLRenderer::fullscreen() const {
+    return window_->fullscreen();
+}
+bool GLRenderer::hasFocus() const {
+    return window_->hasFocus();
+}
+
+glm::ivec2 GLRenderer::sceneTargetSize() const {
+    return glm::max(glm::ivec2(glm::vec2(screenSize()) * quality().resolutionScale + 0.5f), glm::ivec2(1));
+}
+
+TextureId GLRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba, bool smooth) {
+    return textures_->Create(width, height, rgba, smooth);
+}
+void GLRenderer::UpdateTexture(TextureId texture, int width, int height, const std::uint8_t* rgba) {
+    textures_->Update(texture, width, height, rgba);
+}
+void GLRenderer::DestroyTexture(TextureId texture) {
+    textures_->Destroy(texture);
+}
+
+void GLRenderer::BeginDrawing() {
+    SetScreenSize(glm::max(window_->drawableSize(), glm::ivec2(1)));
+}
+
+void GLRenderer::DrawScene(const FrameData& frame) {
+    scene_->Draw(frame, *target_, sceneTargetSize());
+    target_->BlitToScreen(screenSize());
+}
+
+void GLRenderer::DrawOverlay(const Overlay2D& overlay) {
+    overlay_->Draw(overlay, screenSize());
+}
+
+std::optional<Image> GLRenderer::ReadFrame() {
+    Image image{screenSize().x, screenSize().y, {}};
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> bottomUp(row * image.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgba.resize(bottomUp.size());
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(&bottomUp[(image.height - 1 - y) * row], row, &image.rgba[y * row]);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the window is opaque
+    return image;
+}
+
+void GLRenderer::Present() {
+    window_->Swap();
+    WaitForFrameSlot();
+}
+
+void GLRenderer::WaitForFrameSlot() {
+    using Clock = std::chrono::steady_clock;
+    if (frameRateCap() <= 0) return;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frameRateCap()));
+    const auto now = Clock::now();
+    // A frame that ran late starts a fresh schedule instead of rushing to catch up.
+    if (nextFrame_ < now - period) nextFrame_ = now;
+    std::this_thread::sleep_until(nextFrame_);
+    nextFrame_ += period;
+}
+
+}  // namespace engine

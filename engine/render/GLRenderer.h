@@ -1,0 +1,67 @@
+#pragma once
+// The windowed renderer: an SDL2 window with an OpenGL 3.3 core context (OpenGL ES 3.0 on phones).
+// With `offscreen` set it uses SDL's offscreen video driver, which needs no display, so tests and
+// headless screenshots get real pixels. It never polls SDL events (the input kit does).
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct WindowConfig {
+    std::string title = "Vask Strike";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool resizable = true;
+    bool vsync = true;
+    bool offscreen = false;  ///< SDL's offscreen video driver: no display needed
+};
+
+class GLWindow;
+class GLTextures;
+class GLSceneDrawer;
+class GLOverlayDrawer;
+class GLRenderTarget;
+
+class GLRenderer final : public Renderer {
+public:
+    /// Open the window and compile the shaders; null with `error` set when no GL context can be had.
+    static std::unique_ptr<GLRenderer> Create(const WindowConfig& config, std::string* error = nullptr);
+    ~GLRenderer() override;
+
+    void SetVSync(bool on) override;
+    void SetFullscreen(bool on) override;
+    bool fullscreen() const override;
+    bool hasFocus() const override;
+    /// Pixel size of the 3D target (the window scaled by the quality level).
+    glm::ivec2 sceneTargetSize() const;
+
+    TextureId CreateTexture(int width, int height, const std::uint8_t* rgba, bool smooth) override;
+    void UpdateTexture(TextureId texture, int width, int height, const std::uint8_t* rgba) override;
+    void DestroyTexture(TextureId texture) override;
+
+protected:
+    void BeginDrawing() override;
+    void DrawScene(const FrameData& frame) override;
+    void DrawOverlay(const Overlay2D& overlay) override;
+    std::optional<Image> ReadFrame() override;
+    void Present() override;
+
+private:
+    GLRenderer() = default;
+    bool Init(const WindowConfig& config, std::string& error);
+    void WaitForFrameSlot();
+
+    // The window (and its context) is declared first so it outlives every GL object.
+    std::unique_ptr<GLWindow> window_;
+    std::unique_ptr<GLTextures> textures_;
+    std::unique_ptr<GLSceneDrawer> scene_;
+    std::unique_ptr<GLOverlayDrawer> overlay_;
+    std::unique_ptr<GLRenderTarget> target_;
+    std::chrono::steady_clock::time_point nextFrame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/render/BitmapFont.h"
+#include "engine/render/ScreenOverlay.h"
+
+namespace engine {
+namespace {
+const glm::vec4 kReadoutBackground{0, 0, 0, 0.55f};
+const glm::vec4 kReadoutText{0.55f, 1, 0.55f, 1};
+}  // namespace
+
+Renderer::~Renderer() = default;
+
+Renderer& Renderer::Current() {
+    return *Engine::Current().GetKit<Renderer>();
+}
+
+Renderer* Renderer::Find() {
+    return Engine::HasCurrent() ? Engine::Current().GetKit<Renderer>() : nullptr;
+}
+
+void Renderer::SetQualityLevel(int level) {
+    qualityLevel_ = std::clamp(level, QualitySettings::kLow, QualitySettings::kHigh);
+    quality_ = QualitySettings::ForLevel(qualityLevel_);
+}
+
+void Renderer::SetFrameRateCap(int framesPerSecond) {
+    frameRateCap_ = std::max(0, framesPerSecond);
+}
+
+void Renderer::RequestScreenshot(std::string path) {
+    screenshots_.push_back(std::move(path));
+}
+
+void Renderer::DrawTriangles(std::span<const Vertex2D> vertices, TextureId texture) {
+    pending_.Add(vertices, texture);
+}
+void Renderer::PushClip(const ClipRect& rect) {
+    pending_.PushClip(rect);
+}
+void Renderer::PopClip() {
+    pending_.PopClip();
+}
+
+void Renderer::Render() {
+    BeginDrawing();
+    const SceneView scene{tracked<Camera>(), tracked<MeshRenderer>(), tracked<Light>(),
+                          tracked<LineRenderer>(), tracked<ParticleSystem>()};
+    const FrameData& frame = builder_.Build(scene, quality_, settings_, screenSize_);
+    stats_ = frame.stats;
+    DrawScene(frame);
+}
+
+void Renderer::EndFrame() {
+    fps_.Tick(Time::realtimeAsDouble());
+    ComposeOverlay();
+    DrawOverlay(presented_);
+    TakeCaptures();
+    Present();
+}
+
+void Renderer::ComposeOverlay() {
+    presented_.Clear();
+    const ClipRect screen{0, 0, static_cast<float>(screenSize_.x), static_cast<float>(screenSize_.y)};
+    for (const ScreenOverlay* overlay : tracked<ScreenOverlay>())
+        if (const glm::vec4 color = overlay->current(); color.a > 0) presented_.AddRect(screen, color);
+    presented_.Append(pending_);
+    pending_.Clear();
+    if (showFps_) DrawFpsReadout();
+}
+
+void Renderer::DrawFpsReadout() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f FPS %.1f MS", fps_.fps(), fps_.frameMilliseconds());
+    const float pixel = std::max(2.0f, static_cast<float>(screenSize_.y / 240));
+    const float margin = pixel * 2;
+    presented_.AddRect(
+        {0, 0, BitmapFont::Width(text, pixel) + margin * 2, BitmapFont::kGlyphHeight * pixel + margin * 2},
+        kReadoutBackground);
+    BitmapFont::Draw(presented_, text, {margin, margin}, pixel, kReadoutText);
+}
+
+void Renderer::TakeCaptures() {
+    if (!captureRequested_ && screenshots_.empty()) return;
+    std::optional<Image> image = ReadFrame();
+    if (!image) {
+        Log::Error("Screenshot skipped: this renderer draws no pixels");
+    } else {
+        for (const auto& path : screenshots_) image->SavePng(path);
+        if (captureRequested_) captured_ = std::move(image);
+    }
+    screenshots_.clear();
+    captureRequested_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/render/gl/GLSceneDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/gl/GLShaderSources.h"
+
+namespace engine {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+constexpr int kShadowUnit = 1;
+
+template <class T>
+void Stream(GLenum target, GLuint buffer, const std::vector<T>& data) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+GLObject MakeShadowMap() {
+    GLObject map = GLObject::Generate(GLKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, map.id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    return map;
+}
+
+void EffectAttribute(GLuint index, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+int ShadowLightIndex(const FrameData& frame) {
+    if (!frame.shadowViewProjection) return -1;
+    const auto it = std::find_if(frame.lights.begin(), frame.lights.end(),
+                                 [](const LightData& l) { return l.position.w == 0; });
+    return it == frame.lights.end() ? -1 : static_cast<int>(it - frame.lights.begin());
+}
+
+}  // namespace
+
+GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
+    : textures_(textures),
+      mesh_(shaders::kMeshVertex, shaders::kMeshFragment, error),
+      depth_(shaders::kDepthVertex, shaders::kDepthFragment, error),
+      effect_(shaders::kEffectVertex, shaders::kEffectFragment, error),
+      sky_(shaders::kSkyVertex, shaders::kSkyFragment, error),
+      instances_(GLObject::Generate(GLKind::Buffer)),
+      effectBuffer_(GLObject::Generate(GLKind::Buffer)),
+      effectArray_(GLObject::Generate(GLKind::VertexArray)),
+      emptyArray_(GLObject::Generate(GLKind::VertexArray)),
+      shadowMap_(MakeShadowMap()),
+      shadowFramebuffer_(GLObject::Generate(GLKind::Framebuffer)) {
+    glBindVertexArray(effectArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_.id());
+    EffectAttribute(0, 3, offsetof(EffectVertex, position));
+    EffectAttribute(1, 2, offsetof(EffectVertex, uv));
+    EffectAttribute(2, 4, offsetof(EffectVertex, color));
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.id(), 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size) {
+    if (frame.shadowViewProjection && !frame.passes.empty()) DrawShadowMap(frame);
+    target.Bind(size);
+    for (const CameraPass& pass : frame.passes) DrawPass(pass, frame);
+    meshes_.Purge();
+}
+
+void GLSceneDrawer::DrawShadowMap(const FrameData& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.id());
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    depth_.Use();
+    depth_.Set("uViewProjection", *frame.shadowViewProjection);
+    const CameraPass& world = frame.passes.front();
+    Stream(GL_ARRAY_BUFFER, instances_.id(), world.instances);
+    DrawBatches(world, nullptr);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GLSceneDrawer::DrawPass(const CameraPass& pass, const FrameData& frame) {
+    ClearFor(pass, frame);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // Mirroring our left-handed world into GL's view space turns outward faces clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    PrepareMeshProgram(pass, frame);
+    Stream(GL_ARRAY_BUFFER, instances_.id(), pass.instances);
+    DrawBatches(pass, &mesh_);
+    DrawEffects(pass, frame);
+}
+
+void GLSceneDrawer::ClearFor(const CameraPass& pass, const FrameData& frame) {
+    glDepthMask(GL_TRUE);
+    switch (pass.clear) {
+        case CameraClear::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(pass, frame.settings);
+            break;
+        case CameraClear::SolidColor:
+            glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+}
+
+void GLSceneDrawer::DrawSky(const CameraPass& pass, const RenderSettings& settings) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", glm::inverse(pass.projection * pass.view));
+    sky_.Set("uEye", pass.eye);
+    sky_.Set("uTop", settings.skyTopColor);
+    sky_.Set("uHorizon", settings.skyHorizonColor);
+    sky_.Set("uGround", settings.skyGroundColor);
+    glBindVertexArray(emptyArray_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GLSceneDrawer::SetFog(GLProgram& program, const CameraPass& pass, const RenderSettings& settings) {
+    program.Set("uEye", pass.eye);
+    program.Set("uFog", settings.fog ? 1 : 0);
+    program.Set("uFogColor", settings.fogColor);
+    program.Set("uFogRange",
+                glm::vec2(settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f)));
+    program.Set("uTexture", 0);
+}
+
+void GLSceneDrawer::PrepareMeshProgram(const CameraPass& pass, const FrameData& frame) {
+    std::array<glm::vec4, 8> positions{}, colors{};
+    for (std::size_t i = 0; i < frame.lights.size() && i < positions.size(); ++i) {
+        positions[i] = frame.lights[i].position;
+        colors[i] = frame.lights[i].color;
+    }
+    mesh_.Use();
+    mesh_.Set("uViewProjection", pass.projection * pass.view);
+    mesh_.Set("uShadowMatrix", frame.shadowViewProjection.value_or(glm::mat4(1)));
+    mesh_.Set("uShadowLight", ShadowLightIndex(frame));
+    mesh_.Set("uShadowMap", kShadowUnit);
+    mesh_.Set("uAmbient", frame.settings.ambientColor);
+    mesh_.Set("uLightCount", static_cast<int>(frame.lights.size()));
+    mesh_.Set("uLightPosition", positions);
+    mesh_.Set("uLightColor", colors);
+    SetFog(mesh_, pass, frame.settings);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
+}
+
+void GLSceneDrawer::DrawBatches(const CameraPass& pass, GLProgram* program) {
+    for (const MeshBatch& batch : pass.batches) {
+        if (!program && batch.transparent) continue;  // transparent surfaces cast no shadow
+        if (program) {
+            if (batch.transparent) {
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            }
+            program->Set("uLit", batch.lit ? 1 : 0);
+            textures_.Bind(batch.texture);
+        }
+        const GLsizei indices = meshes_.Bind(batch.mesh, instances_.id(), batch.first * sizeof(MeshInstance));
+        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+    }
+}
+
+void GLSceneDrawer::DrawEffects(const CameraPass& pass, const FrameData& frame) {
+    if (pass.effects.empty()) return;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    effect_.Use();
+    effect_.Set("uViewProjection", pass.projection * pass.view);
+    SetFog(effect_, pass, frame.settings);
+    textures_.BindSprite();
+    glBindVertexArray(effectArray_.id());
+    Stream(GL_ARRAY_BUFFER, effectBuffer_.id(), pass.effects);
+    const auto additive = static_cast<GLsizei>(pass.additiveFirst);
+    const auto total = static_cast<GLsizei>(pass.effects.size());
+    effect_.Set("uAdditive", 0);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (additive > 0) glDrawArrays(GL_TRIANGLES, 0, additive);
+    effect_.Set("uAdditive", 1);
+    glBlendFunc(GL_ONE, GL_ONE);
+    if (total > additive) glDrawArrays(GL_TRIANGLES, additive, total - additive);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

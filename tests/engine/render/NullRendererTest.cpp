@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "RenderTestScene.h"
+#include "engine/core/Engine.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenOverlay.h"
+
+namespace engine {
+namespace {
+
+using test::MakeBox;
+using test::MakeCamera;
+
+class NullRendererTest : public ::testing::Test {
+protected:
+    Engine engine{EngineConfig{.seed = 1, .fixedFrameDelta = 1.0 / 60}};
+    NullRenderer& renderer = static_cast<NullRenderer&>(
+        engine.AddKit<Renderer>(std::make_unique<NullRenderer>(glm::ivec2(800, 600))));
+};
+
+std::array<Vertex2D, 3> Triangle(float x, glm::vec4 color = glm::vec4(1)) {
+    return {Vertex2D{{x, 0}, {0, 0}, color}, Vertex2D{{x + 10, 0}, {1, 0}, color},
+            Vertex2D{{x, 10}, {0, 1}, color}};
+}
+
+TEST_F(NullRendererTest, Records2DDrawsOfTheFrameInOrderByTextureAndClip) {
+    const std::uint8_t pixel[4] = {255, 0, 0, 255};
+    const TextureId texture = renderer.CreateTexture(1, 1, pixel, false);
+    EXPECT_EQ(renderer.textureSize(texture), glm::ivec2(1, 1));
+    renderer.DrawTriangles(Triangle(0), {});
+    renderer.DrawTriangles(Triangle(20), {});
+    renderer.DrawTriangles(Triangle(40), texture);
+    renderer.PushClip({0, 0, 100, 50});
+    renderer.PushClip({50, 0, 100, 100});
+    renderer.DrawTriangles(Triangle(60), texture);
+    renderer.PopClip();
+    renderer.PopClip();
+    engine.RunFrame();
+
+    const auto batches = renderer.overlay().batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].count, 6u) << "same texture, no clip: one run";
+    EXPECT_EQ(batches[1].texture, texture);
+    EXPECT_FALSE(batches[1].clipped);
+    ASSERT_TRUE(batches[2].clipped);
+    EXPECT_FLOAT_EQ(batches[2].clip.x, 50);
+    EXPECT_FLOAT_EQ(batches[2].clip.width, 50) << "nested clips intersect";
+    EXPECT_FLOAT_EQ(batches[2].clip.height, 50);
+    EXPECT_FLOAT_EQ(renderer.overlay().vertices()[batches[2].first].position.x, 60);
+
+    engine.RunFrame();
+    EXPECT_TRUE(renderer.overlay().batches().empty()) << "each frame starts a fresh overlay";
+    EXPECT_EQ(renderer.framesPresented(), 2);
+}
+
+TEST_F(NullRendererTest, BatchesInstancesByMeshTextureAndShading) {
+    MakeCamera({0, 20, -60});
+    for (int i = 0; i < 500; ++i)
+        MakeBox({(i % 25) * 2.0f - 25, 0, (i / 25) * 2.0f}, {i % 3 == 0, i % 3 == 1, i % 3 == 2, 1}, 0, true);
+    for (int i = 0; i < 10; ++i) {
+        GameObject& root = GameObject::Create("Character");
+        root.transform().SetPosition({i * 3.0f - 15, 0, -10});
+        ModelBuilder model(root);
+        for (int part = 0; part < 8; ++part)
+            model.Part(PrimitiveType::Box, {0, part * 0.2f, 0}, glm::vec3(0.3f), {});
+        model.Part(PrimitiveType::Sphere, {0, 1.8f, 0}, glm::vec3(0.3f), {});
+        model.Part(PrimitiveType::Capsule, {0.4f, 1, 0}, glm::vec3(0.2f), {});
+    }
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    MakeBox({0, 0, 0}, glm::vec4(1), 0, true).GetComponent<MeshRenderer>()->material.texture =
+        renderer.CreateTexture(1, 1, pixel, false);
+    engine.RunFrame();
+
+    EXPECT_EQ(renderer.stats().meshInstances, 601);
+    EXPECT_EQ(renderer.stats().batches, 4) << "lit boxes, textured box, spheres, capsules";
+}
+
+TEST_F(NullRendererTest, CullsByLayerMaskViewDisabledObjectsAndDrawDistance) {
+    Camera& camera = MakeCamera();
+    camera.cullingMask = ~(1u << 8);
+    MakeBox({0, 0, 5}, glm::vec4(1));
+    MakeBox({0, 0, 6}, glm::vec4(1), 8);  // layer the camera does not see
+    MakeBox({0, 0, -5}, glm::vec4(1));    // behind the camera
+    MakeBox({0, 0, 7}, glm::vec4(1)).SetActive(false);
+    MakeBox({0, 0, 200}, glm::vec4(1));  // within HIGH's draw distance only
+    engine.RunFrame();
+    EXPECT_EQ(renderer.stats().meshInstances, 2);
+
+    renderer.SetQualityLevel(QualitySettings::kLow);
+    engine.RunFrame();
+    EXPECT_EQ(renderer.stats().meshInstances, 1);
+}
+
+TEST_F(NullRendererTest, QualityLevelsSwitchAtRunTimeAndClamp) {
+    const QualitySettings low = QualitySettings::ForLevel(0), medium = QualitySettings::ForLevel(1),
+                          high = QualitySettings::ForLevel(2);
+    EXPECT_LT(low.resolutionScale, medium.resolutionScale);
+    EXPECT_LT(medium.resolutionScale, high.resolutionScale);
+    EXPECT_LT(low.particleBudget, medium.particleBudget);
+    EXPECT_LT(low.drawDistance, medium.drawDistance);
+    EXPECT_FALSE(low.shadows);
+    EXPECT_TRUE(high.shadows);
+
+    EXPECT_EQ(renderer.qualityLevel(), 2);
+    renderer.SetQualityLevel(1);
+    EXPECT_EQ(renderer.qualityLevel(), 1);
+    EXPECT_FLOAT_EQ(renderer.quality().resolutionScale, medium.resolutionScale);
+    renderer.SetQualityLevel(-3);
+    EXPECT_EQ(renderer.qualityLevel(), 0);
+    renderer.SetQualityLevel(7);
+    EXPECT_EQ(renderer.qualityLevel(), 2);
+}
+
+TEST_F(NullRendererTest, ParticleBudgetFollowsTheQualityLevel) {
+    MakeCamera();
+    GameObject& object = GameObject::Create("Burst");
+    object.transform().SetPosition({0, 0, 5});
+    renderer.SetQualityLevel(QualitySettings::kLow);
+    ParticleSettings settings{.burstCount = 100, .maxParticles = 100};
+    ParticleSystem& burst = object.AddComponent<ParticleSystem>(settings);
+    EXPECT_EQ(burst.particleCount(), 35);
+    engine.RunFrame();
+    EXPECT_EQ(renderer.stats().particles, 35);
+
+    renderer.SetQualityLevel(QualitySettings::kHigh);
+    burst.Clear();
+    burst.Play();
+    EXPECT_EQ(burst.particleCount(), 100);
+}
+
+TEST_F(NullRendererTest, FpsReadoutDrawsDigitsInTheTopLeftCorner) {
+    engine.RunFrame();
+    EXPECT_TRUE(renderer.overlay().batches().empty());
+    renderer.SetShowFps(true);
+    for (int i = 0; i < 40; ++i) engine.RunFrame();
+    EXPECT_NEAR(renderer.fps().fps(), 60, 0.5);
+    EXPECT_NEAR(renderer.fps().frameMilliseconds(), 16.7, 0.1);
+    const auto vertices = renderer.overlay().vertices();
+    ASSERT_GT(vertices.size(), 6u * 20) << "a panel and the lit pixels of its glyphs";
+    for (const Vertex2D& v : vertices) {
+        EXPECT_LT(v.position.x, 200);
+        EXPECT_LT(v.position.y, 40);
+    }
+}
+
+TEST_F(NullRendererTest, ScreenFlashFadesInRealTimeUnderTheUi) {
+    ScreenOverlay& overlay = GameObject::Create("Flash").AddComponent<ScreenOverlay>();
+    Time::SetTimeScale(0);
+    overlay.Flash({1, 0, 0, 0.8f}, 0.5f);
+    renderer.DrawTriangles(Triangle(0), {});
+    engine.RunFrame();
+    const auto batches = renderer.overlay().batches();
+    ASSERT_EQ(batches.size(), 1u) << "flash and UI share the plain-colour run";
+    const Vertex2D& corner = renderer.overlay().vertices()[2];
+    EXPECT_EQ(corner.position, glm::vec2(800, 600)) << "the flash covers the screen and comes first";
+    EXPECT_GT(corner.color.a, 0.5f);
+    EXPECT_EQ(corner.color.r, 1);
+
+    for (int i = 0; i < 30; ++i) engine.RunFrame();
+    EXPECT_TRUE(renderer.overlay().batches().empty()) << "faded while the game is paused";
+}
+
+TEST_F(NullRendererTest, LinesFadeOutAndCountTheirSegments) {
+    MakeCamera();
+    LineRenderer& line = GameObject::Create("Tracer").AddComponent<LineRenderer>();
+    const std::array<glm::vec3, 3> points{glm::vec3(-1, 0, 2), glm::vec3(1, 0, 10), glm::vec3(3, 0, 20)};
+    line.SetPositions(points);
+    line.fadeTime = 0.5f;
+    line.SetPosition(5, {});  // out of range: ignored
+    EXPECT_EQ(line.positionCount(), 3);
+    for (int i = 0; i < 15; ++i) engine.RunFrame();
+    EXPECT_EQ(renderer.stats().lineSegments, 2);
+    EXPECT_NEAR(line.fade(), 0.5f, 0.02f);
+}
+
+}  // namespace
+}  // namespace engine
