@@ -9,6 +9,8 @@
 
 #include "app/DataDir.h"
 #include "app/FrameStats.h"
+#include "app/PlatformKits.h"
+#include "engine/render/Renderer.h"
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
@@ -60,7 +62,11 @@ int RunGame(const Options& o) {
 
     const double fixedDt = o.fixedDt > 0 ? o.fixedDt : (o.headless ? 1.0 / 60.0 : 0.0);
     engine::Engine engine(engine::EngineConfig{dataDir, SeedFor(o), fixedDt, o.headless});
-    engine.AddKit<engine::Prefs>(engine::Prefs::Open(StorePath(dataDir)));
+    std::string error;
+    if (!AddPlatformKits(engine, o, StorePath(dataDir), error)) {
+        std::fprintf(stderr, "vaskstrike: cannot open the game window: %s\n", error.c_str());
+        return 1;
+    }
     content::RegisterScenes(engine.scenes());
 
     const std::string start = StartScene(o);
@@ -78,6 +84,10 @@ int RunGame(const Options& o) {
         engine.RunFrame();
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
+    }
+    if (!o.screenshot.empty()) {
+        engine::Renderer::Current().RequestScreenshot(o.screenshot);
+        engine.RunFrame();
     }
     if (o.headless)
         PrintSummary(engine::SceneManager::GetActiveScene().name(), frames, engine.clock().unscaledTime,

@@ -1,0 +1,63 @@
+#include "app/PlatformKits.h"
+
+#include <filesystem>
+
+#include "engine/anim/Animators.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UISystem.h"
+
+namespace app {
+namespace {
+
+/// Desk-side keys: F12 saves a screenshot into the data directory, F3 toggles the FPS counter.
+class Hotkeys : public engine::Kit {
+public:
+    void BeginFrame() override {
+        auto* renderer = engine::Renderer::Find();
+        if (!renderer) return;
+        if (engine::Input::GetKeyDown(engine::Key::F3)) renderer->SetShowFps(!renderer->showFps());
+        if (engine::Input::GetKeyDown(engine::Key::F12)) {
+            const auto path = std::filesystem::path(engine::Application::persistentDataPath()) /
+                              ("screenshot-" + std::to_string(++taken_) + ".png");
+            renderer->RequestScreenshot(path.string());
+            engine::Log::InfoF("Screenshot saved to ", path.string());
+        }
+    }
+
+private:
+    int taken_ = 0;
+};
+
+std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, std::string& error) {
+    // A screenshot of a headless run needs real pixels: draw with GL on SDL's offscreen driver.
+    if (o.headless && o.screenshot.empty()) return std::make_unique<engine::NullRenderer>();
+    engine::WindowConfig config;
+    config.offscreen = o.headless;
+    return engine::GLRenderer::Create(config, &error);
+}
+
+}  // namespace
+
+bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath, std::string& error) {
+    auto renderer = MakeRenderer(o, error);
+    if (!renderer) return false;
+    engine.AddKit<engine::Prefs>(engine::Prefs::Open(storePath));
+    engine.AddKit<engine::Input>(std::make_unique<engine::Input>());
+    engine.AddKit<Hotkeys>(std::make_unique<Hotkeys>());
+    engine.AddKit<engine::Animators>(std::make_unique<engine::Animators>());
+    engine.AddKit<engine::Tweens>(std::make_unique<engine::Tweens>());
+    engine.AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
+    engine.AddKit<engine::Audio>(engine::Audio::Create(!o.headless));
+    auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
+    engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));
+    return true;
+}
+
+}  // namespace app
