@@ -10,6 +10,8 @@
 #include "app/DataDir.h"
 #include "app/FrameStats.h"
 #include "app/PlatformKits.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
@@ -42,6 +44,19 @@ void PrintSummary(const std::string& scene, std::int64_t frames, double simSecon
                 scene.c_str(), static_cast<long long>(frames), simSeconds, wallMs, stats.Quantile(0.5),
                 stats.Quantile(0.99), ResidentMegabytes(), content::OutcomeSummary().c_str());
     std::fflush(stdout);
+}
+
+/// A windowed game holds still while its window is in the background: sound paused, only the
+/// event pump running (so focus can come back). True while held.
+bool HeldForFocus(const Options& o) {
+    if (o.headless) return false;
+    const bool away = !engine::Renderer::Current().hasFocus();
+    engine::AudioListener::SetPause(away);
+    if (away) {
+        engine::Input::Current().BeginFrame();
+        SDL_Delay(50);
+    }
+    return away;
 }
 
 std::string StartScene(const Options& o) { return o.scene.empty() ? "Splash" : o.scene; }
@@ -80,6 +95,7 @@ int RunGame(const Options& o) {
     std::int64_t frames = 0;
     const auto runStart = Clock::now();
     while (!LimitReached(o, engine, frames, engine.clock().unscaledTime)) {
+        if (HeldForFocus(o)) continue;
         const auto frameStart = Clock::now();
         engine.RunFrame();
         stats.Add(MillisecondsSince(frameStart));
