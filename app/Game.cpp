@@ -50,7 +50,7 @@ void PrintSummary(const std::string& scene, std::int64_t frames, double simSecon
 /// event pump running (so focus can come back). True while held.
 bool HeldForFocus(const Options& o) {
     if (o.headless) return false;
-    const bool away = !engine::Renderer::Current().hasFocus();
+    const bool away = !engine::Input::Current().hasFocus();  // follows the window's focus events
     engine::AudioListener::SetPause(away);
     if (away) {
         engine::Input::Current().BeginFrame();
