@@ -171,7 +171,10 @@ void BulletWorld::AddStandalone(Collider& collider) {
     int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     flags |= moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    state.object = std::make_unique<btCollisionObject>();
+    // A massless rigid body rather than a bare collision object: Bullet's handling of fast bodies
+    // expects both sides of a contact to be rigid bodies.
+    state.object = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(0, nullptr, state.shape.get()));
     btCollisionObject& object = *state.object;
     object.setCollisionShape(state.shape.get());
     object.setUserPointer(&collider);

@@ -81,7 +81,9 @@ TEST_F(CharacterControllerTest, NeverCrossesAThinWallAtRunSpeed) {
              [&](int frame) { ASSERT_LT(feet().z, 2.9f - 0.5f + 0.01f) << degrees << " " << frame; });
         EXPECT_GT(feet().z, 2.3f) << degrees;
         EXPECT_TRUE(controller->collisionFlags() & engine::kCollidedSides) << degrees;
-        if (degrees > 0) EXPECT_GT(feet().x, 3) << degrees << ": slides along the wall";
+        if (degrees > 0) {
+            EXPECT_GT(feet().x, 3) << degrees << ": slides along the wall";
+        }
     }
 }
 
