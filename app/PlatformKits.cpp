@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -53,6 +54,7 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     engine.AddKit<Hotkeys>(std::make_unique<Hotkeys>());
     engine.AddKit<engine::Animators>(std::make_unique<engine::Animators>());
     engine.AddKit<engine::Tweens>(std::make_unique<engine::Tweens>());
+    engine.AddKit<engine::Physics>(std::make_unique<engine::Physics>());
     engine.AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
     engine.AddKit<engine::Audio>(engine::Audio::Create(!o.headless));
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
