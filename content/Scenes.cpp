@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/scenes/ArenaScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "engine/core/SceneManager.h"
 
@@ -9,6 +10,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("Splash", BuildSplash);
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MM", BuildMainMenu);
+    scenes.Register("TestArena", BuildTestArena);
 }
 
 std::string OutcomeSummary() { return "result=running"; }

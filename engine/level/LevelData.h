@@ -65,10 +65,10 @@ struct CoverPoint {
     float facing = 0;
 };
 
-enum class LightType { Directional, Point };
+enum class LevelLightType { Directional, Point };
 
-struct LightData {
-    LightType type = LightType::Directional;
+struct LevelLight {
+    LevelLightType type = LevelLightType::Directional;
     glm::vec3 color{1};
     float intensity = 1;
     glm::vec3 direction{0, -1, 0};  ///< directional: where the light travels (unit length)
@@ -93,7 +93,7 @@ struct LevelData {
     std::vector<SpawnPoint> teamBSpawns;
     std::vector<Marker> markers;
     std::vector<CoverPoint> cover;
-    std::vector<LightData> lights;
+    std::vector<LevelLight> lights;
 
     /// The marker of this name, or null.
     const Marker* FindMarker(std::string_view markerName) const;

@@ -45,9 +45,9 @@ constexpr std::array<std::pair<std::string_view, MarkerKind>, 3> kMarkerKinds{{
     {"pickup", MarkerKind::Pickup},
 }};
 
-constexpr std::array<std::pair<std::string_view, LightType>, 2> kLightTypes{{
-    {"directional", LightType::Directional},
-    {"point", LightType::Point},
+constexpr std::array<std::pair<std::string_view, LevelLightType>, 2> kLightTypes{{
+    {"directional", LevelLightType::Directional},
+    {"point", LevelLightType::Point},
 }};
 
 glm::vec3 ReadColor(const JsonField& field) {
@@ -130,10 +130,10 @@ CoverPoint ReadCover(const JsonField& field) {
     return CoverPoint{ReadPosition(field["position"]), ReadAngle(field["facing"])};
 }
 
-LightData ReadLight(const JsonField& field) {
-    LightData light;
+LevelLight ReadLight(const JsonField& field) {
+    LevelLight light;
     light.type = field["type"].OneOf(kLightTypes);
-    if (light.type == LightType::Directional) {
+    if (light.type == LevelLightType::Directional) {
         field.ExpectObject({"type", "color", "intensity", "direction"});
         const JsonField direction = field["direction"];
         const glm::vec3 d = ReadPosition(direction);

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TestEngine.h"
+#include "content/LevelBuilder.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
+
+using vask::test::TestEngine;
+
+namespace {
+
+/// The shipped test arena built into a headless engine with physics, navigation and a renderer.
+struct ArenaRig {
+    std::filesystem::path cache = std::filesystem::temp_directory_path() / "vask-level-builder-test";
+    TestEngine t;
+    content::BuiltLevel level;
+    ArenaRig() {
+        t.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
+        t.engine().AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
+        t.engine().AddKit<engine::Renderer>(std::make_unique<engine::NullRenderer>());
+        level = content::BuildLevel(content::LoadShippedLevel("test_arena.json"), cache.string());
+        t.Step(2);
+    }
+    ~ArenaRig() { std::filesystem::remove_all(cache); }
+};
+
+}  // namespace
+
+TEST(LevelBuilder, ArenaCollidesNavigatesAndCarriesItsPoints) {
+    ArenaRig rig;
+    // A ray straight down from above the middle lands on tagged level geometry.
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0, 30, 0}, {0, -1, 0}, 100, engine::kAllLayers, hit));
+    EXPECT_NE(hit.gameObject->tag, "");
+    ASSERT_NE(engine::Navigation::Current().navMesh(), nullptr);
+
+    ASSERT_GT(rig.level.teamASpawns->childCount(), 0);
+    ASSERT_GT(rig.level.teamBSpawns->childCount(), 0);
+    const glm::vec3 a = rig.level.teamASpawns->GetChild(0)->position();
+    const glm::vec3 b = rig.level.teamBSpawns->GetChild(0)->position();
+    EXPECT_EQ(engine::Navigation::Current().navMesh()->CalculatePath(a, b).status, engine::NavPathStatus::Complete);
+
+    // Enemy spawn points are findable by an overlap query on their layer.
+    ASSERT_GT(rig.level.enemySpawns->childCount(), 0);
+    const glm::vec3 spawn = rig.level.enemySpawns->GetChild(0)->position();
+    const auto found = engine::Physics::OverlapSphere(spawn, 1, 1u << engine::kEnemySpawnLayer,
+                                                      engine::QueryTriggerInteraction::Collide);
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_EQ(rig.level.playerSpawns->gameObject().name, "PSpawnHolder");
+}
+
+TEST(LevelBuilder, BoxesDrawInAFewInstancedBatches) {
+    ArenaRig rig;
+    auto& camera = engine::GameObject::Create("camera");
+    camera.transform().SetPosition({0, 25, -30});
+    camera.transform().LookAt({0, 0, 0});
+    camera.AddComponent<engine::Camera>();
+    rig.t.Step();
+    const auto& stats = engine::Renderer::Current().stats();
+    EXPECT_GT(stats.meshInstances, 20);
+    EXPECT_LT(stats.batches, 12);
+}
