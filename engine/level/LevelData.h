@@ -1,0 +1,102 @@
+#pragma once
+// A level layout as authored in assets/levels/*.json: static geometry with materials and surface
+// tags, spawn points, named markers, cover, lights and the sky. Plain data, validated by
+// LevelLoader; everything after loading trusts it.
+#include <glm/vec3.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Layer that enemy spawn points are put on, so spawners can find them with an overlap query.
+inline constexpr int kEnemySpawnLayer = 26;
+
+/// What a bullet hitting the surface shows and sounds like; the tag names are the object tags.
+enum class SurfaceTag { Concrete, Metal, Wood, Glass, Water, NoDecal, Untagged };
+
+/// The object tag of a surface ("concrete", …, "nodecal", "Untagged").
+std::string_view SurfaceTagName(SurfaceTag tag);
+std::optional<SurfaceTag> SurfaceTagFromName(std::string_view name);
+
+struct Material {
+    glm::vec3 color{0.7f};  ///< linear RGB, 0..1
+    std::string texture;    ///< generated texture name; empty for plain colour
+};
+
+enum class ShapeKind {
+    Box,       ///< a cuboid of `size`
+    Ramp,      ///< a wedge of `size`: floor level at local -Z, rising to full height at local +Z
+    Cylinder,  ///< upright; `size` is (diameter, height, diameter)
+};
+
+/// One piece of static level geometry. `position` is the centre of its bounds, `eulerAngles` its
+/// rotation in degrees (Z, then X, then Y).
+struct StaticShape {
+    ShapeKind kind = ShapeKind::Box;
+    glm::vec3 position{0};
+    glm::vec3 eulerAngles{0};
+    glm::vec3 size{1};
+    Material material;
+    SurfaceTag surface = SurfaceTag::Untagged;
+};
+
+struct SpawnPoint {
+    glm::vec3 position{0};
+    float yaw = 0;  ///< degrees about Y; 0 faces +Z
+};
+
+enum class MarkerKind { Objective, CompanionSpawn, Pickup };
+
+/// A named place the level scripts refer to: an objective zone (with its extent), the companion's
+/// spawn, a pickup spot.
+struct Marker {
+    std::string name;
+    MarkerKind kind = MarkerKind::Pickup;
+    glm::vec3 position{0};
+    float yaw = 0;
+    glm::vec3 size{1};
+};
+
+/// A place a bot can hide at; `facing` is the yaw (degrees) looking out over the cover.
+struct CoverPoint {
+    glm::vec3 position{0};
+    float facing = 0;
+};
+
+enum class LightType { Directional, Point };
+
+struct LightData {
+    LightType type = LightType::Directional;
+    glm::vec3 color{1};
+    float intensity = 1;
+    glm::vec3 direction{0, -1, 0};  ///< directional: where the light travels (unit length)
+    glm::vec3 position{0};          ///< point
+    float range = 10;               ///< point
+};
+
+struct Fog {
+    glm::vec3 color{0.5f};
+    float start = 10;  ///< metres from the camera where fog begins
+    float end = 100;   ///< metres where it is opaque
+};
+
+struct LevelData {
+    std::string name;
+    glm::vec3 skyColor{0.5f, 0.6f, 0.8f};
+    std::optional<Fog> fog;
+    std::vector<StaticShape> shapes;
+    std::vector<SpawnPoint> playerSpawns;
+    std::vector<SpawnPoint> enemySpawns;
+    std::vector<SpawnPoint> teamASpawns;
+    std::vector<SpawnPoint> teamBSpawns;
+    std::vector<Marker> markers;
+    std::vector<CoverPoint> cover;
+    std::vector<LightData> lights;
+
+    /// The marker of this name, or null.
+    const Marker* FindMarker(std::string_view markerName) const;
+};
+
+}  // namespace engine
