@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/level/LevelGeometry.h"
+#include "tests/engine/level/TestShapes.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ using engine::LevelGeometry;
 using engine::ShapeKind;
 using engine::StaticShape;
 using engine::TriangleMesh;
+using engine::test::Shape;
 
 /// Signed volume by the divergence theorem: equals the solid's volume only when the mesh is closed
 /// and every triangle winds outwards.
@@ -24,15 +26,6 @@ float SignedVolume(const TriangleMesh& mesh) {
         volume += glm::dot(a, glm::cross(b, c)) / 6.0f;
     }
     return volume;
-}
-
-StaticShape Shape(ShapeKind kind, glm::vec3 position, glm::vec3 size, glm::vec3 eulerAngles = {}) {
-    StaticShape shape;
-    shape.kind = kind;
-    shape.position = position;
-    shape.size = size;
-    shape.eulerAngles = eulerAngles;
-    return shape;
 }
 
 TEST(LevelGeometry, ShapesAreClosedOutwardSolidsOfTheirVolume) {
