@@ -2,6 +2,7 @@
 // A fresh engine with the physics, navigation and AI kits, a walled yard to fight in, and soldiers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,14 +35,18 @@ protected:
         ASSERT_TRUE(engine::BotArena::PrepareLevel(level));
     }
 
-    /// A soldier of `team` standing at `position` facing `yaw` degrees (0: +Z).
+    /// A soldier of `team` standing at `position` facing `yaw` degrees (0: +Z); `extra` adds to
+    /// its template.
     engine::GameObject& Soldier(int team, int memberID, const glm::vec3& position, float yaw = 0,
-                                engine::BotSoldierSpec spec = {}) {
+                                engine::BotSoldierSpec spec = {},
+                                std::function<void(engine::GameObject&)> extra = {}) {
         spec.team = team;
         spec.memberID = memberID;
-        engine::GameObject* bot = engine::Instantiate(engine::BotSoldier::Template(spec), position,
-                                                      engine::Transform::Euler({0, yaw, 0}));
-        return *bot;
+        const engine::Prefab soldier("Soldier", [spec, extra](engine::GameObject& root) {
+            engine::BotSoldier::Build(root, spec);
+            if (extra) extra(root);
+        });
+        return *engine::Instantiate(soldier, position, engine::Transform::Euler({0, yaw, 0}));
     }
 
     static engine::AIBaseScript& Brain(engine::GameObject& bot) {
