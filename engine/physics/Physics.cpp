@@ -11,6 +11,7 @@
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/BulletWorld.h"
 #include "engine/physics/bullet/QueryCallbacks.h"
+#include "engine/physics/bullet/RayCaster.h"
 
 namespace engine {
 namespace {
@@ -82,7 +83,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     const std::optional<Ray> ray = MakeRay(origin, direction, maxDistance);
     if (!ray) return false;
     RayCollector collector({layerMask, triggers}, ray->from, ray->to, false);
-    Dynamics().rayTest(ray->from, ray->to, collector);
+    RayCaster(Dynamics(), collector, ray->from, ray->to).Cast();
     if (collector.hits.empty()) return false;
     hit = ToHit(collector.hits.front(), ray->length);
     return true;
@@ -100,7 +101,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     const std::optional<Ray> ray = MakeRay(origin, direction, maxDistance);
     if (!ray) return {};
     RayCollector collector({layerMask, triggers}, ray->from, ray->to, true);
-    Dynamics().rayTest(ray->from, ray->to, collector);
+    RayCaster(Dynamics(), collector, ray->from, ray->to).Cast();
     std::unordered_map<Collider*, QueryHit> nearest;
     for (const QueryHit& q : collector.hits)
         if (auto [it, added] = nearest.try_emplace(q.collider, q); !added && q.fraction < it->second.fraction)

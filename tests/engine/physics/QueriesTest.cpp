@@ -130,6 +130,12 @@ TEST_F(QueriesTest, StaticCollidersFollowTheirTransformAndScale) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, engine::kAllLayers, hit));
     EXPECT_EQ(hit.gameObject->name, "wall2");
     EXPECT_NEAR(hit.distance, 0.75f, 1e-3f);
+
+    wall.transform().SetEulerAngles({90, 0, 0});  // its 1 m side now lies along the ray
+    physics.SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, engine::kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 0.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
 }
 
 TEST_F(QueriesTest, MeshCollidersAreHitOnTheirTriangles) {
