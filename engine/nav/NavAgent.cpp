@@ -44,6 +44,25 @@ struct NavAgent::Corridor {
 
     Corridor() { polys.init(DetourMesh::kMaxPathPolys); }
     glm::vec3 position() const { return ToVec(polys.getPos()); }
+
+    /// The level direction to the next turn of the path (zero at the end), and the walk left.
+    glm::vec3 NextCorner(float& remaining) {
+        float corners[kMaxCorners * 3];
+        unsigned char flags[kMaxCorners];
+        dtPolyRef refs[kMaxCorners];
+        const int count =
+            polys.findCorners(corners, flags, refs, kMaxCorners, &mesh->query(), &mesh->filter());
+        remaining = 0;
+        glm::vec3 from = position();
+        for (int i = 0; i < count; ++i) {
+            remaining += glm::distance(from, ToVec(&corners[i * 3]));
+            from = ToVec(&corners[i * 3]);
+        }
+        if (count == kMaxCorners) remaining += glm::distance(from, ToVec(polys.getTarget()));
+        glm::vec3 heading = count > 0 ? ToVec(corners) - position() : glm::vec3(0);
+        heading.y = 0;
+        return glm::length(heading) > 0 ? glm::normalize(heading) : heading;
+    }
 };
 
 NavAgent::NavAgent() : corridor_(std::make_unique<Corridor>()) {}
@@ -133,26 +152,12 @@ void NavAgent::Update() {
 /// Head for the next corner at up to `speed`, braking to stop at `stoppingDistance` from the end.
 void NavAgent::Steer(float deltaTime) {
     Corridor& c = *corridor_;
-    const glm::vec3 position = c.position();
     glm::vec3 desired{0};
     if (c.hasPath) {
-        float corners[kMaxCorners * 3];
-        unsigned char flags[kMaxCorners];
-        dtPolyRef refs[kMaxCorners];
-        const int count =
-            c.polys.findCorners(corners, flags, refs, kMaxCorners, &c.mesh->query(), &c.mesh->filter());
-        remaining_ = 0;
-        glm::vec3 from = position;
-        for (int i = 0; i < count; ++i) {
-            remaining_ += glm::distance(from, ToVec(&corners[i * 3]));
-            from = ToVec(&corners[i * 3]);
-        }
-        if (count == kMaxCorners) remaining_ += glm::distance(from, ToVec(c.polys.getTarget()));
-        glm::vec3 toCorner = count > 0 ? ToVec(corners) - position : glm::vec3(0);
-        toCorner.y = 0;
-        if (!isStopped && remaining_ > stoppingDistance && glm::length(toCorner) > 0) {
+        const glm::vec3 heading = c.NextCorner(remaining_);
+        if (!isStopped && remaining_ > stoppingDistance && glm::length(heading) > 0) {
             const float braking = std::sqrt(2 * acceleration * (remaining_ - stoppingDistance));
-            desired = glm::normalize(toCorner) * std::min(speed, braking);
+            desired = heading * std::min(speed, braking);
         }
     }
     velocity_ = MoveTowards(velocity_, desired, acceleration * deltaTime);
@@ -162,7 +167,7 @@ void NavAgent::Steer(float deltaTime) {
     if (glm::length(step) == 0) return;
     if (c.hasPath && glm::length(step) > remaining_)
         step *= remaining_ / glm::length(step);  // not past the end
-    const glm::vec3 next = position + step;
+    const glm::vec3 next = c.position() + step;
     c.polys.movePosition(&next.x, &c.mesh->query(), &c.mesh->filter());
     transform().SetPosition(c.position());
     c.lastPosition = transform().position();
