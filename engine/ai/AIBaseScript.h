@@ -57,8 +57,6 @@ public:
     State state() const { return state_; }
     /// The foe chosen last (seen now or a few seconds ago).
     TargetScript* target() const;
-    bool targetVisible() const { return targetVisible_; }
-    float timeInView() const { return timeInView_; }
     bool crouched() const { return crouched_; }
     glm::vec3 EyePosition() const;
     /// Half-angle of the error cone of a shot at the current target now, degrees.

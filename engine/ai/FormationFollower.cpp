@@ -15,10 +15,6 @@ std::optional<glm::vec3> FormationFollower::FormationPosition() const {
     return leader->transform().TransformPoint(slot_);
 }
 
-SquadCaptain* FormationFollower::captain() const {
-    return captain_.get();
-}
-
 void FormationFollower::Join(SquadCaptain& captain, const glm::vec3& slot) {
     captain_ = &captain;
     slot_ = slot;

@@ -14,7 +14,6 @@ class FormationFollower : public Component {
 public:
     /// Where this member should stand now; nothing without a live captain.
     std::optional<glm::vec3> FormationPosition() const;
-    SquadCaptain* captain() const;
 
 private:
     friend class SquadCaptain;

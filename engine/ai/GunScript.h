@@ -27,7 +27,6 @@ public:
     /// Start reloading now (a bot in cover tops up its magazine).
     void Reload();
     bool reloading() const { return reloadLeft_ > 0; }
-    int rounds() const { return rounds_; }
     /// Rounds fired so far; bursts and reloads can be counted from it.
     int roundsFired() const { return roundsFired_; }
 

@@ -16,7 +16,6 @@ public:
 
     /// Make these the squad (replacing the old one) and give each its place in the wedge.
     void SetSquad(const std::vector<FormationFollower*>& members);
-    const std::vector<Ref<FormationFollower>>& squad() const { return squad_; }
 
     void OnDestroy() override;
 

@@ -59,6 +59,23 @@ TEST_F(PerceptionTest, TurnsToFaceWhoeverShootsItFromBehind) {
     EXPECT_GT(glm::dot(victim.transform().forward(), toShooter), 0.95f);
 }
 
+TEST_F(PerceptionTest, GunshotsOfTheOtherSideDrawABotToWhereTheyRangOut) {
+    Yard({engine::test::Box({0, 1.5f, 0}, {8, 3, 0.4f})});
+    engine::GameObject& listener = Soldier(kTeamB, 1, {0, 0, -5}, 180);
+    engine::GameObject& friendly = Soldier(kTeamB, 2, {0, 0, 5});
+    engine::GameObject& enemy = Soldier(kTeamA, 3, {2, 0, 8});
+    for (engine::GameObject* bot : {&friendly, &enemy}) Brain(*bot).SetEnabled(false);
+    test.Step();
+    const auto fireInTheAir = [&](engine::GameObject& shooter) {
+        const glm::vec3 muzzle = Brain(shooter).EyePosition();
+        ASSERT_TRUE(Gun(shooter).Fire(muzzle, muzzle + glm::vec3(0, 10, 0), 0));
+    };
+    fireInTheAir(friendly);
+    EXPECT_EQ(Brain(listener).state(), engine::AIBaseScript::State::Idle);
+    fireInTheAir(enemy);
+    EXPECT_EQ(Brain(listener).state(), engine::AIBaseScript::State::Investigate);
+}
+
 TEST_F(PerceptionTest, AimErrorSettlesWhileTheTargetStaysInView) {
     Yard();
     engine::GameObject& bot = Soldier(kTeamB, 1, {0, 0, 0});
