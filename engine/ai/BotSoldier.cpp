@@ -1,0 +1,72 @@
+#include "engine/ai/BotSoldier.h"
+
+#include "engine/ai/GunScript.h"
+#include "engine/ai/HealthScript.h"
+#include "engine/ai/HitBox.h"
+#include "engine/ai/TargetScript.h"
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+
+namespace {
+
+/// A body part: a kinematic body (the ragdoll's, once dead) with a hit box on it.
+template <class Shape>
+Shape& Part(HealthScript& owner, Transform& parent, const char* name, const glm::vec3& at, bool head,
+            int layer) {
+    GameObject& part = GameObject::Create(name, &parent);
+    part.transform().SetLocalPosition(at);
+    Shape& shape = part.AddComponent<Shape>();
+    Rigidbody& body = part.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetMass(head ? 5.0f : 30.0f);
+    owner.rigidbodies.emplace_back(&body);
+    HitBox::Attach(part, owner, head, layer);
+    return shape;
+}
+
+void AddHitBoxes(GameObject& root, HealthScript& health, AIBaseScript& brain, int layer) {
+    GameObject& upper = GameObject::Create("UpperBody", &root.transform());
+    brain.upperBody = &upper;
+    // Small gaps between the parts, so a ragdoll's loose bodies do not start out pressed together.
+    Part<BoxCollider>(health, root.transform(), "Legs", {0, 0.45f, 0}, false, layer)
+        .SetSize({0.4f, 0.86f, 0.25f});
+    Part<BoxCollider>(health, upper.transform(), "Torso", {0, 1.2f, 0}, false, layer)
+        .SetSize({0.5f, 0.52f, 0.3f});
+    Part<SphereCollider>(health, upper.transform(), "Head", {0, 1.65f, 0}, true, layer).SetRadius(0.15f);
+}
+
+}  // namespace
+
+unsigned BotSoldier::SightMask() {
+    return 1u | 1u << kEnemyHitLayer | 1u << kCompanionHitLayer;
+}
+
+void BotSoldier::Build(GameObject& root, const BotSoldierSpec& spec) {
+    NavAgent& agent = root.AddComponent<NavAgent>();
+    agent.radius = 0.4f;
+    TargetScript& target = root.AddComponent<TargetScript>();
+    target.teamID = spec.team;
+    target.memberID = spec.memberID;
+    HealthScript& health = root.AddComponent<HealthScript>();
+    health.health = spec.health;
+    health.isAnimDie = false;
+    GunScript& gun = root.AddComponent<GunScript>();
+    gun.definition = spec.gun;
+    gun.hitMask = SightMask();
+    AIBaseScript& brain = root.AddComponent<AIBaseScript>();
+    brain.aiType = spec.aiType;
+    brain.idleBehaviour = spec.idle;
+    brain.sightMask = SightMask();
+    AddHitBoxes(root, health, brain, HitLayerOfTeam(spec.team));
+}
+
+Prefab BotSoldier::Template(const BotSoldierSpec& spec) {
+    return Prefab("BotSoldier", [spec](GameObject& root) { Build(root, spec); });
+}
+
+}  // namespace engine
