@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/ai/AiWorld.h"
 #include "engine/anim/Animators.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -56,6 +57,7 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     engine.AddKit<engine::Tweens>(std::make_unique<engine::Tweens>());
     engine.AddKit<engine::Physics>(std::make_unique<engine::Physics>());
     engine.AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
+    engine.AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
     engine.AddKit<engine::Audio>(engine::Audio::Create(!o.headless));
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
     engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));

@@ -11,7 +11,7 @@ class Engine;
 
 namespace app {
 
-/// Add store, input, animation, tweens, physics, navigation, audio, renderer and UI. False (with `error`)
+/// Add store, input, animation, tweens, physics, navigation, bot AI, audio, renderer and UI. False (with `error`)
 /// when the window cannot be made.
 bool AddPlatformKits(engine::Engine& engine, const Options& options, const std::string& storePath,
                      std::string& error);
