@@ -1,0 +1,18 @@
+#pragma once
+// The story missions' soldiers: low-poly bots of boxes, spheres and cylinders, one colour and
+// silhouette per kind, a gun in hand, head and body hit boxes on the enemy layer and a floating
+// health bar. The boss is bigger and brings its drone.
+#include <vector>
+
+#include "engine/core/Prefab.h"
+
+namespace content {
+
+/// The enemy templates by enemy id: 0 pistol, 1 shotgun, 2 assault, 3 boss, 4 rifle. A scene
+/// builder puts them into the mission controller's `Enemies`.
+std::vector<engine::Prefab> EnemyTemplates();
+/// The companion templates by "isSelectedFemaleCompanion", for the mission controller's
+/// `FemaleCompanion`.
+std::vector<engine::Prefab> CompanionTemplates();
+
+}  // namespace content
