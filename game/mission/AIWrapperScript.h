@@ -10,8 +10,7 @@
 
 namespace engine {
 class GameObject;
-class Transform;
-}  // namespace engine
+}
 class FloatingBar;
 class HealthScript;
 
@@ -22,7 +21,7 @@ public:
     float maxAmount = 100;                     ///< health at a full bar
     float currentHealth = 100;
     engine::Prefab coinExplosion;              ///< coin burst effect
-    engine::Ref<engine::Transform> coinSpawnPoint;
+    engine::Ref<engine::GameObject> coinSpawnPoint;
     std::vector<engine::Ref<engine::GameObject>> smokeHolder;  ///< one is lit when the last enemy dies
     bool isSolo = false;        ///< bot of a story mission: health scales with the mission
     bool isFCompanion = false;  ///< the player's companion: never counted as a kill

@@ -1,6 +1,9 @@
 #pragma once
 // A fixed spawn point of a level: creates one bot of its kind after a delay, or once the player
 // has killed a given number of enemies, then switches itself off.
+#include <optional>
+
+#include "engine/ai/AIBaseScript.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -24,7 +27,11 @@ public:
 
 private:
     engine::Routine SpawnRoutine();
-    engine::Prefab ChooseTemplate();
+    /// Enemy id of the first kind flag set, in the order assault, pistol, shotgun, boss, rifle.
+    std::optional<int> ChosenKind() const;
+    std::optional<engine::IdleBehaviour> IdleOfTemplate() const;
+    /// Give the new bot the spawner's health and idle behaviour.
+    void Equip(engine::GameObject& bot, std::optional<engine::IdleBehaviour> idle) const;
     bool isOnce = false;
     engine::Ref<GameManagerScript> GM;
     engine::Prefab chosen_;  ///< the template chosen last

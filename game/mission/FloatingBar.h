@@ -5,13 +5,14 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 class FloatingBar : public engine::Component {
 public:
     float fillAmount = 1;                  ///< 0..1
-    engine::Ref<engine::Transform> fill;   ///< the coloured quad, full width at scale x 1
+    float width = 0.8f;                    ///< metres across a full bar
+    engine::Ref<engine::GameObject> fill;   ///< the coloured quad, centred at a full bar
 
     void LateUpdate() override;
 };

@@ -3,7 +3,6 @@
 // counters (spawned, killed, headshots), spots the last kill and starts the victory for the mission
 // type, shows the kill-streak banners, moves the player between spawn points and hands out the
 // reward item of selected missions. The last one to wake is the published instance.
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,7 +24,7 @@ public:
 
     std::vector<engine::Prefab> Enemies;          ///< bot templates by enemy id (0 pistol … 4 rifle)
     std::vector<engine::Prefab> FemaleCompanion;  ///< companion templates by "isSelectedFemaleCompanion"
-    engine::Ref<engine::Transform> fCompanionSpawnPoint;  ///< fixed companion spawn point
+    engine::Ref<engine::GameObject> fCompanionSpawnPoint;  ///< fixed companion spawn point
     int spawnedEnemies = 0;                       ///< templates handed out by GetEnemyWithID
     int totalKilledEnemies = 0;                   ///< counted kills of this mission
     int totalHeadshot = 0;                        ///< headshots of this mission
@@ -45,7 +44,7 @@ public:
     engine::Ref<MMDataPersistenceHolderScript> mmStatsHolder;  ///< the data holder
     engine::Ref<engine::GameObject> weaponPickHolder;  ///< moved to a dead enemy
     engine::Ref<engine::GameObject> weaponPickUp;      ///< the pickup inside the holder
-    engine::Ref<engine::Transform> parentPopupTransform;  ///< parent of floating damage numbers
+    engine::Ref<engine::GameObject> parentPopupTransform;  ///< parent of floating damage numbers
     engine::Ref<engine::Text> doubleKillTM;       ///< kill-streak banner text
     engine::Ref<engine::GameObject> normalKillTM;  ///< single-kill banner
     engine::Ref<engine::GameObject> criticalKill;  ///< the other single-kill banner
@@ -97,19 +96,15 @@ public:
     engine::Routine TriggerrewardItemScreen(int _rewardedItemID);
     /// The claim button: grant the reward item and go on to the victory.
     void GiveMissionCompleteReward();
-    /// Send a line to the analytics.
-    void TriggerGameLog(const std::string& log);
 
-    VASK_MESSAGES(engine::Component, engine::Msg("SetEnemyCounter", &GameManagerScript::SetEnemyCounter),
-                  engine::Msg("SwitchToFPSController", &GameManagerScript::SwitchToFPSController),
+    VASK_MESSAGES(engine::Component, engine::Msg("SwitchToFPSController", &GameManagerScript::SwitchToFPSController),
                   engine::Msg("ToSetTouchSensitivity", &GameManagerScript::ToSetTouchSensitivity),
                   engine::Msg("DoPlayerExplosionShake", &GameManagerScript::DoPlayerExplosionShake),
                   engine::Msg("DoPlayerDie", &GameManagerScript::DoPlayerDie),
                   engine::Msg("EnablingEnemies", &GameManagerScript::EnablingEnemies),
                   engine::Msg("EnemyEnableWithDelay", &GameManagerScript::EnemyEnableWithDelay),
                   engine::Msg("giveReward", &GameManagerScript::giveReward),
-                  engine::Msg("GiveMissionCompleteReward", &GameManagerScript::GiveMissionCompleteReward),
-                  engine::Msg("TriggerGameLog", &GameManagerScript::TriggerGameLog))
+                  engine::Msg("GiveMissionCompleteReward", &GameManagerScript::GiveMissionCompleteReward))
 
 private:
     engine::Routine StartRoutine();

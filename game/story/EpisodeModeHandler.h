@@ -22,8 +22,8 @@ public:
     int aliveEnemies = 0;            ///< released and not yet counted dead
     int killedEnemies = 0;           ///< written by the mission controller on each kill
     bool allEnemiesSpawned = false;
-    engine::Ref<engine::Transform> PSpawnHolder;  ///< player spawn points as children
-    engine::Ref<engine::Transform> SSpawnHolder;  ///< fallback enemy spawn points as children
+    engine::Ref<engine::GameObject> PSpawnHolder;  ///< player spawn points as children
+    engine::Ref<engine::GameObject> SSpawnHolder;  ///< fallback enemy spawn points as children
     std::vector<engine::Ref<engine::GameObject>> EnemiesSpawnPoints;  ///< current enemy spawn points
 
     void Awake() override;
