@@ -20,10 +20,7 @@ class CharacterController;
 class GameObject;
 }  // namespace engine
 
-class camerarotate;
-class playerrotate;
 class raycastfire;
-class weaponselector;
 
 class playercontroller : public engine::Component {
 public:
@@ -102,12 +99,8 @@ private:
     void SetJump(bool on);
     void PlayOneShot(const Clip& clip);
 
-    engine::Ref<engine::GameObject> yawCarrier_;  ///< empty object carrying the camera's yaw
     engine::Ref<engine::CharacterController> capsule_;
-    engine::Ref<playerrotate> look_;
-    engine::Ref<weaponselector> selector_;
     engine::Ref<engine::Animator> weaponAnimator_, headAnimator_;
     glm::vec3 forward_{0, 0, 1}, right_{1, 0, 0};
     glm::vec3 desired_{0};
-    bool dead_ = false;
 };
