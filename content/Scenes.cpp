@@ -11,8 +11,12 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MM", BuildMainMenu);
     scenes.Register("TestArena", BuildTestArena);
+    scenes.Register("BotArena", BuildBotArena);
 }
 
-std::string OutcomeSummary() { return "result=running"; }
+std::string OutcomeSummary() {
+    const std::string arena = BotArenaSummary();
+    return (arena.empty() ? "" : arena + " ") + "result=running";
+}
 
 }  // namespace content

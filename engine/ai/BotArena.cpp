@@ -9,10 +9,9 @@
 #include "engine/ai/SquadCaptain.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/core/Engine.h"
-#include "engine/level/LevelGeometry.h"
+#include "engine/level/LevelBuilder.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -24,29 +23,10 @@ namespace {
 constexpr int kSlotTypes[BotArena::kTeamSize] = {0, 1, 2, 3, 0};
 constexpr float kCorpseSeconds = 3;
 
-void AddStaticGeometry(const LevelData& level) {
-    GameObject& root = GameObject::Create("LevelGeometry");
-    for (const StaticShape& shape : level.shapes) {
-        const TriangleMesh mesh = LevelGeometry::ShapeMesh(shape);
-        GameObject& piece = GameObject::Create("Shape", &root.transform());
-        piece.tag = std::string(SurfaceTagName(shape.surface));
-        piece.AddComponent<MeshCollider>().SetMesh(mesh.vertices, mesh.indices);
-    }
-}
-
-bool BakeNavMesh(const LevelData& level) {
-    const TriangleMesh mesh = LevelGeometry::StaticMesh(level);
-    auto navMesh = NavMesh::Build(mesh.vertices, mesh.indices, NavMeshSettings{});
-    if (!navMesh) return false;
-    Navigation::Current().SetNavMesh(std::move(navMesh));
-    return true;
-}
-
 }  // namespace
 
 bool BotArena::PrepareLevel(const LevelData& level) {
-    if (!BakeNavMesh(level)) return false;
-    AddStaticGeometry(level);
+    if (!BuildLevel(level).navigable) return false;
     AiWorld::Current().SetCoverPoints(level.cover);
     return true;
 }

@@ -27,8 +27,8 @@ public:
     /// walkable surface or lacks spawn points for a side.
     static BotArena* Create(const LevelData& level);
 
-    /// The level's collision (one static mesh per shape, tagged with its surface), navmesh and
-    /// cover points in the current engine. False when it has no walkable surface.
+    /// Build the level (geometry with colliders, navmesh) and hand its cover points to the bots.
+    /// False when it has no walkable surface.
     static bool PrepareLevel(const LevelData& level);
 
     const ArenaResult& result() const { return result_; }

@@ -9,17 +9,29 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
 namespace {
 
-/// A body part: a kinematic body (the ragdoll's, once dead) with a hit box on it.
+/// Uniform colour of each side: the player's side in blue, the enemies in red.
+glm::vec4 TeamColor(int layer, bool head) {
+    if (head) return {0.85f, 0.68f, 0.55f, 1};
+    return layer == kEnemyHitLayer ? glm::vec4(0.62f, 0.18f, 0.15f, 1) : glm::vec4(0.18f, 0.32f, 0.62f, 1);
+}
+
+/// A body part: a kinematic body (the ragdoll's, once dead) with a hit box on it and a visible
+/// primitive of the hit box's size.
 template <class Shape>
-Shape& Part(HealthScript& owner, Transform& parent, const char* name, const glm::vec3& at, bool head,
-            int layer) {
+Shape& Part(HealthScript& owner, Transform& parent, const char* name, const glm::vec3& at, const glm::vec3& size,
+            bool head, int layer) {
     GameObject& part = GameObject::Create(name, &parent);
     part.transform().SetLocalPosition(at);
+    GameObject& look = GameObject::Create("Look", &part.transform());
+    look.transform().SetLocalScale(size);
+    look.AddComponent<MeshRenderer>(head ? PrimitiveType::Sphere : PrimitiveType::Box,
+                                    Material{TeamColor(layer, head)});
     Shape& shape = part.AddComponent<Shape>();
     Rigidbody& body = part.AddComponent<Rigidbody>();
     body.SetIsKinematic(true);
@@ -33,11 +45,11 @@ void AddHitBoxes(GameObject& root, HealthScript& health, AIBaseScript& brain, in
     GameObject& upper = GameObject::Create("UpperBody", &root.transform());
     brain.upperBody = &upper;
     // Small gaps between the parts, so a ragdoll's loose bodies do not start out pressed together.
-    Part<BoxCollider>(health, root.transform(), "Legs", {0, 0.45f, 0}, false, layer)
-        .SetSize({0.4f, 0.86f, 0.25f});
-    Part<BoxCollider>(health, upper.transform(), "Torso", {0, 1.2f, 0}, false, layer)
-        .SetSize({0.5f, 0.52f, 0.3f});
-    Part<SphereCollider>(health, upper.transform(), "Head", {0, 1.65f, 0}, true, layer).SetRadius(0.15f);
+    constexpr glm::vec3 kLegs{0.4f, 0.86f, 0.25f}, kTorso{0.5f, 0.52f, 0.3f}, kHead{0.3f};
+    Part<BoxCollider>(health, root.transform(), "Legs", {0, 0.45f, 0}, kLegs, false, layer).SetSize(kLegs);
+    Part<BoxCollider>(health, upper.transform(), "Torso", {0, 1.2f, 0}, kTorso, false, layer).SetSize(kTorso);
+    Part<SphereCollider>(health, upper.transform(), "Head", {0, 1.65f, 0}, kHead, true, layer)
+        .SetRadius(kHead.x / 2);
 }
 
 }  // namespace

@@ -148,17 +148,45 @@ AudioClip AudioClip::FromWav(std::string name, std::span<const std::uint8_t> byt
     throw std::runtime_error("no data chunk");
 }
 
+namespace {
+
+/// Longest clip we decode: a damaged header must not make us allocate without bound.
+constexpr std::size_t kMaxOggSamples = 48000u * 2 * 300;
+
+/// Open a stream whose every allocation comes from `arena`: the decoder's error paths then cannot
+/// leak, and a stream that needs more than the largest arena is refused.
+stb_vorbis* OpenInArena(std::span<const std::uint8_t> bytes, std::vector<char>& arena) {
+    for (std::size_t size = 256 * 1024; size <= 8 * 1024 * 1024; size *= 2) {
+        arena.assign(size, 0);
+        stb_vorbis_alloc alloc{arena.data(), static_cast<int>(size)};
+        int error = 0;
+        stb_vorbis* v = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, &alloc);
+        if (v || error != VORBIS_outofmem) return v;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 AudioClip AudioClip::FromOgg(std::string name, std::span<const std::uint8_t> bytes) {
-    int channels = 0;
-    int frequency = 0;
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels,
-                                                &frequency, &decoded);
-    const std::unique_ptr<short, decltype(&std::free)> owned(decoded, &std::free);
-    if (frames < 0 || !decoded) throw std::runtime_error("not an Ogg Vorbis stream");
-    if (channels != 1 && channels != 2) throw std::runtime_error("needs 1 or 2 channels");
-    std::vector<std::int16_t> samples(decoded, decoded + static_cast<std::size_t>(frames) * channels);
-    return {std::move(name), std::move(samples), channels, frequency};
+    std::vector<char> arena;
+    stb_vorbis* v = OpenInArena(bytes, arena);
+    if (!v) throw std::runtime_error("not an Ogg Vorbis stream");
+    const stb_vorbis_info info = stb_vorbis_get_info(v);
+    if ((info.channels != 1 && info.channels != 2) || info.sample_rate < 1000 || info.sample_rate > 192000) {
+        stb_vorbis_close(v);
+        throw std::runtime_error("needs 1 or 2 channels at 1 to 192 kHz");
+    }
+    std::vector<std::int16_t> samples;
+    short chunk[4096];
+    while (samples.size() < kMaxOggSamples) {
+        const int frames = stb_vorbis_get_samples_short_interleaved(v, info.channels, chunk, 4096);
+        if (frames <= 0) break;
+        samples.insert(samples.end(), chunk, chunk + static_cast<std::size_t>(frames) * info.channels);
+    }
+    stb_vorbis_close(v);
+    if (samples.empty()) throw std::runtime_error("an Ogg Vorbis stream without sound");
+    return {std::move(name), std::move(samples), info.channels, static_cast<int>(info.sample_rate)};
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromFloats(std::string name, std::span<const float> samples,

@@ -50,6 +50,22 @@ void ReadButtons(const json& buttons, InputBindings& out, const std::string& pat
     }
 }
 
+/// A finite sensitivity in (0, 100], or the default with an error naming the field.
+float ReadSensitivity(const json& doc, float fallback, const std::string& path) {
+    if (!doc.contains("mouseSensitivity")) return fallback;
+    const json& v = doc["mouseSensitivity"];
+    if (v.is_number() && v.get<double>() > 0 && v.get<double>() <= 100) return v.get<float>();
+    Log::ErrorF(path, ": mouseSensitivity must be a number above 0 and at most 100");
+    return fallback;
+}
+
+bool ReadFlag(const json& doc, const char* field, bool fallback, const std::string& path) {
+    if (!doc.contains(field)) return fallback;
+    if (doc[field].is_boolean()) return doc[field].get<bool>();
+    Log::ErrorF(path, ": ", field, " must be true or false");
+    return fallback;
+}
+
 }  // namespace
 
 InputBindings InputBindings::Defaults() {
@@ -72,10 +88,19 @@ InputBindings InputBindings::Defaults() {
 }
 
 InputBindings InputBindings::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Defaults();
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(text, path);
+}
+
+InputBindings InputBindings::Parse(std::string_view text, const std::string& path) {
     InputBindings b = Defaults();
-    std::ifstream in(path);
-    if (!in) return b;
-    const json doc = json::parse(in, nullptr, false);
+    if (text.size() > kMaxFileBytes) {
+        Log::ErrorF(path, ": larger than ", kMaxFileBytes, " bytes; using the default input bindings");
+        return b;
+    }
+    const json doc = json::parse(text, nullptr, false);
     if (!doc.is_object()) {
         Log::ErrorF(path, ": not a JSON object; using the default input bindings");
         return b;
@@ -85,8 +110,8 @@ InputBindings InputBindings::Load(const std::string& path) {
         ReadAxis(doc["axes"], "Horizontal", b.horizontal, path);
         ReadAxis(doc["axes"], "Vertical", b.vertical, path);
     }
-    b.mouseSensitivity = doc.value("mouseSensitivity", b.mouseSensitivity);
-    b.invertMouseY = doc.value("invertMouseY", b.invertMouseY);
+    b.mouseSensitivity = ReadSensitivity(doc, b.mouseSensitivity, path);
+    b.invertMouseY = ReadFlag(doc, "invertMouseY", b.invertMouseY, path);
     return b;
 }
 

@@ -7,6 +7,7 @@
 // Anything the file leaves out keeps its default binding.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/InputTypes.h"
@@ -29,6 +30,9 @@ struct InputBindings {
     /// The defaults overridden by the file; a missing file is the defaults, a malformed entry is
     /// reported with the file and field and skipped.
     static InputBindings Load(const std::string& path);
+    /// The same from the file's text; `path` names it in error lines.
+    static InputBindings Parse(std::string_view text, const std::string& path);
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
     bool Save(const std::string& path) const;
 
     const std::vector<Key>& keys(VirtualButton b) const { return buttons[static_cast<int>(b)]; }

@@ -1,5 +1,7 @@
 #include "engine/nav/DetourMesh.h"
 
+#include "engine/nav/TileDataCheck.h"
+
 #include <DetourAlloc.h>
 
 #include <cstring>
@@ -24,7 +26,7 @@ float* Ptr(glm::vec3& v) {
 }  // namespace
 
 std::unique_ptr<DetourMesh> DetourMesh::FromTileData(std::span<const std::uint8_t> data) {
-    if (data.size() < sizeof(dtMeshHeader)) return nullptr;
+    if (!IsSoundTileData(data)) return nullptr;
     const auto size = static_cast<int>(data.size());
     // Detour frees the tile with dtFree once it owns it, so the copy must come from dtAlloc.
     std::unique_ptr<unsigned char, DetourFree> copy(

@@ -14,4 +14,7 @@ if "$bin" prefs get NoSuchKey --data-dir "$dir"; then echo "absent key must exit
 set +e
 "$bin" --headless --frames nope >/dev/null 2>&1; [ $? -eq 2 ] || { echo "bad value must exit 2"; exit 1; }
 "$bin" prefs dump --data-dir "$dir" | grep -q '"v1.0": 1' || { echo "dump lacks v1.0"; exit 1; }
+arena=$("$bin" --headless --data-dir "$dir" --scene BotArena --seconds 60 --seed 2)
+echo "$arena"
+grep -Eq ' team_a=[1-9][0-9]* team_b=[1-9][0-9]* result=running$' <<<"$arena" || { echo "bot arena: no kills on both sides"; exit 1; }
 echo ok

@@ -133,6 +133,27 @@ TEST_F(InputTest, BindingsFileRebindsAndReportsBadEntries) {
     std::filesystem::remove(saved);
 }
 
+TEST(InputBindings, BadSettingsKeepTheirDefaultsInsteadOfFailing) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"mouseSensitivity": "fast"})", "mouseSensitivity must be a number"},
+        {R"({"mouseSensitivity": -3})", "mouseSensitivity must be a number"},
+        {R"({"mouseSensitivity": 1e300})", "mouseSensitivity must be a number"},
+        {R"({"invertMouseY": 1})", "invertMouseY must be true or false"},
+        {R"([1, 2])", "not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const auto b = engine::InputBindings::Parse(c.text, "input.json");
+        EXPECT_TRUE(log.ContainsError(c.error)) << c.text;
+        EXPECT_FLOAT_EQ(b.mouseSensitivity, 1.0f) << c.text;
+        EXPECT_FALSE(b.invertMouseY) << c.text;
+    }
+}
+
 TEST_F(InputTest, PointersKeepTheirEdgesForOneFrame) {
     auto& pointers = input.pointerTracker();
     pointers.Move(engine::PointerTracker::kMouseId, {5, 5});

@@ -1,12 +1,7 @@
-#include "content/LevelBuilder.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include "engine/level/LevelBuilder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/level/LevelGeometry.h"
-#include "engine/level/LevelLoader.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,16 +11,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
-namespace content {
+namespace engine {
 namespace {
 
-using engine::GameObject;
-using engine::Transform;
-
-engine::Material SurfaceLook(const engine::StaticShape& shape) {
-    engine::Material m;
+Material SurfaceLook(const StaticShape& shape) {
+    Material m;
     m.color = glm::vec4(shape.material.color, 1);
-    if (shape.surface == engine::SurfaceTag::Glass) {
+    if (shape.surface == SurfaceTag::Glass) {
         m.color.a = 0.35f;
         m.transparent = true;
     }
@@ -33,8 +25,8 @@ engine::Material SurfaceLook(const engine::StaticShape& shape) {
 }
 
 /// Flat-shaded render mesh of world-space triangles.
-std::shared_ptr<const engine::Mesh> FlatMesh(const engine::TriangleMesh& triangles) {
-    std::vector<engine::MeshVertex> vertices;
+std::shared_ptr<const Mesh> FlatMesh(const TriangleMesh& triangles) {
+    std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
         const glm::vec3 a = triangles.vertices[triangles.indices[i]];
@@ -46,27 +38,27 @@ std::shared_ptr<const engine::Mesh> FlatMesh(const engine::TriangleMesh& triangl
             vertices.push_back({p, n, glm::vec2(p.x + p.y, p.z + p.y) * 0.5f});
         }
     }
-    return std::make_shared<const engine::Mesh>(std::move(vertices), std::move(indices));
+    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
 }
 
-void AddShape(const engine::StaticShape& shape, Transform& parent, int index) {
+void AddShape(const StaticShape& shape, Transform& parent, int index) {
     auto& object = GameObject::Create("Shape" + std::to_string(index), &parent);
-    object.tag = std::string(engine::SurfaceTagName(shape.surface));
-    if (shape.kind == engine::ShapeKind::Box) {
+    object.tag = std::string(SurfaceTagName(shape.surface));
+    if (shape.kind == ShapeKind::Box) {
         // Boxes share one unit mesh, so the whole level's boxes draw in a few instanced batches.
         object.transform().SetPosition(shape.position);
         object.transform().SetEulerAngles(shape.eulerAngles);
         object.transform().SetLocalScale(shape.size);
-        object.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Box, SurfaceLook(shape));
-        object.AddComponent<engine::BoxCollider>();
+        object.AddComponent<MeshRenderer>(PrimitiveType::Box, SurfaceLook(shape));
+        object.AddComponent<BoxCollider>();
         return;
     }
-    const engine::TriangleMesh triangles = engine::LevelGeometry::ShapeMesh(shape);
-    object.AddComponent<engine::MeshRenderer>(FlatMesh(triangles), SurfaceLook(shape));
-    object.AddComponent<engine::MeshCollider>().SetMesh(triangles.vertices, triangles.indices);
+    const TriangleMesh triangles = LevelGeometry::ShapeMesh(shape);
+    object.AddComponent<MeshRenderer>(FlatMesh(triangles), SurfaceLook(shape));
+    object.AddComponent<MeshCollider>().SetMesh(triangles.vertices, triangles.indices);
 }
 
-Transform& AddPoints(const std::vector<engine::SpawnPoint>& points, const char* holderName, Transform& parent,
+Transform& AddPoints(const std::vector<SpawnPoint>& points, const char* holderName, Transform& parent,
                      int layer = 0) {
     auto& holder = GameObject::Create(holderName, &parent);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -75,20 +67,20 @@ Transform& AddPoints(const std::vector<engine::SpawnPoint>& points, const char* 
         point.transform().SetEulerAngles({0, points[i].yaw, 0});
         if (layer != 0) {
             point.SetLayer(layer);
-            point.AddComponent<engine::SphereCollider>().SetIsTrigger(true);
+            point.AddComponent<SphereCollider>().SetIsTrigger(true);
         }
     }
     return holder.transform();
 }
 
-Transform& AddMarkers(const engine::LevelData& level, Transform& parent) {
+Transform& AddMarkers(const LevelData& level, Transform& parent) {
     auto& holder = GameObject::Create("Markers", &parent);
     for (const auto& marker : level.markers) {
         auto& point = GameObject::Create(marker.name, &holder.transform());
         point.transform().SetPosition(marker.position);
         point.transform().SetEulerAngles({0, marker.yaw, 0});
-        if (marker.kind == engine::MarkerKind::Objective) {
-            auto& zone = point.AddComponent<engine::BoxCollider>();
+        if (marker.kind == MarkerKind::Objective) {
+            auto& zone = point.AddComponent<BoxCollider>();
             zone.SetSize(marker.size);
             zone.SetIsTrigger(true);
         }
@@ -96,7 +88,7 @@ Transform& AddMarkers(const engine::LevelData& level, Transform& parent) {
     return holder.transform();
 }
 
-Transform& AddCover(const engine::LevelData& level, Transform& parent) {
+Transform& AddCover(const LevelData& level, Transform& parent) {
     auto& holder = GameObject::Create("CoverPoints", &parent);
     for (std::size_t i = 0; i < level.cover.size(); ++i) {
         auto& point = GameObject::Create("Cover_" + std::to_string(i), &holder.transform());
@@ -106,13 +98,13 @@ Transform& AddCover(const engine::LevelData& level, Transform& parent) {
     return holder.transform();
 }
 
-void AddLights(const engine::LevelData& level, Transform& parent) {
+void AddLights(const LevelData& level, Transform& parent) {
     for (std::size_t i = 0; i < level.lights.size(); ++i) {
         const auto& data = level.lights[i];
         auto& object = GameObject::Create("Light_" + std::to_string(i), &parent);
-        const bool point = data.type == engine::LevelLightType::Point;
-        auto& light = object.AddComponent<engine::Light>(
-            point ? engine::LightType::Point : engine::LightType::Directional, data.color, data.intensity);
+        const bool point = data.type == LevelLightType::Point;
+        auto& light = object.AddComponent<Light>(
+            point ? LightType::Point : LightType::Directional, data.color, data.intensity);
         light.range = data.range;
         if (point) {
             object.transform().SetPosition(data.position);
@@ -122,8 +114,8 @@ void AddLights(const engine::LevelData& level, Transform& parent) {
     }
 }
 
-void ApplyAtmosphere(const engine::LevelData& level) {
-    engine::Renderer* renderer = engine::Renderer::Find();
+void ApplyAtmosphere(const LevelData& level) {
+    Renderer* renderer = Renderer::Find();
     if (!renderer) return;
     auto& settings = renderer->settings();
     settings.skyTopColor = level.skyColor;
@@ -136,33 +128,24 @@ void ApplyAtmosphere(const engine::LevelData& level) {
     }
 }
 
-void BakeNavigation(const engine::LevelData& level, const std::string& navCacheDir) {
-    const engine::TriangleMesh mesh = engine::LevelGeometry::StaticMesh(level);
-    auto result = engine::NavMeshCache(navCacheDir).LoadOrBuild(mesh.vertices, mesh.indices, {});
-    if (!result.mesh) engine::Log::ErrorF("Level '", level.name, "' has no navigation mesh");
-    if (auto* navigation = engine::Engine::Current().GetKit<engine::Navigation>())
-        navigation->SetNavMesh(std::move(result.mesh));
+bool BakeNavigation(const LevelData& level, const std::string& navCacheDir) {
+    auto* navigation = Engine::Current().GetKit<Navigation>();
+    if (!navigation) return false;
+    const TriangleMesh mesh = LevelGeometry::StaticMesh(level);
+    std::unique_ptr<NavMesh> navMesh = navCacheDir.empty()
+                                           ? NavMesh::Build(mesh.vertices, mesh.indices, {})
+                                           : NavMeshCache(navCacheDir).LoadOrBuild(mesh.vertices, mesh.indices, {}).mesh;
+    if (!navMesh) {
+        Log::ErrorF("Level '", level.name, "' has no navigation mesh");
+        return false;
+    }
+    navigation->SetNavMesh(std::move(navMesh));
+    return true;
 }
 
 }  // namespace
 
-std::string AssetsDirectory() {
-    if (const char* env = std::getenv("VASK_ASSETS")) return env;
-    if (std::filesystem::is_directory("assets")) return "assets";
-    return VASK_SOURCE_ASSETS;
-}
-
-engine::LevelData LoadShippedLevel(const std::string& fileName) {
-    const auto path = std::filesystem::path(AssetsDirectory()) / "levels" / fileName;
-    auto result = engine::LevelLoader::Load(path.string());
-    if (!result) {
-        std::fprintf(stderr, "vaskstrike: %s\n", result.error.c_str());
-        std::exit(1);
-    }
-    return std::move(*result.level);
-}
-
-BuiltLevel BuildLevel(const engine::LevelData& level, const std::string& navCacheDir) {
+BuiltLevel BuildLevel(const LevelData& level, const std::string& navCacheDir) {
     BuiltLevel built;
     built.root = &GameObject::Create(level.name.empty() ? "Level" : level.name);
     Transform& root = built.root->transform();
@@ -170,15 +153,15 @@ BuiltLevel BuildLevel(const engine::LevelData& level, const std::string& navCach
     for (std::size_t i = 0; i < level.shapes.size(); ++i)
         AddShape(level.shapes[i], geometry.transform(), static_cast<int>(i));
     built.playerSpawns = &AddPoints(level.playerSpawns, "PSpawnHolder", root);
-    built.enemySpawns = &AddPoints(level.enemySpawns, "EnemySpawnPoints", root, engine::kEnemySpawnLayer);
+    built.enemySpawns = &AddPoints(level.enemySpawns, "EnemySpawnPoints", root, kEnemySpawnLayer);
     built.teamASpawns = &AddPoints(level.teamASpawns, "TeamASpawns", root);
     built.teamBSpawns = &AddPoints(level.teamBSpawns, "TeamBSpawns", root);
     built.markers = &AddMarkers(level, root);
     built.cover = &AddCover(level, root);
     AddLights(level, root);
     ApplyAtmosphere(level);
-    BakeNavigation(level, navCacheDir);
+    built.navigable = BakeNavigation(level, navCacheDir);
     return built;
 }
 
-}  // namespace content
+}  // namespace engine

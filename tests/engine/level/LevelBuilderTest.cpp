@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "TestEngine.h"
-#include "content/LevelBuilder.h"
+#include "engine/level/LevelBuilder.h"
+#include "engine/level/LevelLoader.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -17,12 +18,14 @@ namespace {
 struct ArenaRig {
     std::filesystem::path cache = std::filesystem::temp_directory_path() / "vask-level-builder-test";
     TestEngine t;
-    content::BuiltLevel level;
+    engine::BuiltLevel level;
     ArenaRig() {
         t.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
         t.engine().AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
         t.engine().AddKit<engine::Renderer>(std::make_unique<engine::NullRenderer>());
-        level = content::BuildLevel(content::LoadShippedLevel("test_arena.json"), cache.string());
+        auto loaded = engine::LevelLoader::Load(std::string(std::getenv("VASK_ASSETS")) + "/levels/test_arena.json");
+        EXPECT_TRUE(loaded) << loaded.error;
+        level = engine::BuildLevel(*loaded.level, cache.string());
         t.Step(2);
     }
     ~ArenaRig() { std::filesystem::remove_all(cache); }
@@ -36,6 +39,7 @@ TEST(LevelBuilder, ArenaCollidesNavigatesAndCarriesItsPoints) {
     engine::RaycastHit hit;
     ASSERT_TRUE(engine::Physics::Raycast({0, 30, 0}, {0, -1, 0}, 100, engine::kAllLayers, hit));
     EXPECT_NE(hit.gameObject->tag, "");
+    EXPECT_TRUE(rig.level.navigable);
     ASSERT_NE(engine::Navigation::Current().navMesh(), nullptr);
 
     ASSERT_GT(rig.level.teamASpawns->childCount(), 0);

@@ -1,0 +1,32 @@
+#include "content/ShippedLevels.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/level/LevelLoader.h"
+
+namespace content {
+
+std::string AssetsDirectory() {
+    if (const char* env = std::getenv("VASK_ASSETS")) return env;
+    if (std::filesystem::is_directory("assets/levels")) return "assets";
+    return VASK_SOURCE_ASSETS;
+}
+
+engine::LevelData LoadShippedLevel(const std::string& fileName) {
+    const auto path = std::filesystem::path(AssetsDirectory()) / "levels" / fileName;
+    auto result = engine::LevelLoader::Load(path.string());
+    if (!result) {
+        std::fprintf(stderr, "vaskstrike: %s\n", result.error.c_str());
+        std::exit(1);
+    }
+    return std::move(*result.level);
+}
+
+std::string NavCacheDirectory() {
+    return (std::filesystem::path(engine::Application::persistentDataPath()) / "navcache").string();
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+// The level layouts shipped in assets/levels.
+#include <string>
+
+#include "engine/level/LevelData.h"
+
+namespace content {
+
+/// Where assets live: $VASK_ASSETS, else ./assets, else the assets folder of the source tree.
+std::string AssetsDirectory();
+/// Load a shipped level; a malformed file stops the game with one line naming the file and the
+/// field (the game cannot run without its levels).
+engine::LevelData LoadShippedLevel(const std::string& fileName);
+/// The navigation cache folder in the data directory.
+std::string NavCacheDirectory();
+
+}  // namespace content
