@@ -25,6 +25,8 @@ public:
     int GetClipCount() const { return static_cast<int>(states_.size()); }
     /// The named clip's playback state, or null.
     AnimationState* operator[](std::string_view name) const;
+    /// The default clip's playback state, or null without clips.
+    AnimationState* defaultState() const { return states_.empty() ? nullptr : states_.front().get(); }
 
     /// Play the default clip, or the named one, at full weight and stop every other. A clip that
     /// is already playing carries on from where it is. False when there is no such clip.

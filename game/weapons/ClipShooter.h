@@ -2,6 +2,7 @@
 // Base of the specialised guns (rocket launcher, akimbo pistols, double-barrel, minigun): legacy
 // clips on the weapon instead of animator triggers, and no fire interval — a shot waits until no
 // clip plays and the model is back at rest, so the fire clip's length sets the rate of fire.
+#include <initializer_list>
 #include <memory>
 
 #include "engine/anim/AnimationClip.h"
@@ -28,20 +29,21 @@ protected:
     void Shoot() override;
     void PlayReady() override;
     void PlayReload() override;
-    /// Every clip of the weapon has ended.
+    /// No clip of the weapon is playing.
     bool ClipsIdle() const;
     void PlayClip(const AnimClip& clip, float clipSpeed = 1);
-    /// The rays (or the rocket) of one shot.
-    virtual void Discharge() { FireRay(muzzle); }
-    /// RPG and Thumper drive their head animator's "isFiring" from shots.
-    virtual bool DrivesHeadFiring() const { return false; }
+    /// Put clips on the weapon's animation component (once each).
+    void AddClips(std::initializer_list<AnimClip> clips);
+    /// What leaves the barrel: the rays of the ray firer, or a rocket.
+    virtual void Discharge(const engine::Ref<engine::GameObject>& muzzlePoint) { FireRay(muzzlePoint); }
+    /// A fire call was taken (`shot`) or refused.
+    virtual void ReportFiring(bool shot) { (void)shot; }
     void SetHeadFiring(bool on);
-    /// Kick-back along the local z axis, flash, the rays, sound and clip of one barrel.
-    void ShootBarrel(const engine::Ref<engine::GameObject>& flash, engine::AudioSource* source,
+    /// Kick-back, flash, discharge, sound and fire clip of one barrel.
+    void ShootBarrel(const engine::Ref<engine::GameObject>& barrelMuzzle, engine::AudioSource* source,
                      const AnimClip& clip);
 
-    engine::Ref<engine::Animation> clips_;
-
 private:
+    engine::Ref<engine::Animation> clips_;
     bool initialisedAmmo_ = false;
 };

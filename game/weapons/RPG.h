@@ -11,11 +11,9 @@ public:
     engine::Prefab projectile;                      ///< the flying rocket
     engine::Ref<engine::GameObject> projectilePos;  ///< where it is launched from
 
-    RPG();
-
 protected:
-    void Discharge() override;
-    bool DrivesHeadFiring() const override { return true; }
+    void Discharge(const engine::Ref<engine::GameObject>& muzzlePoint) override;
+    void ReportFiring(bool shot) override;
     void PlayReady() override;
     float ReloadLength() const override;
     float ExchangeShare() const override { return 0.2f; }

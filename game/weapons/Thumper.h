@@ -1,5 +1,5 @@
 #pragma once
-// The double-barrelled shotgun: two rounds, right barrel for the last one, left for the first.
+// The double-barrelled shotgun: two rounds, the left barrel first and the right for the last one.
 #include "game/weapons/ClipShooter.h"
 
 class Thumper : public ClipShooter {
@@ -9,6 +9,6 @@ public:
     Thumper();
 
 protected:
-    void Discharge() override;
-    bool DrivesHeadFiring() const override { return true; }
+    void Shoot() override;
+    void ReportFiring(bool shot) override;
 };

@@ -10,6 +10,8 @@ public:
     engine::Ref<engine::GameObject> shellPos1, shellPos2;
     bool fireleft = true;  ///< the first pistol fires next
 
+    void Awake() override;
+
 protected:
     void Shoot() override;
 };

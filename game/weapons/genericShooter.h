@@ -92,10 +92,15 @@ public:
                   engine::Msg("doNormal", &genericShooter::doNormal))
 
 protected:
+    enum class GunPose { Aim, Hip, Run };
+
     /// The model has turned back to rest (local rotation is the identity).
     bool AtRest() const;
-    /// Fire control held, or its axis above 0.1.
+    /// The fire control is held.
     static bool FireHeld();
+    /// The ray firer asks for automatic fire.
+    bool AutoFireRequested() const;
+    bool PlayerRunning() const;
     /// What one accepted shot does.
     virtual void Shoot();
     /// Ready animation and sound.
@@ -107,20 +112,24 @@ protected:
     virtual float ExchangeShare() const { return 0.5f; }
     /// After the magazine was refilled.
     virtual void OnMagazineExchanged() {}
-    /// After the pose of the frame was chosen (aiming or at the hip).
-    virtual void OnPose(bool aiming) { (void)aiming; }
-    /// Take a round; show low ammo at half a magazine; reload when empty.
-    void SpendRound(bool checkLowAmmo = true);
+    /// The pose chosen this frame (not called while lowered).
+    virtual void OnPose(GunPose pose) { (void)pose; }
+    /// Take a round and eject its shell; low ammo at half a magazine; reload when empty.
+    void SpendRound(const engine::Ref<engine::GameObject>& shellPoint, bool checkLowAmmo);
+    /// Play `clip` once on `source` when the sound manager is there.
     bool PlaySound(engine::AudioSource* source, const Clip& clip);
+    /// The ray firer's shot, its tracer starting at `muzzlePoint`.
     void FireRay(const engine::Ref<engine::GameObject>& muzzlePoint);
     engine::Routine flashthemuzzle(engine::Ref<engine::GameObject> flash);
     engine::Routine ejectshell(float delay, engine::Ref<engine::GameObject> point);
 
 private:
     void CopyBallistics();
-    void ReadReloadControl();
     void Zoom(float dt);
     void SideActions();
+    void setThrowGrenade();
+    void setMelee();
+    engine::Routine EndSideAction(float seconds, engine::Ref<engine::GameObject> arm);
     void ChoosePose(float step);
     void AimPose(float step);
     void HipPose(float step);
@@ -130,10 +139,6 @@ private:
     void TriggerFire();
     void ShowHud();
     void showAIM(bool show);
-    void ShowLowAmmo();
     engine::Routine setreload();
     engine::Routine ShotGunReload(int loaded);
-    engine::Routine setThrowGrenade();
-    engine::Routine setMelee();
-    engine::Routine EndSideAction(float seconds, engine::Ref<engine::GameObject> arm);
 };

@@ -56,7 +56,7 @@ private:
     glm::vec3 SpreadDirection(float spread) const;
     void FireBullet();
     void ScoreHeadshot(engine::GameObject& hit);
-    void RecordBodyHit(engine::GameObject& hit);
+    void RecordHitter(engine::GameObject& hit);
     void DrawTracer(const glm::vec3& end);
     /// Place an impact at the hit, up along the normal, turned at random, under the hit object.
     static void PlaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);
