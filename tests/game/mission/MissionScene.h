@@ -21,9 +21,9 @@ struct MissionSettings {
     int mode = 0;
     int episode = 0;
     int mission = 0;
-    std::vector<LevelStats> missions;  ///< empty: every mission draws its total
+    std::vector<LevelStats> missions{};  ///< empty: every mission draws its total
     StoryModeType type = StoryModeType::NonStory;
-    std::function<void(GameManagerScript&)> setUp;  ///< more controller fields, set before it wakes
+    std::function<void(GameManagerScript&)> setUp{};  ///< more controller fields, set before it wakes
 };
 
 /// A bot of the mission: the game's health record and wrapper, no brain.
