@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/weapons/WeaponModels.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -84,7 +85,6 @@ void AddBody(GameObject& player) {
 }  // namespace
 
 GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
-    // Built inactive: every reference is in place before the components wake.
     GameObject& player = GameObject::Create("Player");
     player.SetActive(false);
     player.tag = "Player";
@@ -94,10 +94,11 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
 
     GameObject& camera = AddChild("MainCamera", player, {0, 1.75f, 0});
     AddWorldCamera(camera);
-    AddWeaponCamera(camera);
+    engine::Camera& weaponCamera = AddWeaponCamera(camera);
     raycastfire& firer = AddRayFirer(camera);
     GameObject& weaponRoot = AddChild("WeaponRoot", camera);
     weaponRoot.AddComponent<engine::Animator>(MotionController());
+    const WeaponRig rig{&player, &firer.gameObject(), &weaponCamera, kWeaponLayer};
     GameObject& head = AddChild("Head", camera);
     head.AddComponent<engine::Animator>(MotionController());
 
@@ -111,9 +112,8 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     controller.myAudioSource = &player.AddComponent<engine::AudioSource>();
     controller.myAudioSource2 = &player.AddComponent<engine::AudioSource>();
     player.AddComponent<playerrotate>();
-    player.AddComponent<weaponselector>();
+    player.AddComponent<weaponselector>().Weapons = BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
     player.AddComponent<CustomPlayerHandlerScipt>();
-    player.SetActive(true);
     return player;
 }
 

@@ -13,7 +13,8 @@ namespace content {
 /// Layer of the held weapon models: only the weapon camera draws it.
 inline constexpr int kWeaponLayer = 9;
 
-/// Build the player (tagged "Player") standing at `position`, facing `yaw` degrees.
+/// Build the player (tagged "Player") standing at `position`, facing `yaw` degrees. It is left
+/// inactive and wakes when activated, so it finds the scene's mission controller.
 engine::GameObject& BuildPlayerRig(const glm::vec3& position, float yaw);
 
 }  // namespace content

@@ -46,10 +46,8 @@ void AddSpawnPointDetector() {
     detector.AddComponent<EnemySpawningPointDetector>().radius = 50;
 }
 
-void AddMissionController(GameObject& player, GameObject& episodeRoot, const engine::BuiltLevel& built) {
-    GameObject& object = GameObject::Create("GameManager");
-    object.SetActive(false);  // wakes with every reference in place
-    auto& mission = object.AddComponent<GameManagerScript>();
+void FillMissionController(GameManagerScript& mission, GameObject& player, GameObject& episodeRoot,
+                           const engine::BuiltLevel& built) {
     mission.Enemies = EnemyTemplates();
     mission.FemaleCompanion = CompanionTemplates();
     if (engine::Transform* companion = built.markers->Find("companion_spawn"))
@@ -58,20 +56,23 @@ void AddMissionController(GameObject& player, GameObject& episodeRoot, const eng
     if (engine::Transform* head = player.transform().Find("MainCamera/Head")) mission.playerHead = &head->gameObject();
     mission.FPSPlayerData = {&player};
     mission.missionPlacementHolder = {&episodeRoot};
-    object.SetActive(true);
 }
 
 }  // namespace
 
 void BuildEpisodeYard(engine::Scene&) {
     AddPersistence();
+    // Objects wake in the order they were made once the builder is done: the mission controller
+    // first, so it is published before the player it puts on a spawn point wakes.
+    auto& mission = GameObject::Create("GameManager").AddComponent<GameManagerScript>();
     const engine::LevelData level = LoadShippedLevel("episode1_yard.json");
     const engine::BuiltLevel built = engine::BuildLevel(level, NavCacheDirectory());
     engine::AiWorld::Current().SetCoverPoints(level.cover);
     GameObject& player = BuildPlayerRig(level.playerSpawns.front().position, level.playerSpawns.front().yaw);
     GameObject& episodeRoot = EpisodeRoot(built, FallbackSpawns(level));
     AddSpawnPointDetector();
-    AddMissionController(player, episodeRoot, built);
+    FillMissionController(mission, player, episodeRoot, built);
+    player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();
 }
 

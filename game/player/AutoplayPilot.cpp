@@ -9,6 +9,7 @@
 #include "engine/ai/AiWorld.h"
 #include "engine/ai/BotRaycast.h"
 #include "engine/ai/BotSoldier.h"
+#include "engine/ai/HitBox.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -36,6 +37,8 @@ constexpr float kHurtAlert = 1.5f;      ///< seconds after a hit in which it loo
 constexpr float kCornerReached = 0.7f;  ///< metres
 constexpr float kHuntReached = 3;       ///< metres from a spawn point that count as having checked it
 constexpr float kBodyHalfWidth = 0.45f; ///< metres: how far off the aim point a shot still strikes
+constexpr float kSettleForHead = 1;     ///< seconds of tracking before it goes for the head
+constexpr float kHeadshotRange = 20;    ///< metres
 
 engine::VirtualInputSource& Controls() {
     return engine::Input::Current().scripted();
@@ -103,8 +106,10 @@ void AutoplayPilot::LateUpdate() {
         timeInView_ += dt;
         reactionLeft_ -= dt;
     }
+    const bool aiming = visible_ && target_ && glm::distance(Eye(), lastSeen_) > aimBeyond;
+    Controls().SetButton(VirtualButton::Aim, aiming);
     Walk(dt);
-    Shoot();
+    Shoot(dt);
 }
 
 glm::vec3 AutoplayPilot::Eye() const {
@@ -171,10 +176,18 @@ bool AutoplayPilot::CanSee(const engine::TargetScript& other, bool anyDirection)
     return hit.gameObject->GetComponentInParent<engine::TargetScript>() == &other;
 }
 
-/// Where the next shots go: the enemy's chest, off by the error a bot would have.
+/// The chest, or the head once the enemy has been tracked a while at a range where that pays.
+glm::vec3 AutoplayPilot::Mark(const engine::TargetScript& foe) const {
+    if (timeInView_ < kSettleForHead || glm::distance(Eye(), foe.AimPoint()) > kHeadshotRange) return foe.AimPoint();
+    for (const engine::HitBox* box : foe.gameObject().GetComponentsInChildren<engine::HitBox>())
+        if (box->isHead) return box->transform().position();
+    return foe.AimPoint();
+}
+
+/// Where the next shots go: the mark, off by the error a bot would have.
 void AutoplayPilot::PickAimPoint(const engine::TargetScript& foe) {
     const glm::vec3 eye = Eye();
-    const glm::vec3 toFoe = foe.AimPoint() - eye;
+    const glm::vec3 toFoe = Mark(foe) - eye;
     const auto* capsule = player_->GetComponent<engine::CharacterController>();
     const float speed = (capsule ? glm::length(capsule->velocity()) : 0) + glm::length(foe.velocity());
     const float error = aim.Degrees(glm::length(toFoe), speed, timeInView_) * Style().aimScale;
@@ -190,18 +203,23 @@ void AutoplayPilot::Look(const glm::vec3& point, float dt) {
     const float yawNow = engine::Transform::ToEuler(yaw_->originalRotation).y + yaw_->rotationX;
     const float yawStep = std::clamp(WrapDegrees(glm::degrees(std::atan2(d.x, d.z)) - yawNow), -maxStep, maxStep);
     const float pitchStep = std::clamp(glm::degrees(std::atan2(d.y, flat)) - pitch_->rotationY, -maxStep, maxStep);
-    Controls().SetAxis(VirtualAxis::MouseX, yawStep / yaw_->normalSens);
-    Controls().SetAxis(VirtualAxis::MouseY, pitchStep / pitch_->normalSens);
+    // The turn lands on the next frame, at the sensitivity of the aim button as it is set now.
+    const bool aiming = Controls().button(VirtualButton::Aim);
+    Controls().SetAxis(VirtualAxis::MouseX, yawStep / (aiming ? yaw_->aimSens : yaw_->normalSens));
+    Controls().SetAxis(VirtualAxis::MouseY, pitchStep / (aiming ? pitch_->aimSens : pitch_->normalSens));
 }
 
-void AutoplayPilot::Shoot() {
-    bool fire = false;
+/// Bursts while the view is on the aim point; a pause between bursts lets the aim settle.
+void AutoplayPilot::Shoot(float dt) {
+    burstTimer_ -= dt;
+    if (burstTimer_ <= -burstPause) burstTimer_ = burstLength;
+    bool onTarget = false;
     if (visible_ && target_ && reactionLeft_ <= 0) {
         const glm::vec3 toAim = aimPoint_ - Eye();
         const float cone = std::max(1.5f, glm::degrees(std::atan(kBodyHalfWidth / glm::length(toAim))));
-        fire = AngleBetween(ViewForward(), toAim) < cone;
+        onTarget = AngleBetween(ViewForward(), toAim) < cone;
     }
-    Controls().SetButton(VirtualButton::Fire1, fire);
+    Controls().SetButton(VirtualButton::Fire1, onTarget && burstTimer_ > 0);
 }
 
 void AutoplayPilot::Walk(float dt) {

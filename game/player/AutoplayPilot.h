@@ -28,6 +28,9 @@ public:
     float turnSpeed = 240;        ///< fastest turn of the view, degrees per second
     float engageRange = 12;       ///< metres it closes to before it holds and strafes
     float memorySeconds = 5;      ///< how long an enemy out of sight is still hunted
+    float aimBeyond = 8;          ///< metres beyond which it aims down the sights
+    float burstLength = 0.45f;    ///< seconds of fire held per burst
+    float burstPause = 0.25f;     ///< seconds between bursts
 
     /// After every Update, so the look components have applied this frame's turn.
     void LateUpdate() override;
@@ -38,9 +41,10 @@ private:
     void Perceive();
     engine::TargetScript* NearestVisibleEnemy(bool anyDirection) const;
     bool CanSee(const engine::TargetScript& other, bool anyDirection) const;
+    glm::vec3 Mark(const engine::TargetScript& foe) const;
     void PickAimPoint(const engine::TargetScript& foe);
     void Look(const glm::vec3& point, float dt);
-    void Shoot();
+    void Shoot(float dt);
     void Walk(float dt);
     void Steer(const glm::vec3& goal, float dt);
     void Strafe(float dt);
@@ -72,5 +76,6 @@ private:
     float strafeTimer_ = 0;
     float strafeSide_ = 1;
     float stuckFor_ = 0;
+    float burstTimer_ = 0;
     bool visible_ = false;
 };
