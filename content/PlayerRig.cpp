@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
@@ -82,6 +83,18 @@ void AddBody(GameObject& player) {
     target.aimHeight = 1.3f;
 }
 
+/// The body left where the player fell: a soldier's capsule lying on the ground.
+engine::Prefab DeadBody() {
+    return engine::Prefab("Deadplayer", [](GameObject& root) {
+        GameObject& body = AddChild("Body", root, {0, kCapsuleRadius, 0});
+        body.transform().SetLocalEulerAngles({90, 0, 0});
+        body.transform().SetLocalScale({2 * kCapsuleRadius, 0.9f, 2 * kCapsuleRadius});
+        engine::Material look;
+        look.color = {0.24f, 0.3f, 0.2f, 1};
+        body.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Capsule, look);
+    });
+}
+
 }  // namespace
 
 GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
@@ -109,6 +122,7 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     controller.head = &head;
     controller.rFire = &firer;
     controller.jumpHeight = kJumpSpeed;
+    controller.Deadplayer = DeadBody();
     controller.myAudioSource = &player.AddComponent<engine::AudioSource>();
     controller.myAudioSource2 = &player.AddComponent<engine::AudioSource>();
     player.AddComponent<playerrotate>();

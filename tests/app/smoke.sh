@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program end to end: a headless start reaches the main menu and prints its summary; the first
-# run fills the store, which `prefs get` reads back.
+# run fills the store, which `prefs get` reads back; the autoplayed first mission ends won.
 set -euo pipefail
 bin="$1"
 dir=$(mktemp -d)
@@ -17,4 +17,10 @@ set +e
 arena=$("$bin" --headless --data-dir "$dir" --scene BotArena --seconds 60 --seed 2)
 echo "$arena"
 grep -Eq ' team_a=[1-9][0-9]* team_b=[1-9][0-9]* result=running$' <<<"$arena" || { echo "bot arena: no kills on both sides"; exit 1; }
+mission=$("$bin" --headless --data-dir "$dir" --autoplay --mode 0 --episode 0 --mission 0 --seed 1 --seconds 300)
+echo "$mission"
+grep -Eq '^summary: scene=Episode1Yard .* result=won kills=[34] headshots=[0-9]+ coins=[0-9]+$' <<<"$mission" ||
+    { echo "autoplay did not win the first mission"; exit 1; }
+"$bin" --headless --data-dir "$dir" --mode 1 --episode 0 --mission 0 >/dev/null 2>&1; [ $? -eq 2 ] ||
+    { echo "a mode without a scene must exit 2"; exit 1; }
 echo ok

@@ -1,0 +1,54 @@
+// The first story mission played by the autoplay pilot through the virtual controls: waves of two
+// come in, every kill is counted, the last one wins, and a seed gives the same game every time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "StoryMissionRun.h"
+#include "engine/ai/AiWorld.h"
+#include "engine/ai/TargetScript.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/mission/GameManagerScript.h"
+
+namespace {
+
+using vask::test::StoryMissionRun;
+
+constexpr double kMissionLimit = 240;  // sim seconds
+
+int LivingEnemies() {
+    return static_cast<int>(std::count_if(engine::AiWorld::Current().targets().begin(),
+                                          engine::AiWorld::Current().targets().end(), [](const engine::TargetScript* t) {
+                                              return t->teamID == engine::kTeamB && t->IsAlive();
+                                          }));
+}
+
+TEST(AutoplayMission, WinsMissionZeroWaveByWaveCountingEveryKill) {
+    for (std::uint64_t seed : {1u, 7u}) {
+        SCOPED_TRACE(seed);
+        StoryMissionRun run(seed, 0, true);
+        int mostAlive = 0;
+        const auto result = run.PlayOut(kMissionLimit, [&] { mostAlive = std::max(mostAlive, LivingEnemies()); });
+        ASSERT_EQ(result, MissionOutcome::Result::Won);
+        const GameManagerScript& mission = *GameManagerScript::Instance;
+        EXPECT_TRUE(mission.totalInLevelEnemy == 3 || mission.totalInLevelEnemy == 4);
+        EXPECT_EQ(mission.totalKilledEnemies, mission.totalInLevelEnemy);
+        EXPECT_EQ(mission.spawnedEnemies, mission.totalInLevelEnemy);
+        EXPECT_EQ(mostAlive, 2) << "enemies come in waves of two";
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerKills"), mission.totalInLevelEnemy);
+        EXPECT_EQ(LivingEnemies(), 0);
+    }
+}
+
+TEST(AutoplayMission, TheSameSeedPlaysTheSameMission) {
+    auto play = [](std::uint64_t seed) {
+        StoryMissionRun run(seed, 2, true);
+        run.PlayOut(kMissionLimit);
+        return std::to_string(run.frames()) + " " + content::OutcomeSummary();
+    };
+    const std::string first = play(3);
+    EXPECT_EQ(play(3), first);
+    EXPECT_NE(first.find("result=won"), std::string::npos) << first;
+}
+
+}  // namespace
