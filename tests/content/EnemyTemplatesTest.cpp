@@ -51,7 +51,11 @@ protected:
 };
 
 glm::vec4 UniformOf(const GameObject& bot) {
-    return bot.transform().Find("Legs")->gameObject().GetComponentInChildren<engine::MeshRenderer>()->material.color;
+    return bot.transform()
+        .Find("Legs")
+        ->gameObject()
+        .GetComponentInChildren<engine::MeshRenderer>()
+        ->material.color;
 }
 
 }  // namespace
@@ -94,7 +98,8 @@ TEST_F(EnemyTemplatesTest, EveryKindIsASoldierBulletsCanHeadshot) {
     }
     EXPECT_EQ(names.size(), 5u);
     for (std::size_t a = 0; a < uniforms.size(); ++a)
-        for (std::size_t b = a + 1; b < uniforms.size(); ++b) EXPECT_NE(uniforms[a], uniforms[b]) << a << " " << b;
+        for (std::size_t b = a + 1; b < uniforms.size(); ++b)
+            EXPECT_NE(uniforms[a], uniforms[b]) << a << " " << b;
 }
 
 TEST_F(EnemyTemplatesTest, AHeadshotKillFellsTheSoldierOffTheHitLayer) {

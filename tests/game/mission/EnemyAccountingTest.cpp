@@ -108,8 +108,8 @@ TEST(EnemyAccounting, ABossDropsNoPickupBlowsUpItsDroneAndWinsTheMission) {
 }
 
 TEST(EnemyAccounting, BotHealthScalesWithTheMission) {
-    for (const auto& [mission, least, most] :
-         {std::tuple{0, 150, 199}, std::tuple{5, 650, 699}, std::tuple{9, 500, 999}, std::tuple{30, 500, 999}}) {
+    for (const auto& [mission, least, most] : {std::tuple{0, 150, 199}, std::tuple{5, 650, 699},
+                                               std::tuple{9, 500, 999}, std::tuple{30, 500, 999}}) {
         SCOPED_TRACE(mission);
         MissionScene scene({.mission = mission});
         for (int i = 0; i < 20; ++i) {
@@ -209,7 +209,8 @@ namespace {
 /// A fixed spawner with its fields set by `setUp` before it wakes.
 template <class Setup>
 EnemySpawner& Spawner(Setup setUp) {
-    GameObject& point = Staged("Spawner", [&](GameObject& root) { setUp(root.AddComponent<EnemySpawner>()); });
+    GameObject& point =
+        Staged("Spawner", [&](GameObject& root) { setUp(root.AddComponent<EnemySpawner>()); });
     point.transform().SetPosition({3, 0, 12});
     return *point.GetComponent<EnemySpawner>();
 }
