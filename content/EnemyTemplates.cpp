@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/FloatingBar.h"
 #include "game/mission/HealthScript.h"
@@ -222,6 +223,19 @@ void AddHealthBar(GameObject& root, AIWrapperScript& wrapper, float size) {
     wrapper.hBar = &floating;
 }
 
+/// The burst of coins over a fallen enemy; it clears itself away.
+const engine::Prefab kCoinBurst("CoinBurst", [](GameObject& root) {
+    root.AddComponent<engine::ParticleSystem>(engine::ParticlePreset::CoinBurst);
+    engine::Destroy(&root, 2);
+});
+
+void AddCoinBurst(GameObject& root, AIWrapperScript& wrapper, float size) {
+    GameObject& point = GameObject::Create("CoinSpawnPoint", &root.transform());
+    point.transform().SetLocalPosition({0, 1.2f * size, 0});
+    wrapper.coinSpawnPoint = &point;
+    wrapper.coinExplosion = kCoinBurst;
+}
+
 /// The boss's drone: a body with four rotors hovering over its shoulder.
 GameObject& AddDrone(GameObject& root, float size) {
     GameObject& drone = GameObject::Create("BossDrone", &root.transform());
@@ -266,6 +280,7 @@ AIWrapperScript& BuildSoldier(GameObject& root, const EnemyKind& kind, int team)
     kind.dress(body);
     wrapper.enemyWeapon = body.gun;
     AddHealthBar(root, wrapper, kind.size);
+    AddCoinBurst(root, wrapper, kind.size);
     return wrapper;
 }
 

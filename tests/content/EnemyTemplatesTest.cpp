@@ -92,6 +92,7 @@ TEST_F(EnemyTemplatesTest, EveryKindIsASoldierBulletsCanHeadshot) {
         ASSERT_TRUE(wrapper.HBCanvas && wrapper.hBar);
         EXPECT_FALSE(wrapper.HBCanvas->activeSelf()) << "the bar shows on a hit";
         EXPECT_EQ(static_cast<bool>(wrapper.bossDrone), boss);
+        EXPECT_TRUE(wrapper.coinExplosion && wrapper.coinSpawnPoint);
         EXPECT_EQ(bot.GetComponent<engine::TargetScript>()->teamID, engine::kTeamB);
         engine::Destroy(&bot);
         t.Step();

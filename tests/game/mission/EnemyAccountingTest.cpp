@@ -54,14 +54,27 @@ public:
 
 TEST(EnemyAccounting, ACountedKillRaisesEveryCounterOnce) {
     MissionScene scene;
-    HealthScript& bot = PlainBot();
+    HealthScript& bot = Bot([](AIWrapperScript& w) {
+        GameObject& point = GameObject::Create("CoinPoint", &w.transform());
+        point.transform().SetLocalPosition({0, 1.2f, 0});
+        w.coinSpawnPoint = &point;
+        w.coinExplosion = engine::Prefab("Coins", [](GameObject&) {});
+    });
+    auto coinBursts = [] {
+        int n = 0;
+        for (const auto& object : engine::World::Current().objects()) n += object->name == "Coins(Clone)";
+        return n;
+    };
     bot.gameObject().SendMessage("Damage", 60.0f);
     EXPECT_EQ(TallyOf(scene), (Tally{0, 0, 0}));
     bot.gameObject().SendMessage("Damage", 5000.0f);
     EXPECT_EQ(TallyOf(scene), (Tally{1, 1, 1}));
     EXPECT_TRUE(bot.isOnceKill);
+    EXPECT_EQ(coinBursts(), 1);
+    EXPECT_EQ(GameObject::Find("Coins(Clone)")->transform().position(), glm::vec3(0, 1.2f, 0));
     bot.gameObject().SendMessage("Damage", 5000.0f);
     EXPECT_EQ(TallyOf(scene), (Tally{1, 1, 1})) << "a dead bot is never counted twice";
+    EXPECT_EQ(coinBursts(), 1);
 }
 
 TEST(EnemyAccounting, CompanionsAndOtherModes) {
