@@ -1,5 +1,5 @@
 #pragma once
-// Private to the level loader: one value of a parsed JSON document together with its path in the
+// Shared by the data loaders (levels, weapons): one value of a parsed JSON document together with its path in the
 // document ("boxes[3].size"), and typed reads that fail with that path in the message.
 #include <array>
 #include <functional>

@@ -1,0 +1,120 @@
+#include "game/weapons/WeaponDataLoader.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/level/JsonField.h"
+
+namespace {
+
+using engine::JsonField;
+
+constexpr std::size_t kMaxNameLength = 48;
+constexpr int kKnifeID = 23;
+constexpr int kDetonatorID = 31;
+
+constexpr std::array<std::pair<std::string_view, WeaponModel>, 13> kModels{{
+    {"pistol", WeaponModel::Pistol},   {"revolver", WeaponModel::Revolver}, {"smg", WeaponModel::Smg},
+    {"shotgun", WeaponModel::Shotgun}, {"rifle", WeaponModel::Rifle},       {"sniper", WeaponModel::Sniper},
+    {"lmg", WeaponModel::Lmg},         {"akimbo", WeaponModel::Akimbo},     {"thumper", WeaponModel::Thumper},
+    {"minigun", WeaponModel::Minigun}, {"rpg", WeaponModel::Rpg},           {"knife", WeaponModel::Knife},
+    {"detonator", WeaponModel::Detonator},
+}};
+
+int WholeNumber(const JsonField& field, int min, int max) {
+    const float value = field.Number(static_cast<float>(min), static_cast<float>(max));
+    if (value != static_cast<float>(static_cast<int>(value))) field.Fail("expected a whole number");
+    return static_cast<int>(value);
+}
+
+bool Flag(const JsonField& field, std::string_view key) {
+    const auto value = field.Optional(key);
+    return value && WholeNumber(*value, 0, 1) == 1;
+}
+
+GunStats ReadGun(const JsonField& field) {
+    GunStats gun;
+    gun.fireRate = field["fireRate"].Positive(10);
+    gun.damage = field["damage"].Positive(5000);
+    gun.range = field["range"].Positive(1000);
+    gun.spreadNormal = field["spreadNormal"].Number(0, 1);
+    gun.spreadAim = field["spreadAim"].Number(0, 1);
+    gun.magazine = WholeNumber(field["magazine"], 1, 500);
+    gun.reserve = WholeNumber(field["reserve"], 0, 10000);
+    gun.reloadTime = field["reloadTime"].Positive(20);
+    gun.aimFOV = field["aimFOV"].Number(5, 90);
+    gun.pellets = WholeNumber(field["pellets"], 1, 32);
+    gun.force = field["force"].Number(0, 100000);
+    gun.scope = Flag(field, "scope");
+    gun.shellReload = Flag(field, "shellReload");
+    return gun;
+}
+
+bool IsFirearm(WeaponModel model) {
+    return model != WeaponModel::Knife && model != WeaponModel::Detonator;
+}
+
+WeaponData ReadWeapon(const JsonField& field) {
+    WeaponData weapon;
+    weapon.model = field["model"].OneOf(kModels);
+    if (IsFirearm(weapon.model)) {
+        field.ExpectObject({"id", "name", "tag", "model", "fireRate", "damage", "range", "spreadNormal", "spreadAim",
+                            "magazine", "reserve", "reloadTime", "aimFOV", "pellets", "force", "scope",
+                            "shellReload"});
+        weapon.gun = ReadGun(field);
+    } else {
+        field.ExpectObject({"id", "name", "tag", "model"});
+    }
+    weapon.id = WholeNumber(field["id"], 0, WeaponDataLoader::kMaxWeaponID);
+    weapon.name = field["name"].String(kMaxNameLength);
+    weapon.tag = field["tag"].String(kMaxNameLength);
+    return weapon;
+}
+
+std::vector<WeaponData> ReadTable(const JsonField& root) {
+    root.ExpectObject({"weapons"});
+    const JsonField list = root["weapons"];
+    std::vector<WeaponData> weapons;
+    std::set<int> ids;
+    for (const JsonField& item : list.Items(WeaponDataLoader::kMaxWeaponID + 1)) {
+        weapons.push_back(ReadWeapon(item));
+        if (!ids.insert(weapons.back().id).second) item["id"].Fail("this weapon ID is taken already");
+    }
+    for (int required : {0, kKnifeID, kDetonatorID})
+        if (!ids.contains(required)) list.Fail(engine::Log::Join("weapon ID ", required, " is missing"));
+    return weapons;
+}
+
+}  // namespace
+
+WeaponLoadResult WeaponDataLoader::Parse(std::string_view text, std::string_view sourceName) {
+    WeaponLoadResult result;
+    if (text.size() > kMaxBytes) {
+        result.error = engine::Log::Join(sourceName, ": larger than ", kMaxBytes, " bytes");
+        return result;
+    }
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        result.error = engine::Log::Join(sourceName, ": not valid JSON");
+        return result;
+    }
+    try {
+        result.weapons = ReadTable(JsonField(document, ""));
+    } catch (const engine::LevelFormatError& e) {
+        result.error = engine::Log::Join(sourceName, ": ", e.what());
+    }
+    return result;
+}
+
+WeaponLoadResult WeaponDataLoader::Load(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {{}, engine::Log::Join(name, ": cannot be read")};
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return Parse(text, name);
+}
