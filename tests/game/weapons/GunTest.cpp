@@ -152,8 +152,8 @@ TEST_F(GunTest, TheLowAmmoIndicatorShowsFromHalfAMagazine) {
     Arm();
     genericShooter& gun = *guns[0];
     Ready(gun);
-    for (const LowAmmoCase& c : {LowAmmoCase{20, 11, true}, LowAmmoCase{20, 12, false}, LowAmmoCase{7, 4, true},
-                                 LowAmmoCase{7, 5, false}}) {
+    for (const LowAmmoCase& c : {LowAmmoCase{20, 11, true}, LowAmmoCase{20, 12, false},
+                                 LowAmmoCase{7, 4, true}, LowAmmoCase{7, 5, false}}) {
         SCOPED_TRACE(testing::Message() << c.magazine << " loaded " << c.loaded);
         controller->lowAmmoTM->SetActive(false);
         gun.clipSize = c.magazine;
