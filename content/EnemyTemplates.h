@@ -12,7 +12,7 @@ namespace content {
 /// builder puts them into the mission controller's `Enemies`.
 std::vector<engine::Prefab> EnemyTemplates();
 /// The companion templates by "isSelectedFemaleCompanion", for the mission controller's
-/// `FemaleCompanion`.
+/// `FemaleCompanion`: soldiers of the player's side on the companion layer.
 std::vector<engine::Prefab> CompanionTemplates();
 
 }  // namespace content

@@ -22,13 +22,22 @@ struct TileView {
 
 std::int64_t Align4(std::int64_t n) { return (n + 3) & ~std::int64_t{3}; }
 
+/// Levels are far smaller than this; coordinates beyond it would overflow Detour's squared distances
+/// to infinity, after which its nearest-point search has no candidate and reads through null.
+constexpr float kMaxCoordinate = 100000;
+
+bool CoordinatesInRange(const float* values, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i)
+        if (!(std::abs(values[i]) <= kMaxCoordinate)) return false;  // also false for NaN
+    return true;
+}
+
 bool CountsPlausible(const dtMeshHeader& h) {
     return h.magic == DT_NAVMESH_MAGIC && h.version == DT_NAVMESH_VERSION && h.vertCount >= 0 &&
-           h.polyCount > 0 && h.maxLinkCount >= 0 && h.detailMeshCount == h.polyCount &&
+           h.polyCount > 0 && h.detailMeshCount == h.polyCount &&
            h.detailVertCount >= 0 && h.detailTriCount >= 0 && h.bvNodeCount >= 0 && h.offMeshConCount == 0 &&
-           h.offMeshBase == h.polyCount && std::isfinite(h.bvQuantFactor) && std::isfinite(h.bmin[0]) &&
-           std::isfinite(h.bmin[1]) && std::isfinite(h.bmin[2]) && std::isfinite(h.bmax[0]) &&
-           std::isfinite(h.bmax[1]) && std::isfinite(h.bmax[2]);
+           h.maxLinkCount > 0 && h.offMeshBase == h.polyCount && std::isfinite(h.bvQuantFactor) &&
+           CoordinatesInRange(h.bmin, 3) && CoordinatesInRange(h.bmax, 3);
 }
 
 /// Map the arrays when the data is exactly as long as the header's counts say.
@@ -95,12 +104,6 @@ bool BvTreeInRange(const TileView& v) {
     return true;
 }
 
-bool CoordinatesFinite(const float* values, std::int64_t count) {
-    for (std::int64_t i = 0; i < count; ++i)
-        if (!std::isfinite(values[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 bool IsSoundTileData(std::span<const std::uint8_t> data) {
@@ -108,8 +111,8 @@ bool IsSoundTileData(std::span<const std::uint8_t> data) {
     if (!Map(data, view)) return false;
     for (int i = 0; i < view.header.polyCount; ++i)
         if (!PolyIndicesInRange(view, i)) return false;
-    return BvTreeInRange(view) && CoordinatesFinite(view.verts, std::int64_t{3} * view.header.vertCount) &&
-           CoordinatesFinite(view.detailVerts, std::int64_t{3} * view.header.detailVertCount);
+    return BvTreeInRange(view) && CoordinatesInRange(view.verts, std::int64_t{3} * view.header.vertCount) &&
+           CoordinatesInRange(view.detailVerts, std::int64_t{3} * view.header.detailVertCount);
 }
 
 }  // namespace engine

@@ -7,11 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "game/mission/FloatingBar.h"
 
 namespace engine {
 class GameObject;
 }
-class FloatingBar;
 class HealthScript;
 
 class AIWrapperScript : public engine::Component {

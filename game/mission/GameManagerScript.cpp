@@ -11,7 +11,9 @@
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/player/playercontroller.h"
 #include "game/story/EpisodeModeHandler.h"
+#include "game/weapons/weaponselector.h"
 
 GameManagerScript* GameManagerScript::Instance = nullptr;
 
@@ -217,6 +219,7 @@ void GameManagerScript::ResetPlayerFPSPosition(engine::Transform& playerPos) {
     if (player) ResetPlayerModelPosition(player->transform(), playerPos);
     SetAllActive(FPSPlayerData, true);
     SetActive(player, true);
+    if (auto* weapons = PlayerPart<weaponselector>()) weapons->EquipPrimaryWeapon();
 }
 
 void GameManagerScript::ResetPlayerModelPosition(engine::Transform& _object, engine::Transform& toSetPos) {
@@ -246,7 +249,9 @@ void GameManagerScript::DoPlayerExplosionShake() {
     if (auto* animator = playerHead->GetComponent<engine::Animator>()) animator->SetTrigger("ExplosionShake");
 }
 
-void GameManagerScript::DoPlayerDie() {}
+void GameManagerScript::DoPlayerDie() {
+    if (auto* controller = PlayerPart<playercontroller>()) controller->hitpoints = -1;
+}
 
 void GameManagerScript::EnablingEnemies() {
     Invoke("EnemyEnableWithDelay", 0.5f);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
@@ -107,6 +108,11 @@ public:
                   engine::Msg("GiveMissionCompleteReward", &GameManagerScript::GiveMissionCompleteReward))
 
 private:
+    /// A component of the player or of one of its parts.
+    template <class T>
+    T* PlayerPart() const {
+        return player ? player->GetComponentInChildren<T>(true) : nullptr;
+    }
     engine::Routine StartRoutine();
     void FinishMission();
     void KeepWavesComing();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+
+#include <cstring>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +87,23 @@ TEST_F(YardNavMesh, BytesRoundTripAndGarbageIsRefused) {
     std::vector<std::uint8_t> garbage(4096, 0xAB);
     EXPECT_EQ(NavMesh::FromBytes(garbage), nullptr);
     EXPECT_EQ(NavMesh::FromBytes({}), nullptr);
+}
+
+TEST_F(YardNavMesh, TileDataWithIndicesOutsideItsArraysIsRefused) {
+    // What a damaged cache file could hold: Detour itself would follow these indices and crash.
+    const std::vector<std::uint8_t> good = yard_->ToBytes();
+    dtMeshHeader header;
+    std::memcpy(&header, good.data(), sizeof header);
+    const std::size_t polys = dtAlign4(sizeof(dtMeshHeader)) + dtAlign4(sizeof(float) * 3 * header.vertCount);
+    auto badVertex = good;
+    reinterpret_cast<dtPoly*>(badVertex.data() + polys)->verts[0] = static_cast<unsigned short>(header.vertCount);
+    EXPECT_EQ(NavMesh::FromBytes(badVertex), nullptr);
+    auto badCount = good;
+    reinterpret_cast<dtMeshHeader*>(badCount.data())->detailTriCount += 1;
+    EXPECT_EQ(NavMesh::FromBytes(badCount), nullptr);
+    auto truncated = good;
+    truncated.pop_back();
+    EXPECT_EQ(NavMesh::FromBytes(truncated), nullptr);
 }
 
 TEST(NavMesh, BuildRefusesGeometryWithoutWalkableSurface) {

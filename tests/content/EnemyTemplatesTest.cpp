@@ -1,0 +1,118 @@
+// The shipped soldiers: hit boxes where bullets look for them, a gun, the hidden health bar, one
+// look per kind, the boss bigger with its drone, and the companion on the player's side.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "TestEngine.h"
+#include "content/EnemyTemplates.h"
+#include "engine/ai/AiWorld.h"
+#include "engine/ai/BotArena.h"
+#include "engine/ai/HitBox.h"
+#include "engine/ai/TargetScript.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/mission/AIWrapperScript.h"
+#include "game/mission/HealthScript.h"
+#include "tests/engine/level/TestShapes.h"
+
+using engine::GameObject;
+
+namespace {
+
+class EnemyTemplatesTest : public ::testing::Test {
+protected:
+    EnemyTemplatesTest() {
+        t.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
+        t.engine().AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
+        t.engine().AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
+        engine::LevelData level;
+        level.shapes = {engine::test::Box({0, -0.5f, 0}, {30, 1, 30})};
+        EXPECT_TRUE(engine::BotArena::PrepareLevel(level));
+    }
+
+    /// A copy of `prefab` standing at the origin, facing +Z.
+    GameObject& Place(const engine::Prefab& prefab) {
+        GameObject& bot = *engine::Instantiate(prefab, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+        t.Step();
+        return bot;
+    }
+
+    /// The tag of what a ray on `layer` strikes when fired at the soldier from in front at `height`.
+    static std::string StruckAt(float height, int layer) {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast({0, height, 6}, {0, 0, -1}, 20, 1u << layer, hit)) return "nothing";
+        return hit.collider->gameObject().tag;
+    }
+
+    vask::test::TestEngine t;
+};
+
+glm::vec4 UniformOf(const GameObject& bot) {
+    return bot.transform().Find("Legs")->gameObject().GetComponentInChildren<engine::MeshRenderer>()->material.color;
+}
+
+}  // namespace
+
+TEST_F(EnemyTemplatesTest, EveryKindIsASoldierBulletsCanHeadshot) {
+    const std::vector<engine::Prefab> kinds = content::EnemyTemplates();
+    ASSERT_EQ(kinds.size(), 5u);
+    std::set<std::string> names;
+    std::vector<glm::vec4> uniforms;
+    for (std::size_t id = 0; id < kinds.size(); ++id) {
+        SCOPED_TRACE(kinds[id].name());
+        GameObject& bot = Place(kinds[id]);
+        names.insert(kinds[id].name());
+        uniforms.push_back(UniformOf(bot));
+        const bool boss = id == 3;
+        const float size = boss ? 1.3f : 1.0f;
+
+        int heads = 0, bodies = 0;
+        for (engine::HitBox* box : bot.GetComponentsInChildren<engine::HitBox>()) {
+            EXPECT_EQ(box->gameObject().layer(), engine::kEnemyHitLayer);
+            (box->isHead ? heads : bodies)++;
+        }
+        EXPECT_EQ(heads, 1);
+        EXPECT_GE(bodies, 2);
+        EXPECT_EQ(StruckAt(1.65f * size, engine::kEnemyHitLayer), "Headshot");
+        EXPECT_EQ(StruckAt(1.2f * size, engine::kEnemyHitLayer), "HitBox");
+        EXPECT_EQ(StruckAt(0.5f, engine::kEnemyHitLayer), "HitBox");
+
+        auto& wrapper = *bot.GetComponent<AIWrapperScript>();
+        EXPECT_TRUE(wrapper.isSolo);
+        EXPECT_EQ(wrapper.isBoss, boss);
+        ASSERT_TRUE(wrapper.enemyWeapon);
+        EXPECT_FALSE(wrapper.enemyWeapon->GetComponentsInChildren<engine::MeshRenderer>().empty());
+        ASSERT_TRUE(wrapper.HBCanvas && wrapper.hBar);
+        EXPECT_FALSE(wrapper.HBCanvas->activeSelf()) << "the bar shows on a hit";
+        EXPECT_EQ(static_cast<bool>(wrapper.bossDrone), boss);
+        EXPECT_EQ(bot.GetComponent<engine::TargetScript>()->teamID, engine::kTeamB);
+        engine::Destroy(&bot);
+        t.Step();
+    }
+    EXPECT_EQ(names.size(), 5u);
+    for (std::size_t a = 0; a < uniforms.size(); ++a)
+        for (std::size_t b = a + 1; b < uniforms.size(); ++b) EXPECT_NE(uniforms[a], uniforms[b]) << a << " " << b;
+}
+
+TEST_F(EnemyTemplatesTest, AHeadshotKillFellsTheSoldierOffTheHitLayer) {
+    GameObject& bot = Place(content::EnemyTemplates()[2]);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0, 1.65f, 6}, {0, 0, -1}, 20, 1u << engine::kEnemyHitLayer, hit));
+    hit.collider->gameObject().SendMessageUpwards("Damage", 1000.0f);
+    EXPECT_TRUE(bot.GetComponent<HealthScript>()->IsDead());
+    t.Step();
+    EXPECT_EQ(StruckAt(1.65f, engine::kEnemyHitLayer), "nothing");
+}
+
+TEST_F(EnemyTemplatesTest, TheCompanionFightsOnThePlayersSide) {
+    const std::vector<engine::Prefab> companions = content::CompanionTemplates();
+    ASSERT_FALSE(companions.empty());
+    GameObject& companion = Place(companions[0]);
+    EXPECT_TRUE(companion.GetComponent<AIWrapperScript>()->isFCompanion);
+    EXPECT_EQ(companion.GetComponent<engine::TargetScript>()->teamID, engine::kTeamA);
+    EXPECT_EQ(StruckAt(1.65f, engine::kCompanionHitLayer), "Headshot");
+    EXPECT_EQ(StruckAt(1.65f, engine::kEnemyHitLayer), "nothing");
+}
