@@ -59,7 +59,14 @@ bool HeldForFocus(const Options& o) {
     return away;
 }
 
-std::string StartScene(const Options& o) { return o.scene.empty() ? "Splash" : o.scene; }
+/// The scene named on the command line, the mission chosen by --mode/--episode/--mission (with the
+/// data holder made first, as the menus would), or the splash.
+std::string StartScene(const Options& o) {
+    if (!o.scene.empty()) return o.scene;
+    if (o.mode || o.episode || o.mission)
+        return content::PrepareMission(o.mode.value_or(0), o.episode.value_or(0), o.mission.value_or(0));
+    return "Splash";
+}
 
 }  // namespace
 
@@ -85,10 +92,16 @@ int RunGame(const Options& o) {
     content::RegisterScenes(engine.scenes());
 
     const std::string start = StartScene(o);
+    if (start.empty()) {
+        std::fprintf(stderr, "vaskstrike: no scene plays mode %d episode %d\n", o.mode.value_or(0),
+                     o.episode.value_or(0));
+        return 2;
+    }
     if (!engine.scenes().IsRegistered(start)) {
         std::fprintf(stderr, "vaskstrike: unknown scene '%s'\n", start.c_str());
         return 2;
     }
+    if (o.autoplay) content::StartAutoplay();
     engine::SceneManager::LoadScene(start);
 
     FrameStats stats;

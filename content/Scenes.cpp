@@ -1,8 +1,13 @@
 #include "content/Scenes.h"
 
+#include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/scenes/StoryScenes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/player/AutoplayPilot.h"
 
 namespace content {
 
@@ -12,9 +17,28 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("MM", BuildMainMenu);
     scenes.Register("TestArena", BuildTestArena);
     scenes.Register("BotArena", BuildBotArena);
+    scenes.Register(EpisodeSceneNames()[0], BuildEpisodeYard);
+}
+
+std::string PrepareMission(int mode, int episode, int mission) {
+    AddPersistence();
+    MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
+    holder->selectedMode = mode;
+    holder->selectedEpisode = episode;
+    holder->selectedMission = mission;
+    constexpr int kTeamDeathmatch = 1;  // its arenas come with the matchmaking screen
+    if (mode == kTeamDeathmatch || episode >= static_cast<int>(holder->episodeSceneName.size())) return {};
+    return holder->episodeSceneName[static_cast<std::size_t>(episode)];
+}
+
+void StartAutoplay() {
+    engine::GameObject& pilot = engine::GameObject::Create("Autoplay");
+    engine::SceneManager::DontDestroyOnLoad(pilot);
+    pilot.AddComponent<AutoplayPilot>();
 }
 
 std::string OutcomeSummary() {
+    if (std::string mission = MissionOutcome::Summary(); !mission.empty()) return mission;
     const std::string arena = BotArenaSummary();
     return (arena.empty() ? "" : arena + " ") + "result=running";
 }

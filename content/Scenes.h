@@ -9,6 +9,11 @@ class SceneRegistry;
 namespace content {
 
 void RegisterScenes(engine::SceneRegistry& scenes);
+/// Make the data holder and record the mode, episode and mission as the menus would; the name of
+/// the scene that plays them, empty when there is none.
+std::string PrepareMission(int mode, int episode, int mission);
+/// From now on the bot brain plays the human player, through the controls a person uses.
+void StartAutoplay();
 /// The outcome part of the headless summary line ("result=running" until something ends).
 std::string OutcomeSummary();
 

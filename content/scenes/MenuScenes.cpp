@@ -11,10 +11,17 @@
 
 namespace content {
 
+const std::vector<std::string>& EpisodeSceneNames() {
+    static const std::vector<std::string> names{"Episode1Yard", "Episode2Docks", "Episode3Town", "Episode4Base",
+                                                "Episode5Peak"};
+    return names;
+}
+
 void AddPersistence() {
     auto& holder = engine::GameObject::Create("MMDataPersistenceHolder");
     auto& data = holder.AddComponent<MMDataPersistenceHolderScript>();
-    data.episodeSceneName = {"Episode1Yard", "Episode2Docks", "Episode3Town", "Episode4Base", "Episode5Peak"};
+    data.episodeSceneName = EpisodeSceneNames();
+    data.DesignLevel(kMissionsPerEpisode);  // every mission draws its enemy total
     engine::GameObject::Create("PlayerPrefsManager").AddComponent<PlayerPrefsManager>();
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 // The start-up and menu scenes.
+#include <string>
+#include <vector>
+
 namespace engine {
 class Scene;
 }
 
 namespace content {
 
+inline constexpr int kMissionsPerEpisode = 20;
+
+/// The scene of each episode, by episode index.
+const std::vector<std::string>& EpisodeSceneNames();
 /// The survivors every front-end scene carries: the data holder and the first-run initialiser.
 void AddPersistence();
 void BuildSplash(engine::Scene& scene);

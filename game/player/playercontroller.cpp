@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 
 namespace {
@@ -210,6 +211,7 @@ void playercontroller::ShowHealth() {
 }
 
 void playercontroller::Damage(float damage) {
+    if (GameManagerScript::Instance && GameManagerScript::Instance->isInvincible) return;
     const engine::AudioSource* steps = myAudioSource.get();
     if ((!steps || !steps->isPlaying()) && hitpoints >= 0) {
         if (hurtsounds.size() > 1) {

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
@@ -182,6 +183,16 @@ TEST_F(PlayerTest, HitsAreSilentWhileFootstepsPlay) {
     player->Damage(10);
     EXPECT_TRUE(hurt.isPlaying());
     EXPECT_EQ(player->hurtsounds[0]->name(), "b") << "the sound played moves to the front";
+}
+
+TEST_F(PlayerTest, TakesNoDamageWhileTheMissionMakesItInvincible) {
+    auto& mission = engine::GameObject::Create("Mission").AddComponent<GameManagerScript>();
+    mission.isInvincible = true;
+    player->Damage(300);
+    EXPECT_FLOAT_EQ(player->hitpoints, 1000);
+    mission.isInvincible = false;
+    player->Damage(300);
+    EXPECT_FLOAT_EQ(player->hitpoints, 700);
 }
 
 engine::Prefab Body(const char* name) {

@@ -1,0 +1,120 @@
+#include "content/PlayerRig.h"
+
+#include <memory>
+
+#include "engine/ai/TargetScript.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playercontroller.h"
+#include "game/player/playerrotate.h"
+#include "game/weapons/CustomPlayerHandlerScipt.h"
+#include "game/weapons/raycastfire.h"
+#include "game/weapons/weaponselector.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+constexpr float kCapsuleRadius = 0.4f;
+constexpr float kWorldFov = 65;
+constexpr float kWeaponFov = 32;
+constexpr float kJumpSpeed = 6;  // a jump of about 0.9 m: onto crates and over barriers
+
+/// The parameters the controller drives on the weapon and head animators; the head also shakes.
+std::shared_ptr<const engine::AnimatorController> MotionController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddParameter("jump", engine::ParameterType::Bool);
+    controller->AddParameter("grounded", engine::ParameterType::Bool, 1);
+    controller->AddParameter("speed", engine::ParameterType::Float);
+    controller->AddParameter("ExplosionShake", engine::ParameterType::Trigger);
+    controller->AddState("Idle");
+    return controller;
+}
+
+GameObject& AddChild(const char* name, GameObject& parent, const glm::vec3& localPosition = glm::vec3(0)) {
+    GameObject& child = GameObject::Create(name, &parent.transform());
+    child.transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+engine::Camera& AddWorldCamera(GameObject& camera) {
+    camera.tag = "MainCamera";
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.fieldOfView = kWorldFov;
+    view.nearClipPlane = 0.05f;
+    view.cullingMask &= ~(1u << kWeaponLayer);
+    camera.AddComponent<camerarotate>();
+    return view;
+}
+
+engine::Camera& AddWeaponCamera(GameObject& camera) {
+    GameObject& weaponView = AddChild("WeaponCamera", camera);
+    auto& view = weaponView.AddComponent<engine::Camera>();
+    view.fieldOfView = kWeaponFov;
+    view.nearClipPlane = 0.01f;
+    view.depth = 1;
+    view.clearFlags = engine::CameraClear::DepthOnly;
+    view.cullingMask = 1u << kWeaponLayer;
+    return view;
+}
+
+raycastfire& AddRayFirer(GameObject& camera) {
+    auto& firer = AddChild("RayFirer", camera).AddComponent<raycastfire>();
+    firer.mask = ~(1u << kWeaponLayer);
+    firer.playerID = 0;
+    return firer;
+}
+
+void AddBody(GameObject& player) {
+    auto& capsule = player.AddComponent<engine::CharacterController>();
+    capsule.SetRadius(kCapsuleRadius);
+    capsule.SetHeight(2);
+    capsule.SetCenter({0, 1, 0});
+    auto& target = player.AddComponent<engine::TargetScript>();
+    target.teamID = engine::kTeamA;
+    target.memberID = 0;
+    target.aimHeight = 1.3f;
+}
+
+}  // namespace
+
+GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
+    // Built inactive: every reference is in place before the components wake.
+    GameObject& player = GameObject::Create("Player");
+    player.SetActive(false);
+    player.tag = "Player";
+    player.transform().SetPosition(position);
+    player.transform().SetEulerAngles({0, yaw, 0});
+    AddBody(player);
+
+    GameObject& camera = AddChild("MainCamera", player, {0, 1.75f, 0});
+    AddWorldCamera(camera);
+    AddWeaponCamera(camera);
+    raycastfire& firer = AddRayFirer(camera);
+    GameObject& weaponRoot = AddChild("WeaponRoot", camera);
+    weaponRoot.AddComponent<engine::Animator>(MotionController());
+    GameObject& head = AddChild("Head", camera);
+    head.AddComponent<engine::Animator>(MotionController());
+
+    auto& controller = player.AddComponent<playercontroller>();
+    controller.mycamera = &camera;
+    controller.recoilCamera = &camera;
+    controller.weaponroot = &weaponRoot;
+    controller.head = &head;
+    controller.rFire = &firer;
+    controller.jumpHeight = kJumpSpeed;
+    controller.myAudioSource = &player.AddComponent<engine::AudioSource>();
+    controller.myAudioSource2 = &player.AddComponent<engine::AudioSource>();
+    player.AddComponent<playerrotate>();
+    player.AddComponent<weaponselector>();
+    player.AddComponent<CustomPlayerHandlerScipt>();
+    player.SetActive(true);
+    return player;
+}
+
+}  // namespace content

@@ -1,0 +1,78 @@
+#include "content/scenes/StoryScenes.h"
+
+#include "content/EnemyTemplates.h"
+#include "content/MissionOutcome.h"
+#include "content/PlayerRig.h"
+#include "content/ShippedLevels.h"
+#include "content/scenes/MenuScenes.h"
+#include "engine/ai/AiWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/level/LevelBuilder.h"
+#include "game/mission/EnemySpawningPointDetector.h"
+#include "game/mission/GameManagerScript.h"
+#include "game/story/EpisodeModeHandler.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+
+/// Where enemies come in when the detector finds no spawn point: the same places, off the
+/// spawn-point layer.
+GameObject& FallbackSpawns(const engine::LevelData& level) {
+    GameObject& holder = GameObject::Create("SSpawnHolder");
+    for (std::size_t i = 0; i < level.enemySpawns.size(); ++i) {
+        GameObject& point = GameObject::Create("SSpawn_" + std::to_string(i), &holder.transform());
+        point.transform().SetPosition(level.enemySpawns[i].position);
+        point.transform().SetEulerAngles({0, level.enemySpawns[i].yaw, 0});
+    }
+    return holder;
+}
+
+/// The episode's content root: its wave spawner wakes when the mission controller switches it on.
+GameObject& EpisodeRoot(const engine::BuiltLevel& built, GameObject& fallback) {
+    GameObject& root = GameObject::Create("Episode1Placement");
+    root.SetActive(false);
+    auto& waves = root.AddComponent<EpisodeModeHandler>();
+    waves.PSpawnHolder = &built.playerSpawns->gameObject();
+    waves.SSpawnHolder = &fallback;
+    return root;
+}
+
+/// Finds the enemy spawn points; from the middle of the yard its reach covers all of them.
+void AddSpawnPointDetector() {
+    GameObject& detector = GameObject::Create("EnemySpawningPointDetector");
+    detector.transform().SetPosition({0, 1, 0});
+    detector.AddComponent<EnemySpawningPointDetector>().radius = 50;
+}
+
+void AddMissionController(GameObject& player, GameObject& episodeRoot, const engine::BuiltLevel& built) {
+    GameObject& object = GameObject::Create("GameManager");
+    object.SetActive(false);  // wakes with every reference in place
+    auto& mission = object.AddComponent<GameManagerScript>();
+    mission.Enemies = EnemyTemplates();
+    mission.FemaleCompanion = CompanionTemplates();
+    if (engine::Transform* companion = built.markers->Find("companion_spawn"))
+        mission.fCompanionSpawnPoint = &companion->gameObject();
+    mission.player = &player;
+    if (engine::Transform* head = player.transform().Find("MainCamera/Head")) mission.playerHead = &head->gameObject();
+    mission.FPSPlayerData = {&player};
+    mission.missionPlacementHolder = {&episodeRoot};
+    object.SetActive(true);
+}
+
+}  // namespace
+
+void BuildEpisodeYard(engine::Scene&) {
+    AddPersistence();
+    const engine::LevelData level = LoadShippedLevel("episode1_yard.json");
+    const engine::BuiltLevel built = engine::BuildLevel(level, NavCacheDirectory());
+    engine::AiWorld::Current().SetCoverPoints(level.cover);
+    GameObject& player = BuildPlayerRig(level.playerSpawns.front().position, level.playerSpawns.front().yaw);
+    GameObject& episodeRoot = EpisodeRoot(built, FallbackSpawns(level));
+    AddSpawnPointDetector();
+    AddMissionController(player, episodeRoot, built);
+    GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();
+}
+
+}  // namespace content

@@ -1,0 +1,284 @@
+#include "game/player/AutoplayPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/ai/AIBaseScript.h"
+#include "engine/ai/AiWorld.h"
+#include "engine/ai/BotRaycast.h"
+#include "engine/ai/BotSoldier.h"
+#include "engine/ai/TargetScript.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/level/LevelData.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playercontroller.h"
+#include "game/player/playerrotate.h"
+#include "game/weapons/genericShooter.h"
+
+namespace {
+
+using engine::VirtualAxis;
+using engine::VirtualButton;
+
+constexpr float kThinkInterval = 0.2f;  ///< seconds between looks round, as a bot
+constexpr float kCloseAwareness = 3;    ///< metres within which an enemy is felt in any direction
+constexpr float kHurtAlert = 1.5f;      ///< seconds after a hit in which it looks all round
+constexpr float kCornerReached = 0.7f;  ///< metres
+constexpr float kHuntReached = 3;       ///< metres from a spawn point that count as having checked it
+constexpr float kBodyHalfWidth = 0.45f; ///< metres: how far off the aim point a shot still strikes
+
+engine::VirtualInputSource& Controls() {
+    return engine::Input::Current().scripted();
+}
+
+glm::vec3 Flat(glm::vec3 v) {
+    v.y = 0;
+    return v;
+}
+
+float WrapDegrees(float angle) {
+    return std::remainder(angle, 360.0f);
+}
+
+float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
+    return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+}
+
+const engine::CombatStyle& Style() {
+    static const engine::CombatStyle style = engine::AIBaseScript::StyleOf(0);
+    return style;
+}
+
+}  // namespace
+
+void AutoplayPilot::OnDisable() {
+    Controls().Clear();
+}
+
+/// Find the scene's player the first time it is there (and again after each scene load).
+bool AutoplayPilot::TakeOver() {
+    if (!player_) {
+        engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+        if (!player) return false;
+        player_ = player;
+        controller_ = player->GetComponent<playercontroller>();
+        yaw_ = player->GetComponent<playerrotate>();
+        pitch_ = player->GetComponentInChildren<camerarotate>();
+        const glm::vec3 start = player->transform().position();
+        spawnPoints_.clear();
+        for (engine::Collider* point : engine::Physics::OverlapSphere(
+                 start, 500, 1u << engine::kEnemySpawnLayer, engine::QueryTriggerInteraction::Collide))
+            spawnPoints_.push_back(point->transform().position());
+        std::sort(spawnPoints_.begin(), spawnPoints_.end(), [&](const glm::vec3& a, const glm::vec3& b) {
+            return glm::distance(a, start) < glm::distance(b, start);
+        });
+        route_.clear();
+        if (controller_) lastHealth_ = controller_->hitpoints;
+    }
+    return player_->activeInHierarchy() && controller_ && yaw_ && pitch_;
+}
+
+void AutoplayPilot::LateUpdate() {
+    const float dt = engine::Time::deltaTime();
+    if (!TakeOver() || dt <= 0) return;
+    if (controller_->hitpoints < lastHealth_ - 0.5f) hurtFor_ = kHurtAlert;
+    lastHealth_ = controller_->hitpoints;
+    hurtFor_ -= dt;
+    thinkTimer_ -= dt;
+    if (thinkTimer_ <= 0) {
+        thinkTimer_ = kThinkInterval;
+        Perceive();
+    }
+    if (visible_) {
+        timeInView_ += dt;
+        reactionLeft_ -= dt;
+    }
+    Walk(dt);
+    Shoot();
+}
+
+glm::vec3 AutoplayPilot::Eye() const {
+    return controller_->mycamera ? controller_->mycamera->transform().position()
+                                 : player_->transform().position() + glm::vec3(0, 1.75f, 0);
+}
+
+glm::vec3 AutoplayPilot::ViewForward() const {
+    return controller_->mycamera ? controller_->mycamera->transform().forward() : player_->transform().forward();
+}
+
+bool AutoplayPilot::Hurt() const {
+    return hurtFor_ > 0;
+}
+
+void AutoplayPilot::Perceive() {
+    if (engine::TargetScript* foe = NearestVisibleEnemy(Hurt())) {
+        if (target_.get() != foe) {
+            target_ = foe;
+            timeInView_ = 0;
+            reactionLeft_ = Style().reactionTime;
+        }
+        visible_ = true;
+        unseenFor_ = 0;
+        lastSeen_ = foe->transform().position();
+        PickAimPoint(*foe);
+        return;
+    }
+    if (visible_) timeInView_ = 0;
+    visible_ = false;
+    unseenFor_ += kThinkInterval;
+    const engine::TargetScript* foe = target_.get();
+    if (!foe || !foe->IsAlive() || unseenFor_ > memorySeconds) target_.reset();
+}
+
+engine::TargetScript* AutoplayPilot::NearestVisibleEnemy(bool anyDirection) const {
+    const auto* self = player_->GetComponent<engine::TargetScript>();
+    const int team = self ? self->teamID : engine::kTeamA;
+    const glm::vec3 eye = Eye();
+    std::vector<std::pair<float, engine::TargetScript*>> candidates;
+    for (engine::TargetScript* t : engine::AiWorld::Current().targets())
+        if (engine::AreHostile(team, t->teamID) && t->IsAlive())
+            candidates.emplace_back(glm::distance(eye, t->AimPoint()), t);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, t] : candidates)
+        if (CanSee(*t, anyDirection)) return t;
+    return nullptr;
+}
+
+/// The bots' own test: in range, in the view cone (or close, or just hit), nothing in between.
+bool AutoplayPilot::CanSee(const engine::TargetScript& other, bool anyDirection) const {
+    const glm::vec3 eye = Eye();
+    const glm::vec3 toOther = other.AimPoint() - eye;
+    const float distance = glm::length(toOther);
+    if (distance > viewDistance || distance < 1e-3f) return false;
+    if (!anyDirection && distance > kCloseAwareness &&
+        AngleBetween(Flat(ViewForward()), Flat(toOther)) > viewAngle * 0.5f)
+        return false;
+    engine::RaycastHit hit;
+    if (!engine::RaycastPastSelf(player_->transform(), eye, toOther, distance + 0.5f,
+                                 engine::BotSoldier::SightMask(), hit))
+        return true;
+    return hit.gameObject->GetComponentInParent<engine::TargetScript>() == &other;
+}
+
+/// Where the next shots go: the enemy's chest, off by the error a bot would have.
+void AutoplayPilot::PickAimPoint(const engine::TargetScript& foe) {
+    const glm::vec3 eye = Eye();
+    const glm::vec3 toFoe = foe.AimPoint() - eye;
+    const auto* capsule = player_->GetComponent<engine::CharacterController>();
+    const float speed = (capsule ? glm::length(capsule->velocity()) : 0) + glm::length(foe.velocity());
+    const float error = aim.Degrees(glm::length(toFoe), speed, timeInView_) * Style().aimScale;
+    aimPoint_ = eye + engine::AimError::Scatter(toFoe, error) * glm::length(toFoe);
+}
+
+/// Turn the view towards `point` through the look axes, no faster than `turnSpeed`.
+void AutoplayPilot::Look(const glm::vec3& point, float dt) {
+    const glm::vec3 d = point - Eye();
+    const float flat = glm::length(Flat(d));
+    if (flat < 1e-3f) return;
+    const float maxStep = turnSpeed * dt;
+    const float yawNow = engine::Transform::ToEuler(yaw_->originalRotation).y + yaw_->rotationX;
+    const float yawStep = std::clamp(WrapDegrees(glm::degrees(std::atan2(d.x, d.z)) - yawNow), -maxStep, maxStep);
+    const float pitchStep = std::clamp(glm::degrees(std::atan2(d.y, flat)) - pitch_->rotationY, -maxStep, maxStep);
+    Controls().SetAxis(VirtualAxis::MouseX, yawStep / yaw_->normalSens);
+    Controls().SetAxis(VirtualAxis::MouseY, pitchStep / pitch_->normalSens);
+}
+
+void AutoplayPilot::Shoot() {
+    bool fire = false;
+    if (visible_ && target_ && reactionLeft_ <= 0) {
+        const glm::vec3 toAim = aimPoint_ - Eye();
+        const float cone = std::max(1.5f, glm::degrees(std::atan(kBodyHalfWidth / glm::length(toAim))));
+        fire = AngleBetween(ViewForward(), toAim) < cone;
+    }
+    Controls().SetButton(VirtualButton::Fire1, fire);
+}
+
+void AutoplayPilot::Walk(float dt) {
+    Controls().SetButton(VirtualButton::Run1, false);
+    if (visible_ && target_) {
+        Look(aimPoint_, dt);
+        if (glm::length(Flat(lastSeen_ - player_->transform().position())) > engageRange)
+            Steer(lastSeen_, dt);
+        else
+            Strafe(dt);
+        return;
+    }
+    TopUp();
+    if (Hurt()) {
+        // Hit by someone out of view: turn round to find them.
+        Look(Eye() - ViewForward() * 10.0f, dt);
+        Controls().SetAxis(VirtualAxis::Vertical, 0);
+        Controls().SetAxis(VirtualAxis::Horizontal, 0);
+        return;
+    }
+    Controls().SetButton(VirtualButton::Run1, true);
+    Steer(target_ ? lastSeen_ : NextHuntGoal(), dt);
+}
+
+/// Walk the navmesh towards `goal`; without an enemy in view the eyes follow the way.
+void AutoplayPilot::Steer(const glm::vec3& goal, float dt) {
+    const glm::vec3 position = player_->transform().position();
+    const engine::NavMesh* mesh = engine::Navigation::Current().navMesh();
+    const bool moved = glm::length(Flat(position - lastPosition_)) > 0.5f * dt;
+    stuckFor_ = moved ? 0 : stuckFor_ + dt;
+    lastPosition_ = position;
+    if (mesh && (route_.empty() || glm::distance(goal, routeGoal_) > 2 || stuckFor_ > 1)) {
+        route_ = mesh->CalculatePath(position, goal).corners;
+        routeIndex_ = 1;
+        routeGoal_ = goal;
+        if (stuckFor_ > 1) Controls().Tap(VirtualButton::Jump);
+        stuckFor_ = 0;
+    }
+    while (routeIndex_ < route_.size() && glm::length(Flat(route_[routeIndex_] - position)) < kCornerReached)
+        ++routeIndex_;
+    glm::vec3 way = routeIndex_ < route_.size() ? Flat(route_[routeIndex_] - position) : glm::vec3(0);
+    if (glm::length(way) < 1e-3f) way = glm::vec3(0);
+    else way = glm::normalize(way);
+    const glm::vec3 forward = glm::normalize(Flat(ViewForward()));
+    const glm::vec3 right(forward.z, 0, -forward.x);
+    Controls().SetAxis(VirtualAxis::Vertical, glm::dot(way, forward));
+    Controls().SetAxis(VirtualAxis::Horizontal, glm::dot(way, right));
+    if (!visible_ && glm::length(way) > 0) Look(Eye() + way * 10.0f, dt);
+}
+
+/// Side steps while fighting, turning back where the walkable ground ends.
+void AutoplayPilot::Strafe(float dt) {
+    strafeTimer_ -= dt;
+    const glm::vec3 forward = glm::normalize(Flat(ViewForward()));
+    const glm::vec3 right(forward.z, 0, -forward.x);
+    const glm::vec3 position = player_->transform().position();
+    const engine::NavMesh* mesh = engine::Navigation::Current().navMesh();
+    const bool blocked = mesh && mesh->Raycast(position, position + right * (strafeSide_ * 1.5f)).has_value();
+    if (strafeTimer_ <= 0 || blocked) {
+        strafeSide_ = -strafeSide_;
+        strafeTimer_ = engine::Random::Range(0.8f, 1.8f);
+    }
+    Controls().SetAxis(VirtualAxis::Vertical, 0);
+    Controls().SetAxis(VirtualAxis::Horizontal, strafeSide_);
+}
+
+/// In a quiet moment, fill a magazine that is half empty or worse.
+void AutoplayPilot::TopUp() {
+    const genericShooter* gun = player_->GetComponentInChildren<genericShooter>();
+    if (gun && !gun->isreloading && gun->ammo > 0 && gun->currentammo * 2 < gun->clipSize)
+        Controls().Tap(VirtualButton::Reload);
+}
+
+/// With no enemy known, check the places enemies come in, nearest first, round and round.
+glm::vec3 AutoplayPilot::NextHuntGoal() {
+    if (spawnPoints_.empty()) return player_->transform().position();
+    if (glm::length(Flat(spawnPoints_[huntIndex_] - player_->transform().position())) < kHuntReached)
+        huntIndex_ = (huntIndex_ + 1) % spawnPoints_.size();
+    return spawnPoints_[huntIndex_];
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Plays the human player like a bot would, through the virtual controls a person uses: it looks for
+// enemies it can actually see (a view cone, a view distance, nothing in between), turns the view onto
+// them with the bots' aim error, holds fire once on target after a reaction time, reloads in quiet
+// moments and walks the navmesh towards where an enemy was last seen or where enemies come in.
+// It lives on an object that survives scene loads and takes over whichever player the scene has.
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/ai/AimError.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class TargetScript;
+}  // namespace engine
+
+class camerarotate;
+class playercontroller;
+class playerrotate;
+
+class AutoplayPilot : public engine::Component {
+public:
+    engine::AimError aim;         ///< the bots' error model
+    float viewDistance = 45;      ///< metres
+    float viewAngle = 140;        ///< width of the view cone, degrees
+    float turnSpeed = 240;        ///< fastest turn of the view, degrees per second
+    float engageRange = 12;       ///< metres it closes to before it holds and strafes
+    float memorySeconds = 5;      ///< how long an enemy out of sight is still hunted
+
+    /// After every Update, so the look components have applied this frame's turn.
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    bool TakeOver();
+    void Perceive();
+    engine::TargetScript* NearestVisibleEnemy(bool anyDirection) const;
+    bool CanSee(const engine::TargetScript& other, bool anyDirection) const;
+    void PickAimPoint(const engine::TargetScript& foe);
+    void Look(const glm::vec3& point, float dt);
+    void Shoot();
+    void Walk(float dt);
+    void Steer(const glm::vec3& goal, float dt);
+    void Strafe(float dt);
+    void TopUp();
+    glm::vec3 NextHuntGoal();
+    glm::vec3 Eye() const;
+    glm::vec3 ViewForward() const;
+    bool Hurt() const;
+
+    engine::Ref<engine::GameObject> player_;
+    engine::Ref<playercontroller> controller_;
+    engine::Ref<playerrotate> yaw_;
+    engine::Ref<camerarotate> pitch_;
+    engine::Ref<engine::TargetScript> target_;
+    std::vector<glm::vec3> spawnPoints_;  ///< where enemies come in: the hunt's goals
+    std::vector<glm::vec3> route_;
+    std::size_t routeIndex_ = 0;
+    glm::vec3 routeGoal_{0};
+    glm::vec3 aimPoint_{0};
+    glm::vec3 lastSeen_{0};
+    glm::vec3 lastPosition_{0};
+    std::size_t huntIndex_ = 0;
+    float thinkTimer_ = 0;
+    float timeInView_ = 0;
+    float reactionLeft_ = 0;
+    float unseenFor_ = 1e9f;
+    float hurtFor_ = 0;
+    float lastHealth_ = 0;
+    float strafeTimer_ = 0;
+    float strafeSide_ = 1;
+    float stuckFor_ = 0;
+    bool visible_ = false;
+};
