@@ -39,8 +39,11 @@ private:
 
 std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, std::string& error) {
     // A screenshot of a headless run needs real pixels: draw with GL on SDL's offscreen driver.
-    if (o.headless && o.screenshot.empty()) return std::make_unique<engine::NullRenderer>();
+    const glm::ivec2 size{o.windowWidth, o.windowHeight};
+    if (o.headless && o.screenshot.empty()) return std::make_unique<engine::NullRenderer>(size);
     engine::WindowConfig config;
+    config.width = size.x;
+    config.height = size.y;
     config.offscreen = o.headless;
     return engine::GLRenderer::Create(config, &error);
 }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/scenes/UIShowcase.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("MM", BuildMainMenu);
     scenes.Register("TestArena", BuildTestArena);
     scenes.Register("BotArena", BuildBotArena);
+    scenes.Register("UIShowcase", BuildUIShowcase);
 }
 
 std::string OutcomeSummary() {
