@@ -81,6 +81,7 @@ const std::map<std::string, ValueSetter>& Valued() {
         {"--seconds", Number<double>(&Options::seconds, 1e-6)},
         {"--frames", Number<std::int64_t>(&Options::frames, 1)},
         {"--screenshot", Text(&Options::screenshot)},
+        {"--record-audio", Text(&Options::recordAudio)},
         {"--window", SetWindowSize},
         {"--log-file", Text(&Options::logFile)},
     };
@@ -129,7 +130,8 @@ std::string Usage() {
     return "usage: vaskstrike [--headless] [--data-dir DIR] [--scene NAME] [--mode N] [--episode N] "
            "[--mission N]\n"
            "                  [--autoplay] [--seed N] [--fixed-dt SECONDS] [--seconds S | --frames N]\n"
-           "                  [--screenshot FILE.png] [--window WxH] [--offline] [--log-file FILE]\n"
+           "                  [--screenshot FILE.png] [--window WxH] [--record-audio FILE.wav] [--offline]\n"
+           "                  [--log-file FILE]\n"
            "       vaskstrike prefs dump|get KEY [--data-dir DIR]\n";
 }
 

@@ -9,7 +9,7 @@ TEST(CommandLine, ParsesEveryOption) {
     const auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--scene", "MainMenu", "--mode", "1",
                                      "--episode", "2", "--mission", "3", "--autoplay", "--seed", "42",
                                      "--fixed-dt", "0.02", "--frames", "100", "--screenshot", "a.png",
-                                     "--window", "2400x1080", "--offline", "--log-file", "l.txt"});
+                                     "--window", "2400x1080", "--offline", "--log-file", "l.txt", "--record-audio", "mix.wav"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.offline);
@@ -21,6 +21,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
     EXPECT_EQ(o.frames, 100);
     EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.recordAudio, "mix.wav");
     EXPECT_EQ(o.windowWidth, 2400);
     EXPECT_EQ(o.windowHeight, 1080);
 }
