@@ -50,6 +50,19 @@ ValueSetter Text(std::string Options::*field) {
     };
 }
 
+/// "WIDTHxHEIGHT" in pixels, each at least 16.
+bool SetWindowSize(Options& o, const std::string& v) {
+    const auto x = v.find('x');
+    int width = 0, height = 0;
+    if (x == std::string::npos || !ParseNumber(v.substr(0, x), width) ||
+        !ParseNumber(v.substr(x + 1), height))
+        return false;
+    if (width < 16 || height < 16) return false;
+    o.windowWidth = width;
+    o.windowHeight = height;
+    return true;
+}
+
 const std::map<std::string, bool Options::*>& Flags() {
     static const std::map<std::string, bool Options::*> flags{
         {"--headless", &Options::headless}, {"--autoplay", &Options::autoplay}, {"--offline", &Options::offline}};
@@ -68,6 +81,8 @@ const std::map<std::string, ValueSetter>& Valued() {
         {"--seconds", Number<double>(&Options::seconds, 1e-6)},
         {"--frames", Number<std::int64_t>(&Options::frames, 1)},
         {"--screenshot", Text(&Options::screenshot)},
+        {"--record-audio", Text(&Options::recordAudio)},
+        {"--window", SetWindowSize},
         {"--log-file", Text(&Options::logFile)},
     };
     return valued;
@@ -115,7 +130,8 @@ std::string Usage() {
     return "usage: vaskstrike [--headless] [--data-dir DIR] [--scene NAME] [--mode N] [--episode N] "
            "[--mission N]\n"
            "                  [--autoplay] [--seed N] [--fixed-dt SECONDS] [--seconds S | --frames N]\n"
-           "                  [--screenshot FILE.png] [--offline] [--log-file FILE]\n"
+           "                  [--screenshot FILE.png] [--window WxH] [--record-audio FILE.wav] [--offline]\n"
+           "                  [--log-file FILE]\n"
            "       vaskstrike prefs dump|get KEY [--data-dir DIR]\n";
 }
 

@@ -18,6 +18,8 @@ struct Options {
     double seconds = 0;         ///< 0: no limit
     std::int64_t frames = 0;    ///< 0: no limit
     std::string screenshot;
+    std::string recordAudio;    ///< `--record-audio FILE.wav`: the mix goes to this file, not a device
+    int windowWidth = 1280, windowHeight = 720;  ///< `--window WxH`: window, or headless frame, size
     bool offline = false;
     std::string logFile;
     // `vaskstrike prefs dump|get KEY`

@@ -86,7 +86,7 @@ int RunGame(const Options& o) {
     engine::Engine engine(engine::EngineConfig{dataDir, SeedFor(o), fixedDt, o.headless});
     std::string error;
     if (!AddPlatformKits(engine, o, StorePath(dataDir), error)) {
-        std::fprintf(stderr, "vaskstrike: cannot open the game window: %s\n", error.c_str());
+        std::fprintf(stderr, "vaskstrike: %s\n", error.c_str());
         return 1;
     }
     content::RegisterScenes(engine.scenes());

@@ -5,6 +5,7 @@
 #include "engine/ai/AiWorld.h"
 #include "engine/anim/Animators.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/OpenALAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Navigation.h"
@@ -39,26 +40,41 @@ private:
 
 std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, std::string& error) {
     // A screenshot of a headless run needs real pixels: draw with GL on SDL's offscreen driver.
-    if (o.headless && o.screenshot.empty()) return std::make_unique<engine::NullRenderer>();
+    const glm::ivec2 size{o.windowWidth, o.windowHeight};
+    if (o.headless && o.screenshot.empty()) return std::make_unique<engine::NullRenderer>(size);
     engine::WindowConfig config;
+    config.width = size.x;
+    config.height = size.y;
     config.offscreen = o.headless;
-    return engine::GLRenderer::Create(config, &error);
+    auto renderer = engine::GLRenderer::Create(config, &error);
+    if (!renderer) error = "cannot open the game window: " + error;
+    return renderer;
+}
+
+/// Sound to the device for play, silence for headless runs, or the mix into a WAV file to listen to.
+std::unique_ptr<engine::Audio> MakeAudio(const Options& o, std::string& error) {
+    if (o.recordAudio.empty()) return engine::Audio::Create(!o.headless);
+    auto recorder = engine::OpenALAudio::CreateLoopback(o.recordAudio);
+    if (!recorder) error = "cannot record the sound mix to '" + o.recordAudio + "'";
+    return recorder;
 }
 
 }  // namespace
 
 bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath, std::string& error) {
     auto renderer = MakeRenderer(o, error);
-    if (!renderer) return false;
+    auto audio = renderer ? MakeAudio(o, error) : nullptr;
+    if (!renderer || !audio) return false;
     engine.AddKit<engine::Prefs>(engine::Prefs::Open(storePath));
-    engine.AddKit<engine::Input>(std::make_unique<engine::Input>());
+    auto& input = engine.AddKit<engine::Input>(std::make_unique<engine::Input>());
+    input.LoadBindings((std::filesystem::path(engine.config().dataDir) / "input.json").string());
     engine.AddKit<Hotkeys>(std::make_unique<Hotkeys>());
     engine.AddKit<engine::Animators>(std::make_unique<engine::Animators>());
     engine.AddKit<engine::Tweens>(std::make_unique<engine::Tweens>());
     engine.AddKit<engine::Physics>(std::make_unique<engine::Physics>());
     engine.AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
     engine.AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
-    engine.AddKit<engine::Audio>(engine::Audio::Create(!o.headless));
+    engine.AddKit<engine::Audio>(std::move(audio));
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
     engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));
     return true;

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/FloatingBar.h"
 #include "game/mission/HealthScript.h"
@@ -40,7 +41,8 @@ struct Body {
     vec4 uniform, gear;
 
     /// A primitive on `part`, given in metres of a soldier of size 1.
-    void Add(GameObject& part, PrimitiveType type, vec3 at, vec3 scale, vec4 color, vec3 euler = vec3(0)) const {
+    void Add(GameObject& part, PrimitiveType type, vec3 at, vec3 scale, vec4 color,
+             vec3 euler = vec3(0)) const {
         engine::ModelBuilder(part).Part(type, at * size, scale * size, engine::Material{color}, euler);
     }
 };
@@ -48,10 +50,10 @@ struct Body {
 /// How one kind of soldier looks and fights.
 struct EnemyKind {
     const char* name;
-    vec4 uniform;            ///< shirt and trousers
-    vec4 gear;               ///< headgear, vest and straps
-    float size;              ///< 1 for the soldiers; the boss stands taller and broader
-    int aiType;              ///< the bot brain's fighting style
+    vec4 uniform;  ///< shirt and trousers
+    vec4 gear;     ///< headgear, vest and straps
+    float size;    ///< 1 for the soldiers; the boss stands taller and broader
+    int aiType;    ///< the bot brain's fighting style
     engine::GunDefinition gun;
     void (*dress)(const Body&);  ///< the kind's silhouette: headgear, gear and gun
 };
@@ -86,7 +88,8 @@ void DressBoss(const Body& b) {
     const vec4 red{0.70f, 0.10f, 0.08f, 1};
     b.Add(*b.torso, PrimitiveType::Box, {0, 0.02f, 0}, {0.6f, 0.5f, 0.4f}, b.gear);
     for (float side : {-1.0f, 1.0f})
-        b.Add(*b.torso, PrimitiveType::Box, {side * 0.33f, 0.22f, 0}, {0.22f, 0.1f, 0.3f}, red, {0, 0, side * -12});
+        b.Add(*b.torso, PrimitiveType::Box, {side * 0.33f, 0.22f, 0}, {0.22f, 0.1f, 0.3f}, red,
+              {0, 0, side * -12});
     b.Add(*b.head, PrimitiveType::Cylinder, {0.02f, 0.11f, 0}, {0.32f, 0.04f, 0.32f}, red, {0, 0, -10});
     b.Add(*b.gun, PrimitiveType::Box, {0, 0, 0.05f}, {0.14f, 0.16f, 0.5f}, kGunMetal);
     b.Add(*b.gun, PrimitiveType::Cylinder, {0, 0, 0.45f}, {0.1f, 0.2f, 0.1f}, kGunMetal, {90, 0, 0});
@@ -110,20 +113,50 @@ void DressCompanion(const Body& b) {
 // Authored per kind: looks, fighting style and gun (rate, damage, range, magazine, reload, burst,
 // pause between bursts, noise radius, impact force).
 const std::array<EnemyKind, 5> kKinds{{
-    {"PistolEnemy", {0.72f, 0.62f, 0.42f, 1}, {0.38f, 0.28f, 0.18f, 1}, 1.0f, 1,
-     {3.0f, 34, 40, 12, 1.6f, 2, 0.7f, 25, 40}, DressPistol},
-    {"ShotgunEnemy", {0.36f, 0.30f, 0.20f, 1}, {0.14f, 0.14f, 0.13f, 1}, 1.0f, 1,
-     {1.2f, 95, 18, 6, 2.8f, 1, 0.9f, 35, 120}, DressShotgun},
-    {"AssaultEnemy", {0.30f, 0.40f, 0.22f, 1}, {0.20f, 0.27f, 0.15f, 1}, 1.0f, 0,
-     {8.0f, 26, 60, 30, 2.2f, 4, 0.6f, 35, 60}, DressAssault},
-    {"BossEnemy", {0.15f, 0.15f, 0.17f, 1}, {0.26f, 0.26f, 0.28f, 1}, 1.3f, 2,
-     {10.0f, 30, 55, 60, 3.0f, 8, 0.8f, 45, 80}, DressBoss},
-    {"RifleEnemy", {0.42f, 0.46f, 0.52f, 1}, {0.30f, 0.33f, 0.38f, 1}, 1.0f, 3,
-     {0.8f, 120, 90, 5, 3.0f, 1, 1.4f, 50, 150}, DressRifle},
+    {"PistolEnemy",
+     {0.72f, 0.62f, 0.42f, 1},
+     {0.38f, 0.28f, 0.18f, 1},
+     1.0f,
+     1,
+     {3.0f, 34, 40, 12, 1.6f, 2, 0.7f, 25, 40},
+     DressPistol},
+    {"ShotgunEnemy",
+     {0.36f, 0.30f, 0.20f, 1},
+     {0.14f, 0.14f, 0.13f, 1},
+     1.0f,
+     1,
+     {1.2f, 95, 18, 6, 2.8f, 1, 0.9f, 35, 120},
+     DressShotgun},
+    {"AssaultEnemy",
+     {0.30f, 0.40f, 0.22f, 1},
+     {0.20f, 0.27f, 0.15f, 1},
+     1.0f,
+     0,
+     {8.0f, 26, 60, 30, 2.2f, 4, 0.6f, 35, 60},
+     DressAssault},
+    {"BossEnemy",
+     {0.15f, 0.15f, 0.17f, 1},
+     {0.26f, 0.26f, 0.28f, 1},
+     1.3f,
+     2,
+     {10.0f, 30, 55, 60, 3.0f, 8, 0.8f, 45, 80},
+     DressBoss},
+    {"RifleEnemy",
+     {0.42f, 0.46f, 0.52f, 1},
+     {0.30f, 0.33f, 0.38f, 1},
+     1.0f,
+     3,
+     {0.8f, 120, 90, 5, 3.0f, 1, 1.4f, 50, 150},
+     DressRifle},
 }};
 
-const EnemyKind kCompanion{"FemaleCompanion", {0.20f, 0.34f, 0.58f, 1}, {0.32f, 0.20f, 0.12f, 1}, 1.0f, 0,
-                           {6.0f, 30, 60, 30, 2.0f, 4, 0.6f, 35, 60}, DressCompanion};
+const EnemyKind kCompanion{"FemaleCompanion",
+                           {0.20f, 0.34f, 0.58f, 1},
+                           {0.32f, 0.20f, 0.12f, 1},
+                           1.0f,
+                           0,
+                           {6.0f, 30, 60, 30, 2.0f, 4, 0.6f, 35, 60},
+                           DressCompanion};
 constexpr float kCompanionHealth = 800;
 
 /// A hit-box part: a kinematic body (the ragdoll's, once dead) on the soldier's hit layer.
@@ -147,21 +180,26 @@ Body BuildBody(GameObject& root, HealthScript& health, engine::AIBaseScript& bra
     const float s = kind.size;
     GameObject& upper = GameObject::Create("UpperBody", &root.transform());
     brain.upperBody = &upper;
-    auto& legs = HitPart<engine::BoxCollider>(health, root.transform(), "Legs", vec3(0, 0.45f, 0) * s, false, layer);
+    auto& legs =
+        HitPart<engine::BoxCollider>(health, root.transform(), "Legs", vec3(0, 0.45f, 0) * s, false, layer);
     legs.SetSize(vec3(0.4f, 0.86f, 0.25f) * s);
-    auto& torso = HitPart<engine::BoxCollider>(health, upper.transform(), "Torso", vec3(0, 1.2f, 0) * s, false, layer);
+    auto& torso =
+        HitPart<engine::BoxCollider>(health, upper.transform(), "Torso", vec3(0, 1.2f, 0) * s, false, layer);
     torso.SetSize(vec3(0.5f, 0.52f, 0.3f) * s);
-    auto& head = HitPart<engine::SphereCollider>(health, upper.transform(), "Head", vec3(0, 1.65f, 0) * s, true, layer);
+    auto& head = HitPart<engine::SphereCollider>(health, upper.transform(), "Head", vec3(0, 1.65f, 0) * s,
+                                                 true, layer);
     head.SetRadius(0.15f * s);
     GameObject& gun = GameObject::Create("EnemyGun", &torso.transform());
     gun.transform().SetLocalPosition(vec3(0.16f, -0.02f, 0.32f) * s);
     gun.SetLayer(layer);
-    Body body{&root, &legs.gameObject(), &torso.gameObject(), &head.gameObject(), &gun, s, kind.uniform, kind.gear};
+    Body body{&root,        &legs.gameObject(), &torso.gameObject(), &head.gameObject(), &gun, s,
+              kind.uniform, kind.gear};
     for (float side : {-1.0f, 1.0f}) {
-        body.Add(*body.legs, PrimitiveType::Box, {side * 0.1f, 0.04f, 0}, {0.17f, 0.78f, 0.22f}, kind.uniform);
+        body.Add(*body.legs, PrimitiveType::Box, {side * 0.1f, 0.04f, 0}, {0.17f, 0.78f, 0.22f},
+                 kind.uniform);
         body.Add(*body.legs, PrimitiveType::Box, {side * 0.1f, -0.38f, 0.03f}, {0.18f, 0.1f, 0.28f}, kBoots);
-        body.Add(*body.torso, PrimitiveType::Box, {side * 0.32f, -0.02f, 0.1f}, {0.13f, 0.46f, 0.13f}, kind.uniform,
-                 {-50, 0, 0});
+        body.Add(*body.torso, PrimitiveType::Box, {side * 0.32f, -0.02f, 0.1f}, {0.13f, 0.46f, 0.13f},
+                 kind.uniform, {-50, 0, 0});
     }
     body.Add(*body.torso, PrimitiveType::Box, {0, 0, 0}, {0.5f, 0.52f, 0.3f}, kind.uniform);
     body.Add(*body.head, PrimitiveType::Sphere, {0, 0, 0}, vec3(0.3f), kSkin);
@@ -173,7 +211,8 @@ void AddHealthBar(GameObject& root, AIWrapperScript& wrapper, float size) {
     GameObject& canvas = GameObject::Create("HBCanvas", &root.transform());
     canvas.transform().SetLocalPosition({0, 2.05f * size, 0});
     engine::ModelBuilder bar(canvas);
-    bar.Part(PrimitiveType::Quad, {0, 0, 0}, {0.86f, 0.11f, 1}, engine::Material{{0.05f, 0.05f, 0.05f, 1}, {}, false});
+    bar.Part(PrimitiveType::Quad, {0, 0, 0}, {0.86f, 0.11f, 1},
+             engine::Material{{0.05f, 0.05f, 0.05f, 1}, {}, false});
     GameObject& fill = bar.AddPart(PrimitiveType::Quad, {0, 0, -0.01f}, {0.8f, 0.07f, 1},
                                    engine::Material{{0.85f, 0.12f, 0.10f, 1}, {}, false});
     auto& floating = canvas.AddComponent<FloatingBar>();
@@ -184,13 +223,28 @@ void AddHealthBar(GameObject& root, AIWrapperScript& wrapper, float size) {
     wrapper.hBar = &floating;
 }
 
+/// The burst of coins over a fallen enemy; it clears itself away.
+const engine::Prefab kCoinBurst("CoinBurst", [](GameObject& root) {
+    root.AddComponent<engine::ParticleSystem>(engine::ParticlePreset::CoinBurst);
+    engine::Destroy(&root, 2);
+});
+
+void AddCoinBurst(GameObject& root, AIWrapperScript& wrapper, float size) {
+    GameObject& point = GameObject::Create("CoinSpawnPoint", &root.transform());
+    point.transform().SetLocalPosition({0, 1.2f * size, 0});
+    wrapper.coinSpawnPoint = &point;
+    wrapper.coinExplosion = kCoinBurst;
+}
+
 /// The boss's drone: a body with four rotors hovering over its shoulder.
 GameObject& AddDrone(GameObject& root, float size) {
     GameObject& drone = GameObject::Create("BossDrone", &root.transform());
     drone.transform().SetLocalPosition(vec3(0.8f, 2.5f, -0.3f) * size);
     engine::ModelBuilder model(drone);
-    model.Part(PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.16f, 0.3f}, engine::Material{{0.2f, 0.2f, 0.22f, 1}});
-    model.Part(PrimitiveType::Sphere, {0, -0.02f, 0.14f}, vec3(0.06f), engine::Material{{0.9f, 0.1f, 0.1f, 1}, {}, false});
+    model.Part(PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.16f, 0.3f},
+               engine::Material{{0.2f, 0.2f, 0.22f, 1}});
+    model.Part(PrimitiveType::Sphere, {0, -0.02f, 0.14f}, vec3(0.06f),
+               engine::Material{{0.9f, 0.1f, 0.1f, 1}, {}, false});
     for (const vec3 arm : {vec3(1, 0, 1), vec3(-1, 0, 1), vec3(1, 0, -1), vec3(-1, 0, -1)})
         model.Part(PrimitiveType::Cylinder, arm * 0.17f + vec3(0, 0.06f, 0), {0.16f, 0.01f, 0.16f},
                    engine::Material{{0.05f, 0.05f, 0.05f, 1}});
@@ -226,6 +280,7 @@ AIWrapperScript& BuildSoldier(GameObject& root, const EnemyKind& kind, int team)
     kind.dress(body);
     wrapper.enemyWeapon = body.gun;
     AddHealthBar(root, wrapper, kind.size);
+    AddCoinBurst(root, wrapper, kind.size);
     return wrapper;
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/StoryScenes.h"
+#include "content/scenes/UIShowcase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("TestArena", BuildTestArena);
     scenes.Register("BotArena", BuildBotArena);
     scenes.Register(EpisodeSceneNames()[0], BuildEpisodeYard);
+    scenes.Register("UIShowcase", BuildUIShowcase);
 }
 
 std::string PrepareMission(int mode, int episode, int mission) {

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the WAV and Ogg decoders: a file they refuse must fail with their error,
-// never with a crash or an unbounded allocation.
+// Feeds arbitrary bytes to the WAV reader: a file it refuses must fail with its error, never with a
+// crash or an unbounded allocation. (Ogg files are decoded only from the game's own assets.)
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,13 +8,10 @@
 #include "engine/audio/AudioClip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> bytes(data, size);
-    for (auto decode : {&engine::AudioClip::FromWav, &engine::AudioClip::FromOgg}) {
-        try {
-            const engine::AudioClip clip = decode("fuzz", bytes);
-            (void)clip.length();
-        } catch (const std::runtime_error&) {
-        }
+    try {
+        const engine::AudioClip clip = engine::AudioClip::FromWav("fuzz", std::span<const std::uint8_t>(data, size));
+        (void)clip.length();
+    } catch (const std::runtime_error&) {
     }
     return 0;
 }

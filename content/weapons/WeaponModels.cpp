@@ -54,11 +54,12 @@ constexpr vec3 kLoweredPose{0.17f, -0.55f, 0.2f};
 /// A tube along +Z from `fromZ`, `length` long, at height `y` and side `x`.
 void Tube(engine::ModelBuilder& model, float x, float y, float fromZ, float length, float radius,
           const engine::Material& paint) {
-    model.Part(PrimitiveType::Cylinder, {x, y, fromZ + length / 2}, {radius * 2, length / 2, radius * 2}, paint,
-               {90, 0, 0});
+    model.Part(PrimitiveType::Cylinder, {x, y, fromZ + length / 2}, {radius * 2, length / 2, radius * 2},
+               paint, {90, 0, 0});
 }
 
-void Box(engine::ModelBuilder& model, vec3 centre, vec3 size, const engine::Material& paint, vec3 euler = vec3(0)) {
+void Box(engine::ModelBuilder& model, vec3 centre, vec3 size, const engine::Material& paint,
+         vec3 euler = vec3(0)) {
     model.Part(PrimitiveType::Box, centre, size, paint, euler);
 }
 
@@ -83,7 +84,8 @@ void LongGun(engine::ModelBuilder& model, float barrelEnd, const engine::Materia
     Tube(model, 0, 0.01f, 0.15f, barrelEnd - 0.15f, 0.012f, kGunmetal);
     Box(model, {0, -0.02f, -0.24f}, {0.045f, 0.09f, 0.18f}, stock);
     Grip(model, 0, kGunmetal);
-    if (magazineDepth > 0) Box(model, {0, -0.04f - magazineDepth / 2, 0.07f}, {0.03f, magazineDepth, 0.05f}, body, {10, 0, 0});
+    if (magazineDepth > 0)
+        Box(model, {0, -0.04f - magazineDepth / 2, 0.07f}, {0.03f, magazineDepth, 0.05f}, body, {10, 0, 0});
 }
 
 /// Muzzle points of a model: one entry per barrel.
@@ -91,13 +93,19 @@ using Muzzles = std::vector<vec3>;
 
 Muzzles Shape(engine::ModelBuilder& model, WeaponModel kind, GameObject& modelRoot) {
     switch (kind) {
-        case WeaponModel::Pistol: Handgun(model, 0, false); return {{0, 0.01f, 0.15f}};
-        case WeaponModel::Revolver: Handgun(model, 0, true); return {{0, 0.02f, 0.17f}};
+        case WeaponModel::Pistol:
+            Handgun(model, 0, false);
+            return {{0, 0.01f, 0.15f}};
+        case WeaponModel::Revolver:
+            Handgun(model, 0, true);
+            return {{0, 0.02f, 0.17f}};
         case WeaponModel::Akimbo:
             Handgun(model, -0.34f, false);
             Handgun(model, 0, false);
             return {{0, 0.01f, 0.15f}, {-0.34f, 0.01f, 0.15f}};
-        case WeaponModel::Smg: LongGun(model, 0.28f, kGunmetal, kGunmetal, 0.16f); return {{0, 0.01f, 0.28f}};
+        case WeaponModel::Smg:
+            LongGun(model, 0.28f, kGunmetal, kGunmetal, 0.16f);
+            return {{0, 0.01f, 0.28f}};
         case WeaponModel::Rifle:
             LongGun(model, 0.48f, kOlive, kGunmetal, 0.12f);
             Box(model, {0, 0.06f, 0.02f}, {0.02f, 0.03f, 0.08f}, kGunmetal);
@@ -169,10 +177,13 @@ GunClips MakeClips(const GunStats& gun, float fireAnimSpeed) {
     GunClips clips;
     const float fireLength = gun.fireRate * fireAnimSpeed;  // the clip sets the rate of fire
     clips.fire = std::make_shared<engine::AnimationClip>("Fire");
-    clips.fire->Position("Model", {{0, vec3(0)}, {fireLength * 0.3f, {0, 0.004f, -0.03f}}, {fireLength, vec3(0)}});
+    clips.fire->Position("Model",
+                         {{0, vec3(0)}, {fireLength * 0.3f, {0, 0.004f, -0.03f}}, {fireLength, vec3(0)}});
     clips.reload = std::make_shared<engine::AnimationClip>("Reload");
-    clips.reload->Rotation("Model", {{0, vec3(0)}, {gun.reloadTime * 0.3f, {25, 0, -20}},
-                                     {gun.reloadTime * 0.8f, {25, 0, -20}}, {gun.reloadTime, vec3(0)}});
+    clips.reload->Rotation("Model", {{0, vec3(0)},
+                                     {gun.reloadTime * 0.3f, {25, 0, -20}},
+                                     {gun.reloadTime * 0.8f, {25, 0, -20}},
+                                     {gun.reloadTime, vec3(0)}});
     clips.ready = std::make_shared<engine::AnimationClip>("Ready");
     clips.ready->Position("Model", {{0, {0, -0.15f, 0}}, {0.3f, vec3(0)}});
     clips.hide = std::make_shared<engine::AnimationClip>("Hide");
@@ -202,11 +213,16 @@ engine::Prefab RocketPrefab() {
 
 genericShooter& AddGun(GameObject& root, WeaponModel kind) {
     switch (kind) {
-        case WeaponModel::Akimbo: return root.AddComponent<akimboShooter>();
-        case WeaponModel::Thumper: return root.AddComponent<Thumper>();
-        case WeaponModel::Minigun: return root.AddComponent<minigun>();
-        case WeaponModel::Rpg: return root.AddComponent<RPG>();
-        default: return root.AddComponent<genericShooter>();
+        case WeaponModel::Akimbo:
+            return root.AddComponent<akimboShooter>();
+        case WeaponModel::Thumper:
+            return root.AddComponent<Thumper>();
+        case WeaponModel::Minigun:
+            return root.AddComponent<minigun>();
+        case WeaponModel::Rpg:
+            return root.AddComponent<RPG>();
+        default:
+            return root.AddComponent<genericShooter>();
     }
 }
 
@@ -252,8 +268,8 @@ GameObject& ScopeOverlay(engine::Camera& weaponCamera, int layer) {
     return scope;
 }
 
-void WireSpecialised(genericShooter& gun, const GunClips& clips, const std::vector<engine::Ref<GameObject>>& muzzles,
-                     GameObject& modelRoot) {
+void WireSpecialised(genericShooter& gun, const GunClips& clips,
+                     const std::vector<engine::Ref<GameObject>>& muzzles, GameObject& modelRoot) {
     auto* clipGun = dynamic_cast<ClipShooter*>(&gun);
     if (clipGun == nullptr) return;
     clipGun->fireAnim = clips.fire;
@@ -268,7 +284,8 @@ void WireSpecialised(genericShooter& gun, const GunClips& clips, const std::vect
         thumper->muzzleRight = muzzles[0];
         thumper->muzzleLeft = muzzles[1];
     } else if (auto* spinner = dynamic_cast<minigun*>(&gun)) {
-        if (engine::Transform* barrels = modelRoot.transform().Find("Barrels")) spinner->barrels = &barrels->gameObject();
+        if (engine::Transform* barrels = modelRoot.transform().Find("Barrels"))
+            spinner->barrels = &barrels->gameObject();
     } else if (auto* launcher = dynamic_cast<RPG*>(&gun)) {
         engine::ModelBuilder model(modelRoot);
         GameObject& loaded = model.AddPart(PrimitiveType::Sphere, {0, 0.02f, 0.47f}, vec3(0.09f), kSand);
@@ -292,7 +309,8 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
         gun.rayfirer = rig.rayFirer;
         gun.player = rig.player;
         gun.weaponcamera = rig.weaponCamera;
-        if (weapon.gun->scope && rig.weaponCamera) gun.Scope = &ScopeOverlay(*rig.weaponCamera, rig.weaponLayer);
+        if (weapon.gun->scope && rig.weaponCamera)
+            gun.Scope = &ScopeOverlay(*rig.weaponCamera, rig.weaponLayer);
         WireSpecialised(gun, MakeClips(*weapon.gun, 1.1f), muzzles, modelRoot);
     }
     root.transform().SetLocalPosition(kHipPose);
@@ -319,7 +337,8 @@ engine::Prefab WeaponPrefab(const WeaponData& weapon, const WeaponRig& rig) {
 std::vector<engine::Ref<GameObject>> BuildWeaponList(engine::Transform& weaponRoot, const WeaponRig& rig,
                                                      const std::vector<WeaponData>& weapons) {
     std::vector<engine::Ref<GameObject>> list(kListLength);
-    for (const WeaponData& weapon : weapons) list[weapon.id] = engine::Instantiate(WeaponPrefab(weapon, rig), &weaponRoot);
+    for (const WeaponData& weapon : weapons)
+        list[weapon.id] = engine::Instantiate(WeaponPrefab(weapon, rig), &weaponRoot);
     return list;
 }
 

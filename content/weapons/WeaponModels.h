@@ -17,10 +17,10 @@ namespace content {
 
 /// What the guns of a rig refer to.
 struct WeaponRig {
-    engine::GameObject* player = nullptr;      ///< carrier of the controller and the weapon selector
-    engine::GameObject* rayFirer = nullptr;    ///< carrier of the ray firer, at the eye
-    engine::Camera* weaponCamera = nullptr;    ///< draws the held weapon
-    int weaponLayer = 0;                       ///< layer of the weapon models
+    engine::GameObject* player = nullptr;    ///< carrier of the controller and the weapon selector
+    engine::GameObject* rayFirer = nullptr;  ///< carrier of the ray firer, at the eye
+    engine::Camera* weaponCamera = nullptr;  ///< draws the held weapon
+    int weaponLayer = 0;                     ///< layer of the weapon models
 };
 
 /// The shipped table, assets/data/weapons.json; a malformed file stops the game with one line.
@@ -29,7 +29,8 @@ std::vector<WeaponData> LoadShippedWeapons();
 /// start inactive (the weapon selector shows the one in the hands).
 engine::Prefab WeaponPrefab(const WeaponData& weapon, const WeaponRig& rig);
 /// Copy every weapon under `weaponRoot`; entry n is weapon ID n, empty where no weapon has that ID.
-std::vector<engine::Ref<engine::GameObject>> BuildWeaponList(engine::Transform& weaponRoot, const WeaponRig& rig,
+std::vector<engine::Ref<engine::GameObject>> BuildWeaponList(engine::Transform& weaponRoot,
+                                                             const WeaponRig& rig,
                                                              const std::vector<WeaponData>& weapons);
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the data loaders (levels, weapons): one value of a parsed JSON document together with its path in the
-// document ("boxes[3].size"), and typed reads that fail with that path in the message.
+// Shared by the data loaders (levels, weapons): one value of a parsed JSON document together with its path in
+// the document ("boxes[3].size"), and typed reads that fail with that path in the message.
 #include <array>
 #include <functional>
 #include <glm/vec3.hpp>

@@ -88,12 +88,18 @@ bool PolyIndicesInRange(const TileView& v, int index) {
     if (std::int64_t{detail.vertBase} + detail.vertCount > h.detailVertCount ||
         std::int64_t{detail.triBase} + detail.triCount > h.detailTriCount)
         return false;
+    // Detour's nearest-point search walks the detail triangles' edges and assumes it finds one: every
+    // polygon needs a triangle, with distinct corners, and an edge marked as the polygon's boundary.
+    bool boundary = false;
     for (int t = 0; t < detail.triCount; ++t) {
         const unsigned char* tri = v.detailTris + (std::int64_t{detail.triBase} + t) * 4;
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+            boundary |= (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+        }
+        if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) return false;
     }
-    return true;
+    return detail.triCount > 0 && boundary;
 }
 
 bool BvTreeInRange(const TileView& v) {

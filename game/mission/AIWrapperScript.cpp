@@ -91,7 +91,8 @@ void AIWrapperScript::DestroyBossDrone() {
 
 void AIWrapperScript::EnableSmokeOnLastEnemy() {
     if (smokeHolder.empty()) return;
-    const auto& smoke = smokeHolder[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(smokeHolder.size())))];
+    const auto& smoke =
+        smokeHolder[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(smokeHolder.size())))];
     if (smoke) smoke->SetActive(true);
 }
 

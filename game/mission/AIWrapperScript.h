@@ -20,7 +20,7 @@ public:
     engine::Ref<FloatingBar> hBar;             ///< the filled bar inside it
     float maxAmount = 100;                     ///< health at a full bar
     float currentHealth = 100;
-    engine::Prefab coinExplosion;              ///< coin burst effect
+    engine::Prefab coinExplosion;  ///< coin burst effect
     engine::Ref<engine::GameObject> coinSpawnPoint;
     std::vector<engine::Ref<engine::GameObject>> smokeHolder;  ///< one is lit when the last enemy dies
     bool isSolo = false;        ///< bot of a story mission: health scales with the mission

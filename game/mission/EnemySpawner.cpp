@@ -30,8 +30,11 @@ void EnemySpawner::Update() {
 }
 
 std::optional<int> EnemySpawner::ChosenKind() const {
-    const std::pair<bool, int> kinds[] = {
-        {isAssault, kAssault}, {isPistol, kPistol}, {isShotgun, kShotgun}, {isBoss, kBoss}, {isRifle, kRifle}};
+    const std::pair<bool, int> kinds[] = {{isAssault, kAssault},
+                                          {isPistol, kPistol},
+                                          {isShotgun, kShotgun},
+                                          {isBoss, kBoss},
+                                          {isRifle, kRifle}};
     for (const auto& [flag, id] : kinds)
         if (flag) return id;
     return std::nullopt;

@@ -11,9 +11,9 @@ void EnemySpawningPointDetector::Start() {
 std::vector<engine::Ref<engine::GameObject>> EnemySpawningPointDetector::GetEnemiesSpawningPoints() {
     surroundingEnemies.clear();
     // Spawn points carry trigger colliders, so the search takes triggers too.
-    for (engine::Collider* collider : engine::Physics::OverlapSphere(transform().position(), radius,
-                                                                    1u << kSpawnPointLayer,
-                                                                    engine::QueryTriggerInteraction::Collide))
+    for (engine::Collider* collider :
+         engine::Physics::OverlapSphere(transform().position(), radius, 1u << kSpawnPointLayer,
+                                        engine::QueryTriggerInteraction::Collide))
         surroundingEnemies.emplace_back(&collider->gameObject());
     return surroundingEnemies;
 }

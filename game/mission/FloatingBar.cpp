@@ -15,5 +15,6 @@ void FloatingBar::LateUpdate() {
         const glm::vec3 at = quad->localPosition();
         quad->SetLocalPosition({-width * (1 - shown) / 2, at.y, at.z});
     }
-    if (const engine::Camera* camera = engine::Camera::main()) transform().SetRotation(camera->transform().rotation());
+    if (const engine::Camera* camera = engine::Camera::main())
+        transform().SetRotation(camera->transform().rotation());
 }

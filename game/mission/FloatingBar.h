@@ -12,7 +12,7 @@ class FloatingBar : public engine::Component {
 public:
     float fillAmount = 1;                  ///< 0..1
     float width = 0.8f;                    ///< metres across a full bar
-    engine::Ref<engine::GameObject> fill;   ///< the coloured quad, centred at a full bar
+    engine::Ref<engine::GameObject> fill;  ///< the coloured quad, centred at a full bar
 
     void LateUpdate() override;
 };

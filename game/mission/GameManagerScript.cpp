@@ -98,18 +98,21 @@ void GameManagerScript::Awake() {
         if (engine::GameObject* root = Entry(missionPlacementHolder, holder->selectedEpisode))
             root->SetActive(true);
         SetAllActive(episodeModeUIData, true);
-        SetLabel(missionCounter,
-                 std::to_string(holder->selectedEpisode + 1) + "-" + std::to_string(holder->selectedMission + 1));
-        if (EpisodeModeHandler::Instance) totalInLevelEnemy = EpisodeModeHandler::Instance->enemiesInSelectedLevel;
+        SetLabel(missionCounter, std::to_string(holder->selectedEpisode + 1) + "-" +
+                                     std::to_string(holder->selectedMission + 1));
+        if (EpisodeModeHandler::Instance)
+            totalInLevelEnemy = EpisodeModeHandler::Instance->enemiesInSelectedLevel;
     } else if (holder->selectedMode == kTeamDeathmatch) {
         SetActive(TDMManager, true);
-        if (engine::GameObject* arena = Entry(TDMEnvDataHolde, holder->selectedEpisode)) arena->SetActive(true);
+        if (engine::GameObject* arena = Entry(TDMEnvDataHolde, holder->selectedEpisode))
+            arena->SetActive(true);
     }
 }
 
 void GameManagerScript::Start() {
     const StoryModeType type = MissionType();
-    if (type == StoryModeType::ClearArea || type == StoryModeType::OtherMode || type == StoryModeType::NonStory) {
+    if (type == StoryModeType::ClearArea || type == StoryModeType::OtherMode ||
+        type == StoryModeType::NonStory) {
         StartCoroutine(StartRoutine());
         engine::Log::Info("Other And Clear Area Mode detected");
     }
@@ -168,10 +171,7 @@ void GameManagerScript::TriggerHeadshot() {
     SetActive(headshot, true);
 }
 
-void GameManagerScript::TriggerFloatingDamage(engine::GameObject& /*gamObj*/, int id) {
-    if (id != 0 && id != 1) return;
-    engine::Random::Range(13, 21);
-}
+void GameManagerScript::TriggerFloatingDamage(engine::GameObject& /*gamObj*/, int /*id*/) {}
 
 void GameManagerScript::SetDoubleKillCount() {
     const int streak = killCount_++;
@@ -300,7 +300,8 @@ void GameManagerScript::GiveMissionCompleteReward() {
     if (IsGrenadeItem(rewardeditemID)) {
         AddGrenades();
     } else if (rewardeditemID == kHealthKitItem) {
-        engine::PlayerPrefs::SetInt(keys::haveHealthKit, engine::PlayerPrefs::GetInt(keys::haveHealthKit) + 1);
+        engine::PlayerPrefs::SetInt(keys::haveHealthKit,
+                                    engine::PlayerPrefs::GetInt(keys::haveHealthKit) + 1);
     } else if (const RewardWeapon* weapon = RewardWeaponOf(rewardeditemID)) {
         if (Owns(weapon->tag)) {
             AddGrenades();

@@ -25,36 +25,36 @@ public:
 
     std::vector<engine::Prefab> Enemies;          ///< bot templates by enemy id (0 pistol … 4 rifle)
     std::vector<engine::Prefab> FemaleCompanion;  ///< companion templates by "isSelectedFemaleCompanion"
-    engine::Ref<engine::GameObject> fCompanionSpawnPoint;  ///< fixed companion spawn point
-    int spawnedEnemies = 0;                       ///< templates handed out by GetEnemyWithID
-    int totalKilledEnemies = 0;                   ///< counted kills of this mission
-    int totalHeadshot = 0;                        ///< headshots of this mission
-    bool isInvincible = false;                    ///< the player takes no damage while set
-    engine::Ref<engine::GameObject> player;       ///< the player object
-    engine::Ref<engine::GameObject> playerHead;   ///< carries the animator of the camera shake
+    engine::Ref<engine::GameObject> fCompanionSpawnPoint;        ///< fixed companion spawn point
+    int spawnedEnemies = 0;                                      ///< templates handed out by GetEnemyWithID
+    int totalKilledEnemies = 0;                                  ///< counted kills of this mission
+    int totalHeadshot = 0;                                       ///< headshots of this mission
+    bool isInvincible = false;                                   ///< the player takes no damage while set
+    engine::Ref<engine::GameObject> player;                      ///< the player object
+    engine::Ref<engine::GameObject> playerHead;                  ///< carries the animator of the camera shake
     std::vector<engine::Ref<engine::GameObject>> FPSPlayerData;  ///< the first-person controller's objects
     engine::Ref<engine::TouchLookZone> playerRotator;            ///< touch look, sensitivity set here
     std::vector<engine::Ref<engine::GameObject>> missionPlacementHolder;  ///< content root per episode
     std::vector<engine::Ref<engine::GameObject>> episodeModeUIData;       ///< story HUD objects
-    engine::Ref<engine::Text> missionCounter;     ///< "episode-mission", 1-based
-    engine::Ref<engine::Text> enemiesCounter;     ///< "kills/target"
-    std::vector<engine::Ref<engine::GameObject>> TDMEnvDataHolde;  ///< arena root per arena
-    engine::Ref<engine::GameObject> TDMManager;   ///< root of the team-deathmatch manager
-    engine::Ref<engine::GameObject> headshot;     ///< headshot banner
-    int totalInLevelEnemy = 0;                    ///< kill target of the mission
-    engine::Ref<MMDataPersistenceHolderScript> mmStatsHolder;  ///< the data holder
-    engine::Ref<engine::GameObject> weaponPickHolder;  ///< moved to a dead enemy
-    engine::Ref<engine::GameObject> weaponPickUp;      ///< the pickup inside the holder
-    engine::Ref<engine::GameObject> parentPopupTransform;  ///< parent of floating damage numbers
-    engine::Ref<engine::Text> doubleKillTM;       ///< kill-streak banner text
-    engine::Ref<engine::GameObject> normalKillTM;  ///< single-kill banner
-    engine::Ref<engine::GameObject> criticalKill;  ///< the other single-kill banner
-    int killCount_ = 0;                           ///< kills of the current streak
-    int rewardeditemID = 0;                       ///< reward item of this mission (0..7)
-    std::vector<int> rewardLevelIDs;              ///< mission index of each reward item 0..7
+    engine::Ref<engine::Text> missionCounter;                             ///< "episode-mission", 1-based
+    engine::Ref<engine::Text> enemiesCounter;                             ///< "kills/target"
+    std::vector<engine::Ref<engine::GameObject>> TDMEnvDataHolde;         ///< arena root per arena
+    engine::Ref<engine::GameObject> TDMManager;                    ///< root of the team-deathmatch manager
+    engine::Ref<engine::GameObject> headshot;                      ///< headshot banner
+    int totalInLevelEnemy = 0;                                     ///< kill target of the mission
+    engine::Ref<MMDataPersistenceHolderScript> mmStatsHolder;      ///< the data holder
+    engine::Ref<engine::GameObject> weaponPickHolder;              ///< moved to a dead enemy
+    engine::Ref<engine::GameObject> weaponPickUp;                  ///< the pickup inside the holder
+    engine::Ref<engine::GameObject> parentPopupTransform;          ///< parent of floating damage numbers
+    engine::Ref<engine::Text> doubleKillTM;                        ///< kill-streak banner text
+    engine::Ref<engine::GameObject> normalKillTM;                  ///< single-kill banner
+    engine::Ref<engine::GameObject> criticalKill;                  ///< the other single-kill banner
+    int killCount_ = 0;                                            ///< kills of the current streak
+    int rewardeditemID = 0;                                        ///< reward item of this mission (0..7)
+    std::vector<int> rewardLevelIDs;                               ///< mission index of each reward item 0..7
     std::vector<engine::Ref<engine::GameObject>> rewardedItemObj;  ///< picture of each reward item
-    engine::Ref<engine::Text> rewardItemText;     ///< caption of the reward panel
-    engine::Ref<engine::GameObject> rewardPanel;  ///< the reward item panel
+    engine::Ref<engine::Text> rewardItemText;                      ///< caption of the reward panel
+    engine::Ref<engine::GameObject> rewardPanel;                   ///< the reward item panel
 
     void Awake() override;
     void Start() override;
@@ -98,7 +98,8 @@ public:
     /// The claim button: grant the reward item and go on to the victory.
     void GiveMissionCompleteReward();
 
-    VASK_MESSAGES(engine::Component, engine::Msg("SwitchToFPSController", &GameManagerScript::SwitchToFPSController),
+    VASK_MESSAGES(engine::Component,
+                  engine::Msg("SwitchToFPSController", &GameManagerScript::SwitchToFPSController),
                   engine::Msg("ToSetTouchSensitivity", &GameManagerScript::ToSetTouchSensitivity),
                   engine::Msg("DoPlayerExplosionShake", &GameManagerScript::DoPlayerExplosionShake),
                   engine::Msg("DoPlayerDie", &GameManagerScript::DoPlayerDie),

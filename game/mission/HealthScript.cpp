@@ -18,7 +18,8 @@ constexpr float kRagdollDamage = 2000;
 constexpr int kStoryMode = 0;
 
 bool InStoryMode() {
-    return MMDataPersistenceHolderScript::Instance && MMDataPersistenceHolderScript::Instance->selectedMode == kStoryMode;
+    return MMDataPersistenceHolderScript::Instance &&
+           MMDataPersistenceHolderScript::Instance->selectedMode == kStoryMode;
 }
 
 }  // namespace

@@ -8,11 +8,11 @@ class AIWrapperScript;
 
 class HealthScript : public engine::HealthScript {
 public:
-    bool isCompanion = false;              ///< fights on the player's side
+    bool isCompanion = false;                   ///< fights on the player's side
     engine::Ref<AIWrapperScript> enemyWrapper;  ///< found when the component wakes
-    int killPerson = -1;                   ///< this bot's member id
-    int killByTeamID = 0;                  ///< team of the last attacker: 0 team A, 1 team B
-    bool isOnceKill = false;               ///< the kill has been accounted
+    int killPerson = -1;                        ///< this bot's member id
+    int killByTeamID = 0;                       ///< team of the last attacker: 0 team A, 1 team B
+    bool isOnceKill = false;                    ///< the kill has been accounted
 
     void Awake() override;
     /// A hit: a blow above 2000 makes the bot fall as a ragdoll.

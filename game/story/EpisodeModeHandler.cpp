@@ -2,11 +2,11 @@
 
 #include "engine/ai/AIBaseScript.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 EpisodeModeHandler* EpisodeModeHandler::Instance = nullptr;
 
@@ -103,7 +103,8 @@ void EpisodeModeHandler::SpawnOneEnemy() {
     GameManagerScript* gm = GameManagerScript::Instance;
     engine::Transform* point = EnemySpawnPoint();
     if (!gm || gm->Enemies.empty() || !point) return;
-    engine::GameObject* enemy = engine::Instantiate(gm->GetRandomEnemy(), point->position(), point->rotation());
+    engine::GameObject* enemy =
+        engine::Instantiate(gm->GetRandomEnemy(), point->position(), point->rotation());
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
     const int episode = holder ? holder->selectedEpisode : 0;
     if (SendsAggressiveBots(episode, selectedLevelCount) && Between(0, 2) < 2) {

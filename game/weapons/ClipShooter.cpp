@@ -31,8 +31,8 @@ void ClipShooter::Shoot() {
     SpendRound(shellPos, true);
 }
 
-void ClipShooter::ShootBarrel(const engine::Ref<engine::GameObject>& barrelMuzzle, engine::AudioSource* source,
-                              const AnimClip& clip) {
+void ClipShooter::ShootBarrel(const engine::Ref<engine::GameObject>& barrelMuzzle,
+                              engine::AudioSource* source, const AnimClip& clip) {
     glm::vec3 position = transform().localPosition();
     position.z += engine::Random::Range(-0.05f, -0.01f);  // kick-back, undone by the pose movement
     transform().SetLocalPosition(position);

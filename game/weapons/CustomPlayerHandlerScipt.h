@@ -13,8 +13,8 @@ class weaponselector;
 
 class CustomPlayerHandlerScipt : public engine::Component {
 public:
-    int weaponToEquipID = 4;                  ///< weapon to return to
-    engine::Ref<engine::GameObject> knife;    ///< knife model, hidden when enabled
+    int weaponToEquipID = 4;                ///< weapon to return to
+    engine::Ref<engine::GameObject> knife;  ///< knife model, hidden when enabled
     engine::Ref<playercontroller> controller;
     engine::Ref<weaponselector> selector;
 

@@ -5,7 +5,21 @@
 #include <string>
 
 /// The look of a weapon; akimbo, double-barrel, minigun and launcher also pick their gun kind.
-enum class WeaponModel { Pistol, Revolver, Smg, Shotgun, Rifle, Sniper, Lmg, Akimbo, Thumper, Minigun, Rpg, Knife, Detonator };
+enum class WeaponModel {
+    Pistol,
+    Revolver,
+    Smg,
+    Shotgun,
+    Rifle,
+    Sniper,
+    Lmg,
+    Akimbo,
+    Thumper,
+    Minigun,
+    Rpg,
+    Knife,
+    Detonator
+};
 
 /// The authored values of a firearm.
 struct GunStats {
@@ -16,18 +30,18 @@ struct GunStats {
     float spreadAim = 0.02f;     ///< when aiming
     int magazine = 20;
     int reserve = 200;
-    float reloadTime = 3;        ///< seconds
-    float aimFOV = 45;           ///< main camera field of view when aiming
-    int pellets = 1;             ///< rays per shot
-    float force = 500;           ///< impulse per bullet
-    bool scope = false;          ///< a scope overlay shows while aiming
-    bool shellReload = false;    ///< loads shell by shell
+    float reloadTime = 3;      ///< seconds
+    float aimFOV = 45;         ///< main camera field of view when aiming
+    int pellets = 1;           ///< rays per shot
+    float force = 500;         ///< impulse per bullet
+    bool scope = false;        ///< a scope overlay shows while aiming
+    bool shellReload = false;  ///< loads shell by shell
 };
 
 struct WeaponData {
-    int id = 0;                     ///< index in the weapon list
-    std::string name;               ///< display name
-    std::string tag;                ///< ownership key
+    int id = 0;        ///< index in the weapon list
+    std::string name;  ///< display name
+    std::string tag;   ///< ownership key
     WeaponModel model = WeaponModel::Pistol;
-    std::optional<GunStats> gun;    ///< empty for the knife and the detonator
+    std::optional<GunStats> gun;  ///< empty for the knife and the detonator
 };

@@ -19,10 +19,18 @@ constexpr int kKnifeID = 23;
 constexpr int kDetonatorID = 31;
 
 constexpr std::array<std::pair<std::string_view, WeaponModel>, 13> kModels{{
-    {"pistol", WeaponModel::Pistol},   {"revolver", WeaponModel::Revolver}, {"smg", WeaponModel::Smg},
-    {"shotgun", WeaponModel::Shotgun}, {"rifle", WeaponModel::Rifle},       {"sniper", WeaponModel::Sniper},
-    {"lmg", WeaponModel::Lmg},         {"akimbo", WeaponModel::Akimbo},     {"thumper", WeaponModel::Thumper},
-    {"minigun", WeaponModel::Minigun}, {"rpg", WeaponModel::Rpg},           {"knife", WeaponModel::Knife},
+    {"pistol", WeaponModel::Pistol},
+    {"revolver", WeaponModel::Revolver},
+    {"smg", WeaponModel::Smg},
+    {"shotgun", WeaponModel::Shotgun},
+    {"rifle", WeaponModel::Rifle},
+    {"sniper", WeaponModel::Sniper},
+    {"lmg", WeaponModel::Lmg},
+    {"akimbo", WeaponModel::Akimbo},
+    {"thumper", WeaponModel::Thumper},
+    {"minigun", WeaponModel::Minigun},
+    {"rpg", WeaponModel::Rpg},
+    {"knife", WeaponModel::Knife},
     {"detonator", WeaponModel::Detonator},
 }};
 
@@ -63,9 +71,9 @@ WeaponData ReadWeapon(const JsonField& field) {
     WeaponData weapon;
     weapon.model = field["model"].OneOf(kModels);
     if (IsFirearm(weapon.model)) {
-        field.ExpectObject({"id", "name", "tag", "model", "fireRate", "damage", "range", "spreadNormal", "spreadAim",
-                            "magazine", "reserve", "reloadTime", "aimFOV", "pellets", "force", "scope",
-                            "shellReload"});
+        field.ExpectObject({"id", "name", "tag", "model", "fireRate", "damage", "range", "spreadNormal",
+                            "spreadAim", "magazine", "reserve", "reloadTime", "aimFOV", "pellets", "force",
+                            "scope", "shellReload"});
         weapon.gun = ReadGun(field);
     } else {
         field.ExpectObject({"id", "name", "tag", "model"});

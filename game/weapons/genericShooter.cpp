@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr float kGrenadeSpacing = 1;     // seconds between two throws
+constexpr float kGrenadeSpacing = 1;  // seconds between two throws
 constexpr float kGrenadeThrowTime = 1.2f;
-constexpr float kShellLoadTime = 0.5f;   // per shell of a shell-by-shell reload
+constexpr float kShellLoadTime = 0.5f;  // per shell of a shell-by-shell reload
 constexpr float kMuzzleFlashTime = 0.05f;
 constexpr float kZoomRate = 2;
 
@@ -231,7 +231,8 @@ engine::Routine genericShooter::ejectshell(float delay, engine::Ref<engine::Game
         body->AddRelativeTorque({500, 20, 800});
     }
     const float turn = glm::radians(engine::Random::Range(-90.0f, 90.0f));
-    copy->transform().SetLocalRotation(transform().localRotation() * glm::angleAxis(turn, glm::vec3(0, 1, 0)));
+    copy->transform().SetLocalRotation(transform().localRotation() *
+                                       glm::angleAxis(turn, glm::vec3(0, 1, 0)));
 }
 
 void genericShooter::Update() {
@@ -251,7 +252,8 @@ void genericShooter::Update() {
 
 void genericShooter::Zoom(float dt) {
     const float t = kZoomRate * dt;
-    if (engine::Camera* main = engine::Camera::main()) main->fieldOfView = glm::mix(main->fieldOfView, nextField, t);
+    if (engine::Camera* main = engine::Camera::main())
+        main->fieldOfView = glm::mix(main->fieldOfView, nextField, t);
     if (weaponcamera) weaponcamera->fieldOfView = glm::mix(weaponcamera->fieldOfView, weaponnextfield, t);
 }
 
@@ -346,7 +348,8 @@ void genericShooter::MoveModel(const glm::vec3& target, float maxDelta) {
     const glm::vec3 from = transform().localPosition();
     const glm::vec3 offset = target - from;
     const float distance = glm::length(offset);
-    transform().SetLocalPosition(distance <= maxDelta || distance == 0 ? target : from + offset / distance * maxDelta);
+    transform().SetLocalPosition(distance <= maxDelta || distance == 0 ? target
+                                                                       : from + offset / distance * maxDelta);
 }
 
 void genericShooter::TurnToRest(float step) {

@@ -27,48 +27,48 @@ class genericShooter : public engine::Component {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
-    bool ShotGun = false;                   ///< one "Reload" trigger per missing shell
-    float fireRate = 0.5f;                  ///< seconds between shots
+    bool ShotGun = false;                                        ///< one "Reload" trigger per missing shell
+    float fireRate = 0.5f;                                       ///< seconds between shots
     glm::vec3 normalposition{0}, aimposition{0}, retractPos{0};  ///< model at hip / aiming / lowered
-    engine::Ref<engine::GameObject> Scope;  ///< scope overlay, shown while aiming
-    float aimFOV = 45, normalFOV = 65;      ///< main camera field of view, degrees
-    float weaponaimFOV = 20, weaponnormalFOV = 32;  ///< weapon camera field of view
-    float speed = 1;                        ///< pose speed, metres per second
-    engine::Ref<engine::Animator> GunAnim;  ///< "Fire", "Reload", "Ready", "Idle"
-    engine::Ref<engine::Animator> GunMovementAnim;  ///< "Switch"
-    engine::Ref<engine::AudioSource> myAudioSource;  ///< reload, ready and empty sounds
+    engine::Ref<engine::GameObject> Scope;                       ///< scope overlay, shown while aiming
+    float aimFOV = 45, normalFOV = 65;                           ///< main camera field of view, degrees
+    float weaponaimFOV = 20, weaponnormalFOV = 32;               ///< weapon camera field of view
+    float speed = 1;                                             ///< pose speed, metres per second
+    engine::Ref<engine::Animator> GunAnim;                       ///< "Fire", "Reload", "Ready", "Idle"
+    engine::Ref<engine::Animator> GunMovementAnim;               ///< "Switch"
+    engine::Ref<engine::AudioSource> myAudioSource;              ///< reload, ready and empty sounds
     engine::Ref<engine::AudioSource> fireAudioSource;
     Clip emptySound, fireSound, readySound, reloadSound;
-    int projectilecount = 1;                ///< rays per shot
+    int projectilecount = 1;  ///< rays per shot
     float spreadNormal = 0.08f, spreadAim = 0.02f;
-    float force = 500;                      ///< impulse per bullet
-    float damage = 50;                      ///< per bullet
-    float range = 100;                      ///< ray length, metres
-    engine::Prefab shell;                   ///< ejected cartridge
+    float force = 500;     ///< impulse per bullet
+    float damage = 50;     ///< per bullet
+    float range = 100;     ///< ray length, metres
+    engine::Prefab shell;  ///< ejected cartridge
     engine::Ref<engine::GameObject> shellPos;
-    float shellejectdelay = 0;              ///< seconds after the shot
-    int ammo = 200;                         ///< reserve rounds
-    int currentammo = 20;                   ///< rounds in the magazine; its authored value is the magazine size
-    int clipSize = 20;                      ///< overwritten with currentammo when the gun starts
+    float shellejectdelay = 0;  ///< seconds after the shot
+    int ammo = 200;             ///< reserve rounds
+    int currentammo = 20;       ///< rounds in the magazine; its authored value is the magazine size
+    int clipSize = 20;          ///< overwritten with currentammo when the gun starts
     engine::Ref<engine::GameObject> muzzle;  ///< muzzle flash object
     engine::Ref<engine::ParticleSystem> muzzlesmoke;
-    engine::Ref<engine::Camera> weaponcamera;  ///< draws the weapon model
+    engine::Ref<engine::Camera> weaponcamera;                     ///< draws the weapon model
     engine::Ref<engine::GameObject> grenadethrower, meleeweapon;  ///< grenade arm, health-kit arm
-    engine::Ref<engine::GameObject> rayfirer, player;  ///< ray firer carrier; the player
-    float ReloadTime = 3;                   ///< whole reload, seconds
+    engine::Ref<engine::GameObject> rayfirer, player;             ///< ray firer carrier; the player
+    float ReloadTime = 3;                                         ///< whole reload, seconds
 
     // Run-time state.
-    float lastShot = 0;                     ///< time of the last accepted fire call
-    float inaccuracy = 0.02f;               ///< current spread
+    float lastShot = 0;                        ///< time of the last accepted fire call
+    float inaccuracy = 0.02f;                  ///< current spread
     float nextField = 0, weaponnextfield = 0;  ///< camera zoom targets
-    glm::vec3 wantedrotation{0};            ///< target local rotation (Euler), always zero
-    float multiplier = 3;                   ///< rotation speed factor
-    bool isDemRun = false;                  ///< the run pose was shown
+    glm::vec3 wantedrotation{0};               ///< target local rotation (Euler), always zero
+    float multiplier = 3;                      ///< rotation speed factor
+    bool isDemRun = false;                     ///< the run pose was shown
     bool canaim = true, canfire = true, canreload = true;
-    bool retract = false;                   ///< lowered for a side action
+    bool retract = false;  ///< lowered for a side action
     bool isreloading = false;
-    engine::Ref<raycastfire> weaponfirer;   ///< the ray firer on `rayfirer`
-    engine::Ref<raycastfire> rFire;         ///< first ray firer of the scene: automatic-fire request
+    engine::Ref<raycastfire> weaponfirer;  ///< the ray firer on `rayfirer`
+    engine::Ref<raycastfire> rFire;        ///< first ray firer of the scene: automatic-fire request
     engine::Ref<playercontroller> playercontrol;
     engine::Ref<weaponselector> inventory;
 

@@ -7,7 +7,7 @@
 
 class minigun : public ClipShooter {
 public:
-    static constexpr float kFullSpin = 600;       ///< degrees per second
+    static constexpr float kFullSpin = 600;  ///< degrees per second
 
     engine::Ref<engine::GameObject> barrels;      ///< the turning barrel cluster
     glm::vec3 barrelrotatedirection{0, 0, 1};     ///< spin axis in the barrels' own space

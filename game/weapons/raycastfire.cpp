@@ -46,7 +46,8 @@ void raycastfire::fire() {
 
 void raycastfire::FireBullet() {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(transform().position(), SpreadDirection(inaccuracy), range, mask, hit)) return;
+    if (!engine::Physics::Raycast(transform().position(), SpreadDirection(inaccuracy), range, mask, hit))
+        return;
     engine::GameObject& target = *hit.gameObject;
     if (target.layer() == kCompanionLayer) return;
 
@@ -55,7 +56,8 @@ void raycastfire::FireBullet() {
     if (target.CompareTag("HitBox") && GM) GM->TriggerFloatingDamage(target, 0);
     RecordHitter(target);
     if (hit.rigidbody)
-        hit.rigidbody->AddForceAtPosition(transform().forward() * force, hit.point, engine::ForceMode::Impulse);
+        hit.rigidbody->AddForceAtPosition(transform().forward() * force, hit.point,
+                                          engine::ForceMode::Impulse);
     target.SendMessageUpwards("Damage", damage);
     damage = bulletDamage;
 
@@ -66,7 +68,8 @@ void raycastfire::FireBullet() {
 void raycastfire::ScoreHeadshot(engine::GameObject& hit) {
     damage = kHeadshotDamage;
     if (GM) GM->TriggerHeadshot();
-    engine::PlayerPrefs::SetInt(keys::PlayerHeadshots, engine::PlayerPrefs::GetInt(keys::PlayerHeadshots) + 1);
+    engine::PlayerPrefs::SetInt(keys::PlayerHeadshots,
+                                engine::PlayerPrefs::GetInt(keys::PlayerHeadshots) + 1);
     isOneHS = true;
     force = kHeadshotForce;  // stays until a gun copies its own force in again
     if (GM) GM->TriggerFloatingDamage(hit, 1);
@@ -84,7 +87,8 @@ void raycastfire::AutoIsOneHSDisabler() {
 
 void raycastfire::DrawTracer(const glm::vec3& end) {
     if (!lineprefab) return;
-    engine::GameObject* tracer = engine::Instantiate(lineprefab, transform().position(), transform().rotation());
+    engine::GameObject* tracer =
+        engine::Instantiate(lineprefab, transform().position(), transform().rotation());
     auto* line = tracer ? tracer->GetComponentInChildren<engine::LineRenderer>() : nullptr;
     if (line == nullptr) return;
     const engine::GameObject* start = currentmuzzle.get();
@@ -121,7 +125,8 @@ void raycastfire::PlaceImpact(const engine::Prefab& impact, const engine::Raycas
 
 void raycastfire::fireMelee() {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(transform().position(), SpreadDirection(kMeleeSpread), kMeleeRange, mask, hit))
+    if (!engine::Physics::Raycast(transform().position(), SpreadDirection(kMeleeSpread), kMeleeRange, mask,
+                                  hit))
         return;
     if (hit.rigidbody)
         hit.rigidbody->AddForceAtPosition(transform().forward() * kMeleeForce, hit.point,

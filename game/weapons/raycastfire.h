@@ -21,24 +21,24 @@ public:
     static constexpr int kEnemyLayer = 14;
     static constexpr int kCompanionLayer = 24;
 
-    float force = 500;                            ///< impulse into a hit body, per bullet
-    float damage = 50;                            ///< damage per bullet
-    float range = 100;                            ///< ray length, metres
-    unsigned mask = ~0u;                          ///< layers the rays hit
-    int projectilecount = 1;                      ///< rays per shot (shotgun pellets)
-    float inaccuracy = 0.1f;                      ///< largest sideways offset of a ray, per axis
-    engine::Prefab lineprefab;                    ///< bullet tracer carrying a line renderer
+    float force = 500;                              ///< impulse into a hit body, per bullet
+    float damage = 50;                              ///< damage per bullet
+    float range = 100;                              ///< ray length, metres
+    unsigned mask = ~0u;                            ///< layers the rays hit
+    int projectilecount = 1;                        ///< rays per shot (shotgun pellets)
+    float inaccuracy = 0.1f;                        ///< largest sideways offset of a ray, per axis
+    engine::Prefab lineprefab;                      ///< bullet tracer carrying a line renderer
     engine::Ref<engine::GameObject> currentmuzzle;  ///< muzzle of the last gun fired: tracer start
     engine::Prefab impactnormal, impactconcrete, impactwood, impactblood, impactwater, impactmetal,
-        impactglass, impactnodecal;               ///< bullet impacts by surface tag
+        impactglass, impactnodecal;                ///< bullet impacts by surface tag
     engine::Prefab impactmelee, impactmeleeBlood;  ///< knife impacts without / with blood
-    engine::Ref<GameManagerScript> GM;            ///< mission controller, found on wake
-    int playerID = 0;                             ///< this shooter in the enemies' hit record
-    bool isAutoFire = false;                      ///< automatic fire switched on
-    bool startFire = false;                       ///< automatic fire request: the centre is on an enemy
-    engine::Ref<engine::Animator> crossHair;      ///< crosshair; boolean "isFire"
-    bool isFireBtnPressed = false;                ///< the fire control is held (written by the gun)
-    bool isOneHS = false;                         ///< a headshot less than 1.5 s ago
+    engine::Ref<GameManagerScript> GM;             ///< mission controller, found on wake
+    int playerID = 0;                              ///< this shooter in the enemies' hit record
+    bool isAutoFire = false;                       ///< automatic fire switched on
+    bool startFire = false;                        ///< automatic fire request: the centre is on an enemy
+    engine::Ref<engine::Animator> crossHair;       ///< crosshair; boolean "isFire"
+    bool isFireBtnPressed = false;                 ///< the fire control is held (written by the gun)
+    bool isOneHS = false;                          ///< a headshot less than 1.5 s ago
 
     /// Cast `projectilecount` bullet rays with the current ballistic values.
     void fire();

@@ -25,12 +25,17 @@ const MMDataPersistenceHolderScript* ActiveTrial() {
 
 int weaponselector::CurrentGun() {
     const int category = engine::PlayerPrefs::GetInt(playerprefz::STR_CurrentWeaponType, 1);
-    const int gun = engine::PlayerPrefs::GetInt(std::string(playerprefz::STR_CurrentGun) + std::to_string(category), 0);
+    const int gun =
+        engine::PlayerPrefs::GetInt(std::string(playerprefz::STR_CurrentGun) + std::to_string(category), 0);
     switch (category) {
-        case 0: return gun;
-        case 1: return gun + 4;
-        case 2: return gun + 9;
-        default: return 0;
+        case 0:
+            return gun;
+        case 1:
+            return gun + 4;
+        case 2:
+            return gun + 9;
+        default:
+            return 0;
     }
 }
 
@@ -53,8 +58,9 @@ void weaponselector::Start() {
 void weaponselector::SwitchWeaponWithIndex(int weaponID) {
     if (weaponID == equipWeapon) return;
     const int leaving = isOnce ? equipWeapon : currentweapon;
-    StartCoroutine(SelectWeapon(weaponID));
+    // The weapon being left hears "doRetract" before the select routine puts every weapon away.
     StartCoroutine(HideWeapon(leaving));
+    StartCoroutine(SelectWeapon(weaponID));
     isOnce = true;
     equipWeapon = weaponID;
 }

@@ -17,16 +17,16 @@ public:
     static constexpr int kKnifeID = 23;
     static constexpr int kDetonatorID = 31;
 
-    std::vector<engine::Ref<engine::GameObject>> Weapons;  ///< weapon models, index = weapon ID
-    std::vector<int> WeaponsAmmo;            ///< reserve mirror, one slot per weapon
-    int grenade = 0;                         ///< grenades left; 10 on wake
-    float lastGrenade = 0;                   ///< time since level load of the last throw
+    std::vector<engine::Ref<engine::GameObject>> Weapons;         ///< weapon models, index = weapon ID
+    std::vector<int> WeaponsAmmo;                                 ///< reserve mirror, one slot per weapon
+    int grenade = 0;                                              ///< grenades left; 10 on wake
+    float lastGrenade = 0;                                        ///< time since level load of the last throw
     engine::Ref<engine::Text> ammotext, clipSizeTM, grenadetext;  ///< HUD: magazine, magazine size, grenades
-    int currentammo = 10;                    ///< magazine of the equipped gun, written by the gun
-    engine::Ref<engine::GameObject> AIM;     ///< the crosshair
-    int currentweapon = 0;                   ///< the start weapon ID; the ammo slot the gun writes
-    int equipWeapon = 1000;                  ///< last ID asked for through SwitchWeaponWithIndex
-    bool isOnce = false;                     ///< a switch through SwitchWeaponWithIndex happened
+    int currentammo = 10;                 ///< magazine of the equipped gun, written by the gun
+    engine::Ref<engine::GameObject> AIM;  ///< the crosshair
+    int currentweapon = 0;                ///< the start weapon ID; the ammo slot the gun writes
+    int equipWeapon = 1000;               ///< last ID asked for through SwitchWeaponWithIndex
+    bool isOnce = false;                  ///< a switch through SwitchWeaponWithIndex happened
 
     /// Start weapon ID from the stored category and gun.
     static int CurrentGun();

@@ -9,7 +9,7 @@ TEST(CommandLine, ParsesEveryOption) {
     const auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--scene", "MainMenu", "--mode", "1",
                                      "--episode", "2", "--mission", "3", "--autoplay", "--seed", "42",
                                      "--fixed-dt", "0.02", "--frames", "100", "--screenshot", "a.png",
-                                     "--offline", "--log-file", "l.txt"});
+                                     "--window", "2400x1080", "--offline", "--log-file", "l.txt", "--record-audio", "mix.wav"});
     ASSERT_TRUE(r.options) << r.error;
     const auto& o = *r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.offline);
@@ -21,6 +21,9 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
     EXPECT_EQ(o.frames, 100);
     EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.recordAudio, "mix.wav");
+    EXPECT_EQ(o.windowWidth, 2400);
+    EXPECT_EQ(o.windowHeight, 1080);
 }
 
 TEST(CommandLine, BadInputNamesTheCulprit) {
@@ -36,6 +39,9 @@ TEST(CommandLine, BadInputNamesTheCulprit) {
         {{"--fixed-dt", "-1"}, "bad value '-1' for --fixed-dt"},
         {{"--mission", "-2"}, "bad value '-2' for --mission"},
         {{"--scene"}, "--scene needs a value"},
+        {{"--window", "1280"}, "bad value '1280' for --window"},
+        {{"--window", "1280x-720"}, "bad value '1280x-720' for --window"},
+        {{"--window", "8x8"}, "bad value '8x8' for --window"},
         {{"--seconds", "3", "--frames", "5"}, "not both"},
         {{"prefs"}, "expected 'dump' or 'get KEY'"},
         {{"prefs", "get"}, "expected a KEY"},

@@ -51,7 +51,11 @@ protected:
 };
 
 glm::vec4 UniformOf(const GameObject& bot) {
-    return bot.transform().Find("Legs")->gameObject().GetComponentInChildren<engine::MeshRenderer>()->material.color;
+    return bot.transform()
+        .Find("Legs")
+        ->gameObject()
+        .GetComponentInChildren<engine::MeshRenderer>()
+        ->material.color;
 }
 
 }  // namespace
@@ -88,13 +92,15 @@ TEST_F(EnemyTemplatesTest, EveryKindIsASoldierBulletsCanHeadshot) {
         ASSERT_TRUE(wrapper.HBCanvas && wrapper.hBar);
         EXPECT_FALSE(wrapper.HBCanvas->activeSelf()) << "the bar shows on a hit";
         EXPECT_EQ(static_cast<bool>(wrapper.bossDrone), boss);
+        EXPECT_TRUE(wrapper.coinExplosion && wrapper.coinSpawnPoint);
         EXPECT_EQ(bot.GetComponent<engine::TargetScript>()->teamID, engine::kTeamB);
         engine::Destroy(&bot);
         t.Step();
     }
     EXPECT_EQ(names.size(), 5u);
     for (std::size_t a = 0; a < uniforms.size(); ++a)
-        for (std::size_t b = a + 1; b < uniforms.size(); ++b) EXPECT_NE(uniforms[a], uniforms[b]) << a << " " << b;
+        for (std::size_t b = a + 1; b < uniforms.size(); ++b)
+            EXPECT_NE(uniforms[a], uniforms[b]) << a << " " << b;
 }
 
 TEST_F(EnemyTemplatesTest, AHeadshotKillFellsTheSoldierOffTheHitLayer) {

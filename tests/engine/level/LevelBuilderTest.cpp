@@ -23,7 +23,7 @@ struct ArenaRig {
         t.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
         t.engine().AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
         t.engine().AddKit<engine::Renderer>(std::make_unique<engine::NullRenderer>());
-        auto loaded = engine::LevelLoader::Load(std::string(std::getenv("VASK_ASSETS")) + "/levels/test_arena.json");
+        auto loaded = engine::LevelLoader::Load(std::string(VASK_TEST_ASSETS) + "/levels/test_arena.json");
         EXPECT_TRUE(loaded) << loaded.error;
         level = engine::BuildLevel(*loaded.level, cache.string());
         t.Step(2);

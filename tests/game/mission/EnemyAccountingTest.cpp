@@ -54,14 +54,27 @@ public:
 
 TEST(EnemyAccounting, ACountedKillRaisesEveryCounterOnce) {
     MissionScene scene;
-    HealthScript& bot = PlainBot();
+    HealthScript& bot = Bot([](AIWrapperScript& w) {
+        GameObject& point = GameObject::Create("CoinPoint", &w.transform());
+        point.transform().SetLocalPosition({0, 1.2f, 0});
+        w.coinSpawnPoint = &point;
+        w.coinExplosion = engine::Prefab("Coins", [](GameObject&) {});
+    });
+    auto coinBursts = [] {
+        int n = 0;
+        for (const auto& object : engine::World::Current().objects()) n += object->name == "Coins(Clone)";
+        return n;
+    };
     bot.gameObject().SendMessage("Damage", 60.0f);
     EXPECT_EQ(TallyOf(scene), (Tally{0, 0, 0}));
     bot.gameObject().SendMessage("Damage", 5000.0f);
     EXPECT_EQ(TallyOf(scene), (Tally{1, 1, 1}));
     EXPECT_TRUE(bot.isOnceKill);
+    EXPECT_EQ(coinBursts(), 1);
+    EXPECT_EQ(GameObject::Find("Coins(Clone)")->transform().position(), glm::vec3(0, 1.2f, 0));
     bot.gameObject().SendMessage("Damage", 5000.0f);
     EXPECT_EQ(TallyOf(scene), (Tally{1, 1, 1})) << "a dead bot is never counted twice";
+    EXPECT_EQ(coinBursts(), 1);
 }
 
 TEST(EnemyAccounting, CompanionsAndOtherModes) {
@@ -108,8 +121,8 @@ TEST(EnemyAccounting, ABossDropsNoPickupBlowsUpItsDroneAndWinsTheMission) {
 }
 
 TEST(EnemyAccounting, BotHealthScalesWithTheMission) {
-    for (const auto& [mission, least, most] :
-         {std::tuple{0, 150, 199}, std::tuple{5, 650, 699}, std::tuple{9, 500, 999}, std::tuple{30, 500, 999}}) {
+    for (const auto& [mission, least, most] : {std::tuple{0, 150, 199}, std::tuple{5, 650, 699},
+                                               std::tuple{9, 500, 999}, std::tuple{30, 500, 999}}) {
         SCOPED_TRACE(mission);
         MissionScene scene({.mission = mission});
         for (int i = 0; i < 20; ++i) {
@@ -209,7 +222,8 @@ namespace {
 /// A fixed spawner with its fields set by `setUp` before it wakes.
 template <class Setup>
 EnemySpawner& Spawner(Setup setUp) {
-    GameObject& point = Staged("Spawner", [&](GameObject& root) { setUp(root.AddComponent<EnemySpawner>()); });
+    GameObject& point =
+        Staged("Spawner", [&](GameObject& root) { setUp(root.AddComponent<EnemySpawner>()); });
     point.transform().SetPosition({3, 0, 12});
     return *point.GetComponent<EnemySpawner>();
 }

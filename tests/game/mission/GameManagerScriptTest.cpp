@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "MissionScene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/player/playercontroller.h"
+#include "game/weapons/weaponselector.h"
 
 using engine::GameObject;
 using engine::PlayerPrefs;
 using vask::test::MissionScene;
+using vask::test::Staged;
 
 namespace {
 
@@ -29,13 +34,14 @@ TEST(GameManagerScript, AStoryMissionShowsItsNumbersAndItsContent) {
     for (const auto& [episode, mission, shown] : {std::tuple{0, 0, "1-1"}, std::tuple{1, 4, "2-5"}}) {
         engine::Text* counter = nullptr;
         GameObject* hud = nullptr;
-        MissionScene scene({.episode = episode, .mission = mission, .setUp = [&](GameManagerScript& gm) {
-                                counter = &Label("MissionCounter");
-                                hud = &Hidden("Hud");
-                                gm.missionCounter = counter;
-                                gm.episodeModeUIData = {hud};
-                                gm.missionPlacementHolder = {&Hidden("Episode0Root"), &Hidden("Episode1Root")};
-                            }});
+        MissionScene scene(
+            {.episode = episode, .mission = mission, .setUp = [&](GameManagerScript& gm) {
+                 counter = &Label("MissionCounter");
+                 hud = &Hidden("Hud");
+                 gm.missionCounter = counter;
+                 gm.episodeModeUIData = {hud};
+                 gm.missionPlacementHolder = {&Hidden("Episode0Root"), &Hidden("Episode1Root")};
+             }});
         EXPECT_EQ(counter->text, shown);
         EXPECT_TRUE(hud->activeSelf());
         EXPECT_TRUE(scene.gm->missionPlacementHolder[static_cast<std::size_t>(episode)]->activeSelf());
@@ -49,7 +55,8 @@ TEST(GameManagerScript, ATeamDeathmatchActivatesTheMatchAndItsArena) {
     MissionScene scene({.mode = 1, .episode = 2, .setUp = [&](GameManagerScript& gm) {
                             manager = &Hidden("TDMManager");
                             gm.TDMManager = manager;
-                            for (int i = 0; i < 3; ++i) arenas.emplace_back(&Hidden("Arena" + std::to_string(i)));
+                            for (int i = 0; i < 3; ++i)
+                                arenas.emplace_back(&Hidden("Arena" + std::to_string(i)));
                             gm.TDMEnvDataHolde = arenas;
                         }});
     EXPECT_TRUE(manager->activeSelf());
@@ -67,16 +74,18 @@ TEST(GameManagerScript, TheLastKillFinishesByMissionType) {
         StoryModeType type;
         bool victory, green;
     };
-    for (const Case c : {Case{StoryModeType::BombDiffuse, false, false}, Case{StoryModeType::BombPlant, true, true},
-                         Case{StoryModeType::RescueMission, true, false},
-                         Case{StoryModeType::CaptureFlag, false, false}, Case{StoryModeType::ClearArea, true, false},
-                         Case{StoryModeType::OtherMode, true, true}, Case{StoryModeType::NonStory, true, true}}) {
+    for (const Case c :
+         {Case{StoryModeType::BombDiffuse, false, false}, Case{StoryModeType::BombPlant, true, true},
+          Case{StoryModeType::RescueMission, true, false}, Case{StoryModeType::CaptureFlag, false, false},
+          Case{StoryModeType::ClearArea, true, false}, Case{StoryModeType::OtherMode, true, true},
+          Case{StoryModeType::NonStory, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         engine::Text* counter = nullptr;
-        MissionScene scene({.missions = {{"Level_1", 5, false}}, .type = c.type, .setUp = [&](GameManagerScript& gm) {
-                                counter = &Label("EnemiesCounter");
-                                gm.enemiesCounter = counter;
-                            }});
+        MissionScene scene(
+            {.missions = {{"Level_1", 5, false}}, .type = c.type, .setUp = [&](GameManagerScript& gm) {
+                 counter = &Label("EnemiesCounter");
+                 gm.enemiesCounter = counter;
+             }});
         if (scene.gm->spawnedEnemies == 0) scene.StepSeconds(3.1);
         if (scene.gm->spawnedEnemies == 0) scene.waves->SpawnEnemy();
         for (int kill = 0; kill < 4; ++kill) scene.KillOne();
@@ -93,7 +102,8 @@ TEST(GameManagerScript, TheLastKillFinishesByMissionType) {
 TEST(GameManagerScript, AHeadshotCountsOnceWhileItsBannerShows) {
     {
         GameObject* banner = nullptr;
-        MissionScene scene({.setUp = [&](GameManagerScript& gm) { gm.headshot = banner = &Hidden("Headshot"); }});
+        MissionScene scene(
+            {.setUp = [&](GameManagerScript& gm) { gm.headshot = banner = &Hidden("Headshot"); }});
         scene.gm->TriggerHeadshot();
         scene.gm->TriggerHeadshot();
         EXPECT_EQ(scene.gm->totalHeadshot, 1);
@@ -112,13 +122,15 @@ TEST(GameManagerScript, AHeadshotCountsOnceWhileItsBannerShows) {
 TEST(GameManagerScript, KillStreakTexts) {
     engine::Text* banner = nullptr;
     MissionScene scene({.setUp = [&](GameManagerScript& gm) {
-                            banner = &Label("DoubleKill");
-                            banner->gameObject().SetActive(false);
-                            gm.doubleKillTM = banner;
-                        }});
-    const std::vector<std::pair<std::string, bool>> expected{
-        {"Nice Shot", false}, {"Two Enemies Down", true}, {"Tripple Kill", true}, {"Tripple Kill", true},
-        {"Nice Shot", true}};
+        banner = &Label("DoubleKill");
+        banner->gameObject().SetActive(false);
+        gm.doubleKillTM = banner;
+    }});
+    const std::vector<std::pair<std::string, bool>> expected{{"Nice Shot", false},
+                                                             {"Two Enemies Down", true},
+                                                             {"Tripple Kill", true},
+                                                             {"Tripple Kill", true},
+                                                             {"Nice Shot", true}};
     std::vector<std::pair<std::string, bool>> seen;
     std::vector<int> counts;
     for (std::size_t kill = 0; kill < expected.size(); ++kill) {
@@ -135,9 +147,9 @@ TEST(GameManagerScript, AFirstKillShowsOneOfTheSingleKillBannersAtMost) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         GameObject *normalBanner = nullptr, *criticalBanner = nullptr;
         MissionScene scene({.setUp = [&](GameManagerScript& gm) {
-                                gm.normalKillTM = normalBanner = &Hidden("Normal");
-                                gm.criticalKill = criticalBanner = &Hidden("Critical");
-                            }});
+            gm.normalKillTM = normalBanner = &Hidden("Normal");
+            gm.criticalKill = criticalBanner = &Hidden("Critical");
+        }});
         engine::Random::InitState(seed);
         scene.gm->SetDoubleKillCount();
         EXPECT_FALSE(normalBanner->activeSelf() && criticalBanner->activeSelf());
@@ -153,21 +165,26 @@ namespace {
 
 struct RewardCase {
     int item;
-    bool owned;         ///< the reward weapon is owned already
-    int picture;        ///< picture shown
+    bool owned;   ///< the reward weapon is owned already
+    int picture;  ///< picture shown
     const char* caption;
-    const char* key;    ///< what the claim raises
+    const char* key;  ///< what the claim raises
     int value;
-    int primary;        ///< "PrimaryWeaponID" after the claim (-1 untouched)
+    int primary;  ///< "PrimaryWeaponID" after the claim (-1 untouched)
 };
 
 const char* WeaponTagOf(int item) {
     switch (item) {
-        case 1: return "CARBINO";
-        case 3: return "ITHACA";
-        case 5: return "PDR";
-        case 6: return "AM-RIFLE";
-        default: return nullptr;
+        case 1:
+            return "CARBINO";
+        case 3:
+            return "ITHACA";
+        case 5:
+            return "PDR";
+        case 6:
+            return "AM-RIFLE";
+        default:
+            return nullptr;
     }
 }
 
@@ -193,7 +210,8 @@ TEST(GameManagerScript, TheRewardItemOfAMission) {
         GameObject* panel = nullptr;
         engine::Text* caption = nullptr;
         MissionScene scene({.mission = 12, .setUp = [&](GameManagerScript& gm) {
-                                for (int i = 0; i < 8; ++i) pictures.emplace_back(&Hidden("Item" + std::to_string(i)));
+                                for (int i = 0; i < 8; ++i)
+                                    pictures.emplace_back(&Hidden("Item" + std::to_string(i)));
                                 gm.rewardedItemObj = pictures;
                                 gm.rewardPanel = panel = &Hidden("RewardPanel");
                                 gm.rewardItemText = caption = &Label("Caption");
@@ -212,7 +230,8 @@ TEST(GameManagerScript, TheRewardItemOfAMission) {
         EXPECT_TRUE(panel->activeSelf());
         EXPECT_EQ(engine::Time::timeScale(), 0);
         EXPECT_EQ(caption->text, c.caption);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(pictures[static_cast<std::size_t>(i)]->activeSelf(), i == c.picture);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(pictures[static_cast<std::size_t>(i)]->activeSelf(), i == c.picture);
 
         scene.gm->GiveMissionCompleteReward();
         EXPECT_FALSE(panel->activeSelf());
@@ -236,10 +255,10 @@ TEST(GameManagerScript, AMissionWithoutARewardShowsNoPanel) {
 TEST(GameManagerScript, TheWeaponPickupDropsWhereAnEnemyFellUnlessOneLiesAbout) {
     GameObject *holder = nullptr, *pickup = nullptr;
     MissionScene scene({.setUp = [&](GameManagerScript& gm) {
-                            gm.weaponPickHolder = holder = &GameObject::Create("PickHolder");
-                            gm.weaponPickUp = pickup = &Hidden("Pickup");
-                            pickup->transform().SetParent(&holder->transform());
-                        }});
+        gm.weaponPickHolder = holder = &GameObject::Create("PickHolder");
+        gm.weaponPickUp = pickup = &Hidden("Pickup");
+        pickup->transform().SetParent(&holder->transform());
+    }});
     GameObject& first = GameObject::Create("Fallen");
     first.transform().SetPosition({4, 0, 9});
     scene.gm->EnablingWeaponPickUp(first.transform());
@@ -265,4 +284,47 @@ TEST(GameManagerScript, EnablingEnemiesWakesTheContainersFirstEnemyHalfASecondLa
     scene.StepSeconds(0.2);
     EXPECT_TRUE(first.activeSelf());
     EXPECT_FALSE(second.activeSelf());
+}
+
+TEST(GameManagerScript, ThePlayerIsMovedToASpawnPointWithItsStartWeaponInHand) {
+    std::vector<engine::Ref<GameObject>> weapons;
+    GameObject* controllerPart = nullptr;
+    MissionScene scene({.setUp = [&](GameManagerScript& gm) {
+        controllerPart = &Hidden("FPSController");
+        gm.FPSPlayerData = {controllerPart};
+    }});
+    scene.engine().AddKit<engine::Input>(std::make_unique<engine::Input>());
+    GameObject& player = *scene.player;
+    player.AddComponent<engine::CharacterController>();
+    auto& health = player.AddComponent<playercontroller>();
+    weaponselector* selector = nullptr;
+    Staged(
+        "Weapons",
+        [&](GameObject& root) {
+            for (int id = 0; id < 6; ++id)
+                weapons.emplace_back(&GameObject::Create("Gun" + std::to_string(id), &root.transform()));
+            selector = &root.AddComponent<weaponselector>();
+            selector->Weapons = weapons;
+        },
+        &player.transform());
+    scene.StepSeconds(0.6);
+    GameObject& startWeapon = *weapons[static_cast<std::size_t>(selector->currentweapon)];
+    ASSERT_TRUE(startWeapon.activeSelf());
+    startWeapon.SetActive(false);
+
+    GameObject& point = GameObject::Create("Point");
+    point.transform().SetPositionAndRotation({7, 0, -3}, engine::Transform::Euler({0, 90, 0}));
+    scene.gm->ResetPlayerFPSPosition(point.transform());
+    EXPECT_EQ(player.transform().position(), glm::vec3(7, 0, -3));
+    EXPECT_NEAR(player.transform().eulerAngles().y, 90, 1e-3);
+    EXPECT_TRUE(controllerPart->activeSelf());
+    EXPECT_TRUE(player.activeSelf());
+    scene.StepSeconds(0.6);
+    EXPECT_TRUE(startWeapon.activeSelf()) << "the start weapon is back in hand";
+    const glm::vec3 at = player.transform().position();
+    EXPECT_FLOAT_EQ(at.x, 7) << "the capsule does not pull it back (it only falls: there is no floor)";
+    EXPECT_FLOAT_EQ(at.z, -3);
+
+    scene.gm->DoPlayerDie();
+    EXPECT_FLOAT_EQ(health.hitpoints, -1);
 }

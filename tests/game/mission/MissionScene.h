@@ -59,7 +59,7 @@ public:
         storyModeAlt::StoryMode_handler::ModeFromMainMenu = s.type;
         player = &engine::GameObject::Create("Player");
         BuildEpisodeRoot();
-        BuildController(s.setUp);
+        BuildController(s.episode, s.setUp);
     }
 
     /// Bots of the mission still standing.
@@ -84,7 +84,7 @@ public:
 
 private:
     void BuildEpisodeRoot() {
-        episodeRoot = &engine::GameObject::Create("Episode0");
+        episodeRoot = &engine::GameObject::Create("EpisodeRoot");
         episodeRoot->SetActive(false);
         auto& players = engine::GameObject::Create("PSpawnHolder", &episodeRoot->transform());
         for (int i = 0; i < 3; ++i)
@@ -101,12 +101,13 @@ private:
         waves->SSpawnHolder = &enemies;
     }
 
-    void BuildController(const std::function<void(GameManagerScript&)>& setUp) {
+    void BuildController(int episode, const std::function<void(GameManagerScript&)>& setUp) {
         Staged("GameManager", [&](engine::GameObject& object) {
             gm = &object.AddComponent<GameManagerScript>();
             gm->Enemies = {TestBot("Pistol"), TestBot("Shotgun")};
             gm->player = player;
-            gm->missionPlacementHolder = {episodeRoot};
+            gm->missionPlacementHolder.resize(static_cast<std::size_t>(episode + 1));
+            gm->missionPlacementHolder.back() = episodeRoot;
             if (setUp) setUp(*gm);
         });
     }

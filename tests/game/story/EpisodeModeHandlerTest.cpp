@@ -5,8 +5,11 @@
 #include <set>
 
 #include "../mission/MissionScene.h"
+#include "engine/ai/AIBaseScript.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/mission/EnemySpawningPointDetector.h"
+#include "game/persistence/PrefKeys.h"
 
 using engine::GameObject;
 using vask::test::MissionScene;
@@ -45,9 +48,11 @@ TEST(EpisodeModeHandler, TheKillTargetIsTheDrawnTotal) {
 }
 
 TEST(EpisodeModeHandler, AnAuthoredTotalIsKeptUpToTheCap) {
-    for (const auto& [authored, least, most] : {std::tuple{5, 5, 5}, std::tuple{25, 25, 25}, std::tuple{40, 25, 29}}) {
-        MissionScene scene({.mission = 2, .missions = {{"Level_1", 1, false}, {"Level_2", 1, false},
-                                                       {"Level_3", authored, false}}});
+    for (const auto& [authored, least, most] :
+         {std::tuple{5, 5, 5}, std::tuple{25, 25, 25}, std::tuple{40, 25, 29}}) {
+        MissionScene scene(
+            {.mission = 2,
+             .missions = {{"Level_1", 1, false}, {"Level_2", 1, false}, {"Level_3", authored, false}}});
         EXPECT_GE(scene.waves->enemiesInSelectedLevel, least);
         EXPECT_LE(scene.waves->enemiesInSelectedLevel, most);
         EXPECT_EQ(scene.holder->MissionData[2].enemiesInLevel, authored);
@@ -127,4 +132,57 @@ TEST(EpisodeModeHandler, EnemiesAppearOnDetectedPointsOrTheFallbackHolder) {
     int onFallback = 0;
     for (HealthScript* bot : scene.LivingBots()) onFallback += bot->transform().position().z == 30;
     EXPECT_EQ(onFallback, 2) << "no point in reach: the fallback holder's points";
+}
+
+// The first episode sends aggressive bots from mission index 8 on, the others from index 2 on,
+// each one with a chance of two in three.
+TEST(EpisodeModeHandler, LaterMissionsSendAggressiveBots) {
+    const engine::Prefab brainy("Brainy", [](GameObject& root) {
+        root.AddComponent<HealthScript>();
+        root.AddComponent<AIWrapperScript>();
+        root.AddComponent<engine::AIBaseScript>().SetEnabled(false);
+    });
+    struct Case {
+        int episode, mission;
+        bool aggressive;
+    };
+    for (const Case c : {Case{0, 7, false}, Case{0, 8, true}, Case{1, 1, false}, Case{1, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.episode) + "-" + std::to_string(c.mission));
+        std::vector<LevelStats> missions(static_cast<std::size_t>(c.mission + 1), {"Level", 24, false});
+        MissionScene scene({.episode = c.episode,
+                            .mission = c.mission,
+                            .missions = missions,
+                            .setUp = [&](GameManagerScript& gm) { gm.Enemies = {brainy}; }});
+        int aggressive = 0;
+        for (int wave = 0; wave < 12; ++wave) scene.waves->SpawnEnemy();
+        ASSERT_EQ(scene.gm->spawnedEnemies, 24);
+        for (const auto& object : engine::World::Current().objects())
+            if (auto* brain = object->GetComponent<engine::AIBaseScript>()) aggressive += brain->aiType == 1;
+        if (c.aggressive) {
+            EXPECT_NEAR(aggressive, 16, 6);
+        } else {
+            EXPECT_EQ(aggressive, 0);
+        }
+    }
+}
+
+TEST(EpisodeModeHandler, TheCompanionComesToTheFixedPointInEarlyMissions) {
+    for (const auto& [episode, mission, fixed] : {std::tuple{0, 18, true}, std::tuple{4, 3, true},
+                                                  std::tuple{0, 19, false}, std::tuple{2, 3, false}}) {
+        SCOPED_TRACE(std::to_string(episode) + "-" + std::to_string(mission));
+        GameObject* point = nullptr;
+        MissionScene scene(
+            {.episode = episode, .mission = mission, .setUp = [&](GameManagerScript& gm) {
+                 point = &GameObject::Create("CompanionPoint");
+                 point->transform().SetPosition({50, 0, 50});
+                 gm.fCompanionSpawnPoint = point;
+                 gm.FemaleCompanion = {vask::test::TestBot("First"), vask::test::TestBot("Second")};
+             }});
+        engine::PlayerPrefs::SetInt(keys::isSelectedFemaleCompanion, 1);
+        scene.waves->SpawnF_CompanionOnRewardedVideo();
+        GameObject* companion = GameObject::Find("Second(Clone)");
+        ASSERT_NE(companion, nullptr);
+        EXPECT_EQ(companion->transform().position() == glm::vec3(50, 0, 50), fixed);
+        EXPECT_EQ(companion->transform().position().z == 5, !fixed) << "else a player spawn point";
+    }
 }

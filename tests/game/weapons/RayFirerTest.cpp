@@ -62,9 +62,8 @@ TEST_F(RayFirerTest, EightPelletsOnTheHeadCountOneHeadshot) {
 TEST_F(RayFirerTest, ABodyHitDamagesRecordsTheShooterAndLeavesATracerAndBlood) {
     engine::HealthScript& bot = Bot(8, false);
     firer->playerID = 7;
-    firer->lineprefab = engine::Prefab("Tracer", [](engine::GameObject& root) {
-        root.AddComponent<engine::LineRenderer>();
-    });
+    firer->lineprefab =
+        engine::Prefab("Tracer", [](engine::GameObject& root) { root.AddComponent<engine::LineRenderer>(); });
     firer->impactblood = engine::Prefab("Blood", [](engine::GameObject&) {});
     auto& muzzle = engine::GameObject::Create("Muzzle");
     muzzle.transform().SetPosition({0.2f, 1.5f, 0.5f});
