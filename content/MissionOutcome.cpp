@@ -22,7 +22,8 @@ void MissionOutcome::Start() {
 
 MissionOutcome::Result MissionOutcome::Judge() const {
     const GameManagerScript* mission = GameManagerScript::Instance;
-    if (mission && mission->totalInLevelEnemy > 0 && mission->totalKilledEnemies >= mission->totalInLevelEnemy)
+    if (mission && mission->totalInLevelEnemy > 0 &&
+        mission->totalKilledEnemies >= mission->totalInLevelEnemy)
         return Result::Won;
     const engine::GameObject* player = player_.get();
     const playercontroller* controller = player ? player->GetComponent<playercontroller>() : nullptr;
@@ -46,7 +47,7 @@ std::string MissionOutcome::Summary() {
     static constexpr const char* kNames[] = {"running", "won", "lost"};
     const int kills = mission->totalKilledEnemies;
     const int headshots = mission->totalHeadshot;
-    return std::string("result=") + kNames[static_cast<int>(current_->result_)] + " kills=" + std::to_string(kills) +
-           " headshots=" + std::to_string(headshots) +
+    return std::string("result=") + kNames[static_cast<int>(current_->result_)] +
+           " kills=" + std::to_string(kills) + " headshots=" + std::to_string(headshots) +
            " coins=" + std::to_string(kills * kCoinsPerKill + headshots * kCoinsPerHeadshot);
 }

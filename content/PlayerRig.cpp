@@ -126,7 +126,8 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     controller.myAudioSource = &player.AddComponent<engine::AudioSource>();
     controller.myAudioSource2 = &player.AddComponent<engine::AudioSource>();
     player.AddComponent<playerrotate>();
-    player.AddComponent<weaponselector>().Weapons = BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
+    player.AddComponent<weaponselector>().Weapons =
+        BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
     player.AddComponent<CustomPlayerHandlerScipt>();
     return player;
 }

@@ -12,8 +12,8 @@
 namespace content {
 
 const std::vector<std::string>& EpisodeSceneNames() {
-    static const std::vector<std::string> names{"Episode1Yard", "Episode2Docks", "Episode3Town", "Episode4Base",
-                                                "Episode5Peak"};
+    static const std::vector<std::string> names{"Episode1Yard", "Episode2Docks", "Episode3Town",
+                                                "Episode4Base", "Episode5Peak"};
     return names;
 }
 

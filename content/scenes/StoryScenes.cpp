@@ -53,7 +53,8 @@ void FillMissionController(GameManagerScript& mission, GameObject& player, GameO
     if (engine::Transform* companion = built.markers->Find("companion_spawn"))
         mission.fCompanionSpawnPoint = &companion->gameObject();
     mission.player = &player;
-    if (engine::Transform* head = player.transform().Find("MainCamera/Head")) mission.playerHead = &head->gameObject();
+    if (engine::Transform* head = player.transform().Find("MainCamera/Head"))
+        mission.playerHead = &head->gameObject();
     mission.FPSPlayerData = {&player};
     mission.missionPlacementHolder = {&episodeRoot};
 }

@@ -31,14 +31,14 @@ namespace {
 using engine::VirtualAxis;
 using engine::VirtualButton;
 
-constexpr float kThinkInterval = 0.2f;  ///< seconds between looks round, as a bot
-constexpr float kCloseAwareness = 3;    ///< metres within which an enemy is felt in any direction
-constexpr float kHurtAlert = 1.5f;      ///< seconds after a hit in which it looks all round
-constexpr float kCornerReached = 0.7f;  ///< metres
-constexpr float kHuntReached = 3;       ///< metres from a spawn point that count as having checked it
-constexpr float kBodyHalfWidth = 0.45f; ///< metres: how far off the aim point a shot still strikes
-constexpr float kSettleForHead = 1;     ///< seconds of tracking before it goes for the head
-constexpr float kHeadshotRange = 20;    ///< metres
+constexpr float kThinkInterval = 0.2f;   ///< seconds between looks round, as a bot
+constexpr float kCloseAwareness = 3;     ///< metres within which an enemy is felt in any direction
+constexpr float kHurtAlert = 1.5f;       ///< seconds after a hit in which it looks all round
+constexpr float kCornerReached = 0.7f;   ///< metres
+constexpr float kHuntReached = 3;        ///< metres from a spawn point that count as having checked it
+constexpr float kBodyHalfWidth = 0.45f;  ///< metres: how far off the aim point a shot still strikes
+constexpr float kSettleForHead = 1;      ///< seconds of tracking before it goes for the head
+constexpr float kHeadshotRange = 20;     ///< metres
 
 engine::VirtualInputSource& Controls() {
     return engine::Input::Current().scripted();
@@ -118,7 +118,8 @@ glm::vec3 AutoplayPilot::Eye() const {
 }
 
 glm::vec3 AutoplayPilot::ViewForward() const {
-    return controller_->mycamera ? controller_->mycamera->transform().forward() : player_->transform().forward();
+    return controller_->mycamera ? controller_->mycamera->transform().forward()
+                                 : player_->transform().forward();
 }
 
 bool AutoplayPilot::Hurt() const {
@@ -178,7 +179,8 @@ bool AutoplayPilot::CanSee(const engine::TargetScript& other, bool anyDirection)
 
 /// The chest, or the head once the enemy has been tracked a while at a range where that pays.
 glm::vec3 AutoplayPilot::Mark(const engine::TargetScript& foe) const {
-    if (timeInView_ < kSettleForHead || glm::distance(Eye(), foe.AimPoint()) > kHeadshotRange) return foe.AimPoint();
+    if (timeInView_ < kSettleForHead || glm::distance(Eye(), foe.AimPoint()) > kHeadshotRange)
+        return foe.AimPoint();
     for (const engine::HitBox* box : foe.gameObject().GetComponentsInChildren<engine::HitBox>())
         if (box->isHead) return box->transform().position();
     return foe.AimPoint();
@@ -201,8 +203,10 @@ void AutoplayPilot::Look(const glm::vec3& point, float dt) {
     if (flat < 1e-3f) return;
     const float maxStep = turnSpeed * dt;
     const float yawNow = engine::Transform::ToEuler(yaw_->originalRotation).y + yaw_->rotationX;
-    const float yawStep = std::clamp(WrapDegrees(glm::degrees(std::atan2(d.x, d.z)) - yawNow), -maxStep, maxStep);
-    const float pitchStep = std::clamp(glm::degrees(std::atan2(d.y, flat)) - pitch_->rotationY, -maxStep, maxStep);
+    const float yawStep =
+        std::clamp(WrapDegrees(glm::degrees(std::atan2(d.x, d.z)) - yawNow), -maxStep, maxStep);
+    const float pitchStep =
+        std::clamp(glm::degrees(std::atan2(d.y, flat)) - pitch_->rotationY, -maxStep, maxStep);
     // The turn lands on the next frame, at the sensitivity of the aim button as it is set now.
     const bool aiming = Controls().button(VirtualButton::Aim);
     Controls().SetAxis(VirtualAxis::MouseX, yawStep / (aiming ? yaw_->aimSens : yaw_->normalSens));
@@ -261,8 +265,10 @@ void AutoplayPilot::Steer(const glm::vec3& goal, float dt) {
     while (routeIndex_ < route_.size() && glm::length(Flat(route_[routeIndex_] - position)) < kCornerReached)
         ++routeIndex_;
     glm::vec3 way = routeIndex_ < route_.size() ? Flat(route_[routeIndex_] - position) : glm::vec3(0);
-    if (glm::length(way) < 1e-3f) way = glm::vec3(0);
-    else way = glm::normalize(way);
+    if (glm::length(way) < 1e-3f)
+        way = glm::vec3(0);
+    else
+        way = glm::normalize(way);
     const glm::vec3 forward = glm::normalize(Flat(ViewForward()));
     const glm::vec3 right(forward.z, 0, -forward.x);
     Controls().SetAxis(VirtualAxis::Vertical, glm::dot(way, forward));

@@ -22,15 +22,15 @@ class playerrotate;
 
 class AutoplayPilot : public engine::Component {
 public:
-    engine::AimError aim;         ///< the bots' error model
-    float viewDistance = 45;      ///< metres
-    float viewAngle = 140;        ///< width of the view cone, degrees
-    float turnSpeed = 240;        ///< fastest turn of the view, degrees per second
-    float engageRange = 12;       ///< metres it closes to before it holds and strafes
-    float memorySeconds = 5;      ///< how long an enemy out of sight is still hunted
-    float aimBeyond = 8;          ///< metres beyond which it aims down the sights
-    float burstLength = 0.45f;    ///< seconds of fire held per burst
-    float burstPause = 0.25f;     ///< seconds between bursts
+    engine::AimError aim;       ///< the bots' error model
+    float viewDistance = 45;    ///< metres
+    float viewAngle = 140;      ///< width of the view cone, degrees
+    float turnSpeed = 240;      ///< fastest turn of the view, degrees per second
+    float engageRange = 12;     ///< metres it closes to before it holds and strafes
+    float memorySeconds = 5;    ///< how long an enemy out of sight is still hunted
+    float aimBeyond = 8;        ///< metres beyond which it aims down the sights
+    float burstLength = 0.45f;  ///< seconds of fire held per burst
+    float burstPause = 0.25f;   ///< seconds between bursts
 
     /// After every Update, so the look components have applied this frame's turn.
     void LateUpdate() override;

@@ -18,7 +18,8 @@ void camerarotate::Update() {
     rotationY += std::sin(engine::Time::time()) * (aiming ? 0 : sway);
     // Positive "Mouse Y" looks up: a turn about the left axis.
     const glm::quat target = originalRotation * glm::angleAxis(glm::radians(rotationY), glm::vec3(-1, 0, 0));
-    const glm::quat smoothed = glm::slerp(transform().localRotation(), target, look::FollowFactor(smoothFactor));
+    const glm::quat smoothed =
+        glm::slerp(transform().localRotation(), target, look::FollowFactor(smoothFactor));
     glm::vec3 euler = transform().localEulerAngles();
     euler.x = engine::Transform::ToEuler(smoothed).x;
     transform().SetLocalEulerAngles(euler);

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr float kHeadroom = 2.2f;         ///< free height needed to crouch or stand up
-constexpr float kCameraFollow = 4;        ///< camera height lerp factor per second
-constexpr float kLandSoundPause = 0.8f;   ///< seconds between landing sounds
+constexpr float kHeadroom = 2.2f;        ///< free height needed to crouch or stand up
+constexpr float kCameraFollow = 4;       ///< camera height lerp factor per second
+constexpr float kLandSoundPause = 0.8f;  ///< seconds between landing sounds
 constexpr float kSpeedDampStep = 0.1f;
 
 bool IsTeamMatch() {
@@ -216,7 +216,8 @@ void playercontroller::Damage(float damage) {
     if ((!steps || !steps->isPlaying()) && hitpoints >= 0) {
         if (hurtsounds.size() > 1) {
             // Entry 0 keeps the last sound played, so the same one never comes twice in a row.
-            const auto picked = static_cast<std::size_t>(engine::Random::Range(1, static_cast<int>(hurtsounds.size())));
+            const auto picked =
+                static_cast<std::size_t>(engine::Random::Range(1, static_cast<int>(hurtsounds.size())));
             if (engine::AudioSource* source = myAudioSource2.get()) {
                 source->SetPitch(0.9f + engine::Random::Range(0.0f, 0.1f));
                 source->PlayOneShot(hurtsounds[picked]);

@@ -12,5 +12,6 @@ void playerrotate::Start() {
 void playerrotate::Update() {
     rotationX = look::Turn(rotationX, "Mouse X", look::Sensitivity(normalSens, aimSens), minimumX, maximumX);
     const glm::quat target = originalRotation * glm::angleAxis(glm::radians(rotationX), glm::vec3(0, 1, 0));
-    transform().SetLocalRotation(glm::slerp(transform().localRotation(), target, look::FollowFactor(smoothFactor)));
+    transform().SetLocalRotation(
+        glm::slerp(transform().localRotation(), target, look::FollowFactor(smoothFactor)));
 }

@@ -17,10 +17,9 @@ using vask::test::StoryMissionRun;
 constexpr double kMissionLimit = 240;  // sim seconds
 
 int LivingEnemies() {
-    return static_cast<int>(std::count_if(engine::AiWorld::Current().targets().begin(),
-                                          engine::AiWorld::Current().targets().end(), [](const engine::TargetScript* t) {
-                                              return t->teamID == engine::kTeamB && t->IsAlive();
-                                          }));
+    return static_cast<int>(std::count_if(
+        engine::AiWorld::Current().targets().begin(), engine::AiWorld::Current().targets().end(),
+        [](const engine::TargetScript* t) { return t->teamID == engine::kTeamB && t->IsAlive(); }));
 }
 
 TEST(AutoplayMission, WinsMissionZeroWaveByWaveCountingEveryKill) {
@@ -28,7 +27,8 @@ TEST(AutoplayMission, WinsMissionZeroWaveByWaveCountingEveryKill) {
         SCOPED_TRACE(seed);
         StoryMissionRun run(seed, 0, true);
         int mostAlive = 0;
-        const auto result = run.PlayOut(kMissionLimit, [&] { mostAlive = std::max(mostAlive, LivingEnemies()); });
+        const auto result =
+            run.PlayOut(kMissionLimit, [&] { mostAlive = std::max(mostAlive, LivingEnemies()); });
         ASSERT_EQ(result, MissionOutcome::Result::Won);
         const GameManagerScript& mission = *GameManagerScript::Instance;
         EXPECT_TRUE(mission.totalInLevelEnemy == 3 || mission.totalInLevelEnemy == 4);

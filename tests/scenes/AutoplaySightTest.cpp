@@ -58,7 +58,8 @@ Watch WatchFor(bool wall, double seconds) {
     }
     const GameObject* camera = GameObject::FindWithTag("MainCamera");
     const glm::vec3 toEnemy = kEnemyAt + glm::vec3(0, 1.3f, 0) - camera->transform().position();
-    watch.degreesOff = glm::degrees(std::acos(glm::dot(glm::normalize(toEnemy), camera->transform().forward())));
+    watch.degreesOff =
+        glm::degrees(std::acos(glm::dot(glm::normalize(toEnemy), camera->transform().forward())));
     return watch;
 }
 

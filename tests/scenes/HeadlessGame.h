@@ -18,7 +18,8 @@ public:
     static constexpr double kFrame = 1.0 / 60;
 
     explicit HeadlessGame(std::uint64_t seed)
-        : dataDir_(FreshDirectory(seed)), engine_(engine::EngineConfig{dataDir_.string(), seed, kFrame, true}) {
+        : dataDir_(FreshDirectory(seed)),
+          engine_(engine::EngineConfig{dataDir_.string(), seed, kFrame, true}) {
         std::string error;
         app::Options options;
         options.headless = true;
@@ -46,8 +47,8 @@ public:
 private:
     static std::filesystem::path FreshDirectory(std::uint64_t seed) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto dir = std::filesystem::temp_directory_path() /
-                   (std::string("vask-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(seed));
+        auto dir = std::filesystem::temp_directory_path() / (std::string("vask-") + test->test_suite_name() +
+                                                             "-" + test->name() + "-" + std::to_string(seed));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;

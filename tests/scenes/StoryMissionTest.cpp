@@ -29,7 +29,8 @@ TEST(StoryMission, StartsTheChosenMissionWithThePlayerOnASpawnPointAndTheFirstWa
     EXPECT_EQ(holder->selectedMission, 9);
     const GameManagerScript* mission = GameManagerScript::Instance;
     ASSERT_NE(mission, nullptr);
-    EXPECT_TRUE(mission->totalInLevelEnemy == 6 || mission->totalInLevelEnemy == 7) << mission->totalInLevelEnemy;
+    EXPECT_TRUE(mission->totalInLevelEnemy == 6 || mission->totalInLevelEnemy == 7)
+        << mission->totalInLevelEnemy;
 
     const engine::GameObject* spawned = engine::GameObject::Find("Spawned POINT");
     const engine::GameObject* player = engine::GameObject::FindWithTag("Player");
