@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "StoryMissionRun.h"
+#include "content/ShippedLevels.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/ai/TargetScript.h"
+#include "engine/nav/Navigation.h"
+#include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/story/EpisodeModeHandler.h"
@@ -58,6 +61,24 @@ TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
     ASSERT_NE(body, nullptr);
     EXPECT_LT(glm::distance(body->transform().position(), fell), 0.5f);
     EXPECT_EQ(content::OutcomeSummary(), "result=lost kills=0 headshots=0 coins=0");
+}
+
+TEST(StoryMission, EveryEnemySpawnPointIsFoundAndReachableFromEveryPlayerSpawn) {
+    StoryMissionRun run(1, 0, false);
+    const engine::LevelData level = content::LoadShippedLevel("episode1_yard.json");
+    auto* detector =
+        engine::GameObject::Find("EnemySpawningPointDetector")->GetComponent<EnemySpawningPointDetector>();
+    EXPECT_EQ(detector->GetEnemiesSpawningPoints().size(), level.enemySpawns.size());
+    const engine::NavMesh* mesh = engine::Navigation::Current().navMesh();
+    ASSERT_NE(mesh, nullptr);
+    for (const engine::SpawnPoint& from : level.playerSpawns) {
+        for (const engine::SpawnPoint& to : level.enemySpawns) {
+            const engine::NavPath path = mesh->CalculatePath(from.position, to.position);
+            EXPECT_EQ(path.status, engine::NavPathStatus::Complete)
+                << "from " << from.position.x << "," << from.position.z << " to " << to.position.x << ","
+                << to.position.z;
+        }
+    }
 }
 
 TEST(StoryMission, OnlyStoryEpisodesWithAScenePrepareAMission) {
