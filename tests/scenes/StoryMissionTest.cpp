@@ -1,5 +1,6 @@
 // The first story mission as the command line starts it, without autoplay: the choice reaches the
-// scene, the player is placed, the first wave comes in and the player's death loses the mission.
+// scene, the player is placed, the first wave comes in, every enemy spawn point is found and walkable,
+// and the player's death loses the mission.
 #include <gtest/gtest.h>
 
 #include "StoryMissionRun.h"
