@@ -21,7 +21,7 @@ void AnimationClip::Extend(float time) {
     if (!explicitLength_) length_ = std::max(length_, time);
 }
 
-AnimationClip& AnimationClip::Position(std::string path, std::vector<Key<glm::vec3>> keys,
+AnimationClip& AnimationClip::Position(std::string path, std::vector<Keyframe<glm::vec3>> keys,
                                        Interpolation interpolation) {
     Track& track = TrackFor(std::move(path));
     track.position = Curve<glm::vec3>(std::move(keys), interpolation);
@@ -29,9 +29,9 @@ AnimationClip& AnimationClip::Position(std::string path, std::vector<Key<glm::ve
     return *this;
 }
 
-AnimationClip& AnimationClip::Rotation(std::string path, const std::vector<Key<glm::vec3>>& eulerKeys,
+AnimationClip& AnimationClip::Rotation(std::string path, const std::vector<Keyframe<glm::vec3>>& eulerKeys,
                                        Interpolation interpolation) {
-    std::vector<Key<glm::quat>> keys;
+    std::vector<Keyframe<glm::quat>> keys;
     for (const auto& k : eulerKeys) keys.push_back({k.time, Transform::Euler(k.value)});
     Track& track = TrackFor(std::move(path));
     track.rotation = Curve<glm::quat>(std::move(keys), interpolation);
@@ -39,7 +39,7 @@ AnimationClip& AnimationClip::Rotation(std::string path, const std::vector<Key<g
     return *this;
 }
 
-AnimationClip& AnimationClip::Scale(std::string path, std::vector<Key<glm::vec3>> keys,
+AnimationClip& AnimationClip::Scale(std::string path, std::vector<Keyframe<glm::vec3>> keys,
                                     Interpolation interpolation) {
     Track& track = TrackFor(std::move(path));
     track.scale = Curve<glm::vec3>(std::move(keys), interpolation);

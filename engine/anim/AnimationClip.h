@@ -36,12 +36,12 @@ class AnimationClip {
 public:
     explicit AnimationClip(std::string name, WrapMode wrapMode = WrapMode::Once);
 
-    AnimationClip& Position(std::string path, std::vector<Key<glm::vec3>> keys,
+    AnimationClip& Position(std::string path, std::vector<Keyframe<glm::vec3>> keys,
                             Interpolation interpolation = Interpolation::Linear);
     /// Rotation keys as Euler degrees; between keys the turn takes the short way round.
-    AnimationClip& Rotation(std::string path, const std::vector<Key<glm::vec3>>& eulerKeys,
+    AnimationClip& Rotation(std::string path, const std::vector<Keyframe<glm::vec3>>& eulerKeys,
                             Interpolation interpolation = Interpolation::Linear);
-    AnimationClip& Scale(std::string path, std::vector<Key<glm::vec3>> keys,
+    AnimationClip& Scale(std::string path, std::vector<Keyframe<glm::vec3>> keys,
                          Interpolation interpolation = Interpolation::Linear);
     AnimationClip& Event(float time, std::string function, MessageArg argument = {});
     /// The clip lasts until its last key or event unless it is given a length.

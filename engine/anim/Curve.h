@@ -12,7 +12,7 @@ namespace engine {
 enum class Interpolation { Linear, Smooth };
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time;
     T value;
 };
@@ -29,10 +29,10 @@ class Curve {
 public:
     Curve() = default;
     /// `keys` in any order; they are sorted by time.
-    Curve(std::vector<Key<T>> keys, Interpolation interpolation)
+    Curve(std::vector<Keyframe<T>> keys, Interpolation interpolation)
         : keys_(std::move(keys)), interpolation_(interpolation) {
         std::sort(keys_.begin(), keys_.end(),
-                  [](const Key<T>& a, const Key<T>& b) { return a.time < b.time; });
+                  [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.time < b.time; });
     }
 
     bool empty() const { return keys_.empty(); }
@@ -41,17 +41,17 @@ public:
     /// The value at `time`; the curve must not be empty.
     T Evaluate(float time) const {
         auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                     [](float t, const Key<T>& k) { return t < k.time; });
+                                     [](float t, const Keyframe<T>& k) { return t < k.time; });
         if (next == keys_.begin()) return keys_.front().value;
         if (next == keys_.end()) return keys_.back().value;
-        const Key<T>& before = *(next - 1);
+        const Keyframe<T>& before = *(next - 1);
         float t = (time - before.time) / (next->time - before.time);
         if (interpolation_ == Interpolation::Smooth) t = t * t * (3 - 2 * t);
         return Interpolate(before.value, next->value, t);
     }
 
 private:
-    std::vector<Key<T>> keys_;
+    std::vector<Keyframe<T>> keys_;
     Interpolation interpolation_ = Interpolation::Linear;
 };
 
