@@ -82,8 +82,8 @@ void GLRenderer::DrawOverlay(const Overlay2D& overlay) {
     overlay_->Draw(overlay, screenSize());
 }
 
-std::optional<Image> GLRenderer::ReadFrame() {
-    Image image{screenSize().x, screenSize().y, {}};
+std::optional<PixelImage> GLRenderer::ReadFrame() {
+    PixelImage image{screenSize().x, screenSize().y, {}};
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     std::vector<std::uint8_t> bottomUp(row * image.height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -47,7 +47,7 @@ protected:
     void BeginDrawing() override;
     void DrawScene(const FrameData& frame) override;
     void DrawOverlay(const Overlay2D& overlay) override;
-    std::optional<Image> ReadFrame() override;
+    std::optional<PixelImage> ReadFrame() override;
     void Present() override;
 
 private:

@@ -27,7 +27,7 @@ public:
 protected:
     void DrawScene(const FrameData&) override {}
     void DrawOverlay(const Overlay2D&) override {}
-    std::optional<Image> ReadFrame() override { return std::nullopt; }
+    std::optional<PixelImage> ReadFrame() override { return std::nullopt; }
     void Present() override { ++framesPresented_; }
 
 private:

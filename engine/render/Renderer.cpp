@@ -86,7 +86,7 @@ void Renderer::DrawFpsReadout() {
 
 void Renderer::TakeCaptures() {
     if (!captureRequested_ && screenshots_.empty()) return;
-    std::optional<Image> image = ReadFrame();
+    std::optional<PixelImage> image = ReadFrame();
     if (!image) {
         Log::Error("Screenshot skipped: this renderer draws no pixels");
     } else {

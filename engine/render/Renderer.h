@@ -15,7 +15,7 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/FpsCounter.h"
 #include "engine/render/FrameBuilder.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Overlay2D.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -61,7 +61,7 @@ public:
     void RequestScreenshot(std::string path);
     /// Keep a copy of this frame, as presented, in capturedFrame() when the frame ends.
     void RequestFrameCapture() { captureRequested_ = true; }
-    const std::optional<Image>& capturedFrame() const { return captured_; }
+    const std::optional<PixelImage>& capturedFrame() const { return captured_; }
     /// Counts of the last frame's passes, batches, instances, line segments and particles.
     const FrameStats& stats() const { return stats_; }
 
@@ -91,7 +91,7 @@ protected:
     virtual void DrawScene(const FrameData& frame) = 0;
     virtual void DrawOverlay(const Overlay2D& overlay) = 0;
     /// The drawn frame, rows top to bottom; nullopt when this back-end has no pixels.
-    virtual std::optional<Image> ReadFrame() = 0;
+    virtual std::optional<PixelImage> ReadFrame() = 0;
     virtual void Present() {}
 
 private:
@@ -112,7 +112,7 @@ private:
     FpsCounter fps_;
     glm::ivec2 screenSize_{1280, 720};
     std::vector<std::string> screenshots_;
-    std::optional<Image> captured_;
+    std::optional<PixelImage> captured_;
     int frameRateCap_ = 0;
     bool vsync_ = true;
     bool showFps_ = false;

@@ -46,7 +46,7 @@ protected:
     }
 
     /// Draw one frame and return it as presented.
-    const Image& Frame() {
+    const PixelImage& Frame() {
         renderer->RequestFrameCapture();
         engine.RunFrame();
         return *renderer->capturedFrame();
@@ -60,7 +60,7 @@ protected:
 TEST_F(GLRendererTest, ContextComesUpOffscreenAtTheWindowSize) {
     EXPECT_EQ(renderer->screenSize(), glm::ivec2(kWidth, kHeight));
     EXPECT_EQ(renderer->sceneTargetSize(), glm::ivec2(kWidth, kHeight));
-    const Image& frame = Frame();
+    const PixelImage& frame = Frame();
     EXPECT_EQ(frame.width, kWidth);
     EXPECT_EQ(frame.height, kHeight);
 }
@@ -69,7 +69,7 @@ TEST_F(GLRendererTest, RedUnlitBoxInFrontOfTheCameraIsRedAtTheCentreOnly) {
     MakeCamera().clearFlags = CameraClear::Sky;
     EXPECT_FALSE(Near(Centre(), kRed)) << "a frame without the box must fail the check";
     MakeBox({0, 0, 4}, kRed);
-    const Image& frame = Frame();
+    const PixelImage& frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(kWidth / 2, kHeight / 2), kRed));
     EXPECT_FALSE(Near(frame.Pixel(2, 2), kRed)) << "the sky stays around a small box";
 }
@@ -77,7 +77,7 @@ TEST_F(GLRendererTest, RedUnlitBoxInFrontOfTheCameraIsRedAtTheCentreOnly) {
 TEST_F(GLRendererTest, BoxToTheRightOfTheCameraShowsOnTheRight) {
     MakeCamera().clearFlags = CameraClear::SolidColor;
     MakeBox({1.5f, 0, 4}, kRed);
-    const Image& frame = Frame();
+    const PixelImage& frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(kWidth * 3 / 4, kHeight / 2), kRed)) << "+X is right on screen";
     EXPECT_FALSE(Near(frame.Pixel(kWidth / 4, kHeight / 2), kRed));
 }
@@ -130,7 +130,7 @@ TEST_F(GLRendererTest, LinesAndOverlayDrawInTheirColours) {
     renderer->PushClip({0, 0, 10, 10});
     renderer->DrawTriangles(corner, {});
     renderer->PopClip();
-    const Image& frame = Frame();
+    const PixelImage& frame = Frame();
     EXPECT_TRUE(Near(frame.Pixel(kWidth / 2, kHeight / 2), kGreen));
     EXPECT_TRUE(Near(frame.Pixel(2, 2), kRed));
     EXPECT_FALSE(Near(frame.Pixel(15, 2), kRed)) << "clipped away";

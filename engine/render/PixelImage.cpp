@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 // Private to this file, so another library that embeds the writer cannot clash with it.
 #define STB_IMAGE_WRITE_STATIC
@@ -9,12 +9,12 @@
 
 namespace engine {
 
-glm::vec4 Image::Pixel(int x, int y) const {
+glm::vec4 PixelImage::Pixel(int x, int y) const {
     const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
     return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool PixelImage::SavePng(const std::string& path) const {
     if (width > 0 && stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) return true;
     Log::ErrorF("Could not write the screenshot ", path);
     return false;
