@@ -21,7 +21,7 @@ void AddPersistence() {
     auto& holder = engine::GameObject::Create("MMDataPersistenceHolder");
     auto& data = holder.AddComponent<MMDataPersistenceHolderScript>();
     data.episodeSceneName = EpisodeSceneNames();
-    data.DesignLevel(kMissionsPerEpisode);  // every mission draws its enemy total
+    data.DesignLevel(kMissionRecords);  // every mission draws its enemy total
     engine::GameObject::Create("PlayerPrefsManager").AddComponent<PlayerPrefsManager>();
 }
 

@@ -9,7 +9,8 @@ class Scene;
 
 namespace content {
 
-inline constexpr int kMissionsPerEpisode = 20;
+/// Missions with an enemy record: as many as the longest mission list offers.
+inline constexpr int kMissionRecords = 100;
 
 /// The scene of each episode, by episode index.
 const std::vector<std::string>& EpisodeSceneNames();
