@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/player/PlayerAimHeight.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
@@ -125,6 +126,7 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     controller.Deadplayer = DeadBody();
     controller.myAudioSource = &player.AddComponent<engine::AudioSource>();
     controller.myAudioSource2 = &player.AddComponent<engine::AudioSource>();
+    player.AddComponent<PlayerAimHeight>().eye = &camera;
     player.AddComponent<playerrotate>();
     player.AddComponent<weaponselector>().Weapons =
         BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());

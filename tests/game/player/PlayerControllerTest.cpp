@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "TestEngine.h"
+#include "engine/ai/AiWorld.h"
+#include "engine/ai/TargetScript.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -13,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/player/PlayerAimHeight.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
@@ -28,6 +31,7 @@ protected:
         test.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
         test.engine().AddKit<engine::Input>(std::make_unique<engine::Input>());
         test.engine().AddKit<engine::Audio>(std::make_unique<engine::NullAudio>());
+        test.engine().AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
         Box({0, -0.5f, 0}, {200, 1, 200});
         engine::GameObject& object = engine::GameObject::Create("Player");
         object.transform().SetPosition({0, 0.05f, 0});
@@ -120,6 +124,16 @@ TEST_F(PlayerTest, CrouchTogglesInTheOpenAndLowersCameraAndCapsule) {
     EXPECT_NEAR(camera->transform().localPosition().y, 0.9f, 0.02f);
     Press(VirtualButton::Crouch);
     EXPECT_FALSE(player->crouching);
+}
+
+TEST_F(PlayerTest, BotsAimAtTheChestStandingAndCrouched) {
+    auto& target = player->gameObject().AddComponent<engine::TargetScript>();
+    player->gameObject().AddComponent<PlayerAimHeight>().eye = camera;
+    test.Step();
+    EXPECT_NEAR(target.aimHeight, 1.3f, 0.01f);
+    Press(VirtualButton::Crouch);
+    test.Step(120);
+    EXPECT_NEAR(target.aimHeight, 0.45f, 0.02f) << "below the top of the crouched capsule";
 }
 
 TEST_F(PlayerTest, CrouchButtonDoesNothingUnderALowCeiling) {
