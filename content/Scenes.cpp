@@ -5,7 +5,9 @@
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/StoryScenes.h"
 #include "content/scenes/UIShowcase.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/AutoplayPilot.h"
@@ -24,6 +26,9 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
 
 std::string PrepareMission(int mode, int episode, int mission) {
     AddPersistence();
+    // A first run draws its set-up (the player's name) from the random numbers: start the mission
+    // from the run's seed again, so a seed plays the same mission on a fresh or a used store.
+    engine::Random::InitState(engine::Engine::Current().config().seed);
     MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
     holder->selectedMode = mode;
     holder->selectedEpisode = episode;

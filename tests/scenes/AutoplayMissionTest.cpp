@@ -13,6 +13,7 @@
 namespace {
 
 using vask::test::StoryMissionRun;
+using vask::test::TestDataDir;
 
 constexpr double kMissionLimit = 240;  // sim seconds
 
@@ -25,7 +26,8 @@ int LivingEnemies() {
 TEST(AutoplayMission, WinsMissionZeroWaveByWaveCountingEveryKill) {
     for (std::uint64_t seed : {1u, 7u}) {
         SCOPED_TRACE(seed);
-        StoryMissionRun run(seed, 0, true);
+        const TestDataDir dir;
+        StoryMissionRun run(dir, seed, 0, true);
         int mostAlive = 0;
         const auto result =
             run.PlayOut(kMissionLimit, [&] { mostAlive = std::max(mostAlive, LivingEnemies()); });
@@ -40,9 +42,10 @@ TEST(AutoplayMission, WinsMissionZeroWaveByWaveCountingEveryKill) {
     }
 }
 
-TEST(AutoplayMission, TheSameSeedPlaysTheSameMission) {
-    auto play = [](std::uint64_t seed) {
-        StoryMissionRun run(seed, 0, true);
+TEST(AutoplayMission, TheSameSeedPlaysTheSameMissionOnAFreshAndOnAUsedStore) {
+    const TestDataDir dir;  // the first run fills the store; the second finds it filled
+    auto play = [&dir](std::uint64_t seed) {
+        StoryMissionRun run(dir, seed, 0, true);
         run.PlayOut(kMissionLimit);
         return std::to_string(run.frames()) + " " + content::OutcomeSummary();
     };

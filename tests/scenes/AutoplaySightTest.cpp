@@ -48,7 +48,8 @@ struct Watch {
 };
 
 Watch WatchFor(bool wall, double seconds) {
-    vask::test::HeadlessGame game(5);
+    const vask::test::TestDataDir dir;
+    vask::test::HeadlessGame game(dir, 5);
     game.engine().scenes().Register("Range", [wall](engine::Scene&) { Range(wall); });
     engine::SceneManager::LoadScene("Range");
     Watch watch;

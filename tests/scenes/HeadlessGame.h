@@ -1,6 +1,6 @@
 #pragma once
-// An engine with the game's own kits as a headless run has them, on a data directory of its own
-// (ctest runs tests side by side), with a seed and a fixed frame delta.
+// An engine with the game's own kits as a headless run has them, with a seed and a fixed frame
+// delta, on a data directory that a test makes for itself (ctest runs tests side by side).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,22 +13,40 @@
 
 namespace vask::test {
 
+/// An empty data directory named after the running test, removed with this object.
+class TestDataDir {
+public:
+    TestDataDir() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path() /
+                (std::string("vask-") + test->test_suite_name() + "-" + test->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestDataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TestDataDir(const TestDataDir&) = delete;
+    TestDataDir& operator=(const TestDataDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 class HeadlessGame {
 public:
     static constexpr double kFrame = 1.0 / 60;
 
-    explicit HeadlessGame(std::uint64_t seed)
-        : dataDir_(FreshDirectory(seed)),
-          engine_(engine::EngineConfig{dataDir_.string(), seed, kFrame, true}) {
+    HeadlessGame(const TestDataDir& dataDir, std::uint64_t seed)
+        : engine_(engine::EngineConfig{dataDir.path().string(), seed, kFrame, true}) {
         std::string error;
         app::Options options;
         options.headless = true;
-        app::AddPlatformKits(engine_, options, (dataDir_ / "store.db").string(), error);
+        app::AddPlatformKits(engine_, options, (dataDir.path() / "prefs.sqlite").string(), error);
         content::RegisterScenes(engine_.scenes());
-    }
-    ~HeadlessGame() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -45,16 +63,6 @@ public:
     }
 
 private:
-    static std::filesystem::path FreshDirectory(std::uint64_t seed) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto dir = std::filesystem::temp_directory_path() / (std::string("vask-") + test->test_suite_name() +
-                                                             "-" + test->name() + "-" + std::to_string(seed));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
-
-    std::filesystem::path dataDir_;
     engine::Engine engine_;
     int frames_ = 0;
 };

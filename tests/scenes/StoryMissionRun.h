@@ -8,7 +8,8 @@ namespace vask::test {
 
 class StoryMissionRun : public HeadlessGame {
 public:
-    StoryMissionRun(std::uint64_t seed, int mission, bool autoplay) : HeadlessGame(seed) {
+    StoryMissionRun(const TestDataDir& dataDir, std::uint64_t seed, int mission, bool autoplay)
+        : HeadlessGame(dataDir, seed) {
         scene_ = content::PrepareMission(0, 0, mission);
         if (autoplay) content::StartAutoplay();
         engine::SceneManager::LoadScene(scene_);

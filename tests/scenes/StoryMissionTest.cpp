@@ -16,6 +16,7 @@
 namespace {
 
 using vask::test::StoryMissionRun;
+using vask::test::TestDataDir;
 
 int LivingEnemies() {
     int alive = 0;
@@ -25,7 +26,8 @@ int LivingEnemies() {
 }
 
 TEST(StoryMission, StartsTheChosenMissionWithThePlayerOnASpawnPointAndTheFirstWaveAfterThreeSeconds) {
-    StoryMissionRun run(4, 9, false);
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 4, 9, false);
     EXPECT_EQ(run.scene(), "Episode1Yard");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Episode1Yard");
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
@@ -51,7 +53,8 @@ TEST(StoryMission, StartsTheChosenMissionWithThePlayerOnASpawnPointAndTheFirstWa
 }
 
 TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
-    StoryMissionRun run(2, 0, false);
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 2, 0, false);
     engine::Ref<engine::GameObject> player = engine::GameObject::FindWithTag("Player");
     ASSERT_TRUE(player);
     const glm::vec3 fell = player->transform().position();
@@ -65,7 +68,8 @@ TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
 }
 
 TEST(StoryMission, EveryEnemySpawnPointIsFoundAndReachableFromEveryPlayerSpawn) {
-    StoryMissionRun run(1, 0, false);
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 1, 0, false);
     const engine::LevelData level = content::LoadShippedLevel("episode1_yard.json");
     auto* detector =
         engine::GameObject::Find("EnemySpawningPointDetector")->GetComponent<EnemySpawningPointDetector>();
@@ -83,7 +87,8 @@ TEST(StoryMission, EveryEnemySpawnPointIsFoundAndReachableFromEveryPlayerSpawn) 
 }
 
 TEST(StoryMission, OnlyStoryEpisodesWithAScenePrepareAMission) {
-    StoryMissionRun run(1, 0, false);
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 1, 0, false);
     EXPECT_EQ(content::PrepareMission(0, 0, 3), "Episode1Yard");
     EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 3);
     EXPECT_EQ(content::PrepareMission(0, 7, 0), "") << "no such episode";
