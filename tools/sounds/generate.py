@@ -18,13 +18,15 @@ OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sounds"
 SURFACES = ("concrete", "metal", "wood")
 IMPACT_TAGS = ("concrete", "metal", "wood", "glass", "water")
 SCREENS = ("briefing", "complete", "failed")
+# Automatic weapons leave headroom for their overlapping shots.
+SHOT_PEAKS = {"pistol": -2.0, "shotgun": -2.0, "rifle": -4.0, "sniper": -1.5, "minigun": -5.0}
 FOOTSTEP_PEAKS = {"walk": -12.0, "run": -10.0, "crouch": -16.0}
 
 
 def jobs():
     """(file, peak dBFS, builder, arguments) of every sound. Peaks set the balance of the set:
     shots and explosions loudest, voices clear above the action, footsteps and clicks low."""
-    j = [("weapons/shot_%s.wav" % name, -1.5, effects.gunshot, (name,)) for name in effects.SHOTS]
+    j = [("weapons/shot_%s.wav" % name, peak, effects.gunshot, (name,)) for name, peak in SHOT_PEAKS.items()]
     j += [("weapons/rocket_launch.wav", -2.0, effects.rocket_launch, ()),
           ("weapons/explosion.wav", -1.2, effects.explosion, ()),
           ("weapons/reload.wav", -8.0, effects.reload, ()),

@@ -119,10 +119,13 @@ class Song:
             for i in range(n, len(wet)):
                 wet[i % n] += wet[i]
             wet = wet[:n]
-        out = dsp.saturate(highpass(wet, 30), drive)
-        if not self.loop:
-            out = dsp.fade(out, fade_out=1.5)
-        return dsp.normalize(out, -1.5)
+            # Filter the loop as if it had already played once, so the filter's state at the
+            # start matches the end and the seam does not click.
+            lead = dsp.frames(1.0)
+            out = highpass(wet[-lead:] + wet, 30)[lead:]
+        else:
+            out = dsp.fade(highpass(wet, 30), fade_out=1.5)
+        return dsp.normalize(dsp.saturate(out, drive), -1.5)
 
 
 def chord(root, quality="m"):
