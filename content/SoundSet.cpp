@@ -71,15 +71,16 @@ const nlohmann::json& Manifest() {
 const nlohmann::json& Entry(const char* field, bool list) {
     const auto& manifest = Manifest();
     const auto it = manifest.find(field);
-    const bool ok = it != manifest.end() &&
-                    (list ? it->is_array() && !it->empty() : it->is_string());
-    if (!ok) Stop("soundset.json: \"" + std::string(field) + "\" must be " +
-                  (list ? "a non-empty list of file names" : "a file name"));
+    const bool ok = it != manifest.end() && (list ? it->is_array() && !it->empty() : it->is_string());
+    if (!ok)
+        Stop("soundset.json: \"" + std::string(field) + "\" must be " +
+             (list ? "a non-empty list of file names" : "a file name"));
     return *it;
 }
 
 Clip LoadEntry(const char* field, const nlohmann::json& name) {
-    if (!name.is_string()) Stop("soundset.json: \"" + std::string(field) + "\" holds a value that is not a file name");
+    if (!name.is_string())
+        Stop("soundset.json: \"" + std::string(field) + "\" holds a value that is not a file name");
     return LoadSound(name.get<std::string>());
 }
 
@@ -91,7 +92,9 @@ engine::AudioSource& AddSource(engine::GameObject& parent, const char* name) {
 
 }  // namespace
 
-std::string SoundsDirectory() { return AssetsDirectory() + "/sounds"; }
+std::string SoundsDirectory() {
+    return AssetsDirectory() + "/sounds";
+}
 
 std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& path) {
     static std::map<std::string, std::weak_ptr<const engine::AudioClip>> loaded;

@@ -84,10 +84,13 @@ void SoundManagerScript::PlayEntry(const ClipList& list, int index, float volume
 }
 
 void SoundManagerScript::PlayRandom(const ClipList& list, float volume) {
-    if (isSound && !list.empty()) PlayClip(list[engine::Random::Range(0, static_cast<int>(list.size()))], volume);
+    if (isSound && !list.empty())
+        PlayClip(list[engine::Random::Range(0, static_cast<int>(list.size()))], volume);
 }
 
-void SoundManagerScript::TriggerBtnSFX(int sfxID) { PlayEntry(btnClickSFX, sfxID); }
+void SoundManagerScript::TriggerBtnSFX(int sfxID) {
+    PlayEntry(btnClickSFX, sfxID);
+}
 
 void SoundManagerScript::TriggerCoinSFX() {
     engine::AudioSource* source = soundSource.get();
@@ -95,30 +98,50 @@ void SoundManagerScript::TriggerCoinSFX() {
     source->PlayOneShot(coinsSFX, engine::Random::Range(0.7f, 1.0f));
 }
 
-void SoundManagerScript::TriggerOtherSFX(int id) { PlayEntry(otherSFX, id); }
+void SoundManagerScript::TriggerOtherSFX(int id) {
+    PlayEntry(otherSFX, id);
+}
 
-void SoundManagerScript::TriggerImmortalSFX(int id) { PlayEntry(immortalSFX, id); }
+void SoundManagerScript::TriggerImmortalSFX(int id) {
+    PlayEntry(immortalSFX, id);
+}
 
-void SoundManagerScript::TriggerSFX(const Clip& clip) { PlayClip(clip); }
+void SoundManagerScript::TriggerSFX(const Clip& clip) {
+    PlayClip(clip);
+}
 
-void SoundManagerScript::TriggerATStartVO() { PlayRandom(atStart); }
+void SoundManagerScript::TriggerATStartVO() {
+    PlayRandom(atStart);
+}
 
 void SoundManagerScript::TriggerAtEnemyKillVO() {
     if (!IsHeadshotBannerShowing || IsHeadshotBannerShowing()) return;
     PlayRandom(atEnemyKill, engine::Random::Range(0.3f, 0.8f));
 }
 
-void SoundManagerScript::TriggerHumanDeathSFX() { PlayRandom(deathSFX); }
+void SoundManagerScript::TriggerHumanDeathSFX() {
+    PlayRandom(deathSFX);
+}
 
-void SoundManagerScript::TriggerAtReloadingVO() { PlayRandom(atReloading); }
+void SoundManagerScript::TriggerAtReloadingVO() {
+    PlayRandom(atReloading);
+}
 
-void SoundManagerScript::TriggerAtGrenadeThrowVO() { PlayRandom(atGrenade); }
+void SoundManagerScript::TriggerAtGrenadeThrowVO() {
+    PlayRandom(atGrenade);
+}
 
-void SoundManagerScript::TriggerHeadshot() { PlayRandom(atHeadshots); }
+void SoundManagerScript::TriggerHeadshot() {
+    PlayRandom(atHeadshots);
+}
 
-void SoundManagerScript::TriggerAtMissionComplteVO() { PlayRandom(atMissionComlpete); }
+void SoundManagerScript::TriggerAtMissionComplteVO() {
+    PlayRandom(atMissionComlpete);
+}
 
-void SoundManagerScript::TriggerAtMissionFailedVO() { PlayRandom(atMissionFailed); }
+void SoundManagerScript::TriggerAtMissionFailedVO() {
+    PlayRandom(atMissionFailed);
+}
 
 void SoundManagerScript::TriggerDogSFX() {
     const engine::AudioSource* source = soundSource.get();

@@ -61,8 +61,10 @@ std::vector<Cue> Firefight(SoundManagerScript& sound, engine::AudioSource& steps
         {7.4f, [&] { blast.PlayOneShot(content::LoadSound("weapons/explosion.wav")); }},
         {8.0f, [&] { sound.TriggerHeadshot(); }},
     };
-    for (int i = 0; i < 12; ++i) cues.push_back({2.0f + 0.1f * i, [&] { Shot(rifle, "weapons/shot_rifle.wav"); }});
-    for (int i = 0; i < 5; ++i) cues.push_back({1.2f + 0.45f * i, [&] { Shot(bot, "weapons/shot_pistol.wav"); }});
+    for (int i = 0; i < 12; ++i)
+        cues.push_back({2.0f + 0.1f * i, [&] { Shot(rifle, "weapons/shot_rifle.wav"); }});
+    for (int i = 0; i < 5; ++i)
+        cues.push_back({1.2f + 0.45f * i, [&] { Shot(bot, "weapons/shot_pistol.wav"); }});
     return cues;
 }
 
@@ -119,7 +121,8 @@ TEST(SoundMix, AFirefightHasMusicShotsStepsAndVoicesAndNothingClips) {
     std::string report;
     for (float l : levels) report += std::to_string(static_cast<int>(std::lround(l))) + " ";
     RecordProperty("rms_per_second", report);
-    std::printf("mix %s: peak %.1f dBFS, rms per second %s\n", path.c_str(), 20 * std::log10(peak / 32768.0), report.c_str());
+    std::printf("mix %s: peak %.1f dBFS, rms per second %s\n", path.c_str(), 20 * std::log10(peak / 32768.0),
+                report.c_str());
     EXPECT_LE(peak, 29204) << "the mix reaches -1 dBFS";
     const float bed = *std::min_element(levels.begin(), levels.end());
     EXPECT_GT(bed, -30) << "the music bed is heard all through";

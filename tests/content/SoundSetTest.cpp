@@ -87,9 +87,9 @@ TEST(SoundSet, TheSoundManagerGetsEveryFieldAndLoopingMusicJoinsCleanly) {
     EXPECT_GE(manager.btnClickSFX.size(), 5u);
     EXPECT_GE(manager.immortalSFX.size(), 3u);
     EXPECT_GE(manager.otherSFX.size(), 1u);
-    for (const auto* list : {&manager.deathSFX, &manager.atStart, &manager.atMissionComlpete, &manager.atMissionFailed,
-                             &manager.atEnemyKill, &manager.atReloading, &manager.atGrenade, &manager.atHeadshots,
-                             &manager.animalSFX})
+    for (const auto* list : {&manager.deathSFX, &manager.atStart, &manager.atMissionComlpete,
+                             &manager.atMissionFailed, &manager.atEnemyKill, &manager.atReloading,
+                             &manager.atGrenade, &manager.atHeadshots, &manager.animalSFX})
         EXPECT_FALSE(list->empty());
 
     // A second copy in a later scene shares the loaded clips and removes itself.

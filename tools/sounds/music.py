@@ -220,15 +220,15 @@ def mission_failed():
     song = Song(72, 4, loop=False, tail=1.7)
     chords = [("D3", "m"), ("A#2", "M"), ("G2", "m"), ("A2", "M")]
     for bar, (root, quality) in enumerate(chords):
-        song.put(pad(chord(root, quality), 4 * song.beat), bar, 0, 0.6)
-        song.put(bass(hz(root) / 2, 3.5 * song.beat), bar, 0, 0.45)
+        song.put(pad(chord(root, quality), 4 * song.beat), bar, 0, 0.3)
+        song.put(bass(hz(root) / 2, 3.5 * song.beat), bar, 0, 0.3)
         for b in (0, 0.4, 2, 2.4):
-            song.put(kick(rng), bar, b, 0.55 if b in (0, 2) else 0.35)
+            song.put(kick(rng), bar, b, 0.8 if b in (0, 2) else 0.5)
     bells = [(0, "A5", 1), (1, "F5", 1), (2, "D5", 2), (4, "D5", 1), (5, "C5", 1), (6, "A#4", 2),
              (8, "A#4", 1), (9, "G4", 1), (10, "D5", 2), (12, "C#5", 2), (14, "E4", 2)]
-    song.notes(lambda f, s: pluck(rng, f, s * 2), 0, bells, 0.3)
-    song.put(pad(chord("D3", "m") + [hz("D2")], 6 * song.beat), 3, 3.5, 0.5)
-    return song.master(0.35)
+    song.notes(lambda f, s: pluck(rng, f, s * 2), 0, bells, 0.7)
+    song.put(pad(chord("D3", "m") + [hz("D2")], 6 * song.beat), 3, 3.5, 0.3)
+    return song.master(0.35, drive=1.0)
 
 
 TRACKS = [("music_0_menu", main_menu), ("music_1_gameplay", gameplay), ("music_2_complete", mission_complete),

@@ -48,8 +48,10 @@ SoundManagerScript::ClipList Tones(const std::string& prefix, int count) {
 SoundManagerScript& AddManager() {
     auto& root = engine::GameObject::Create("SoundManager");
     auto& manager = root.AddComponent<SoundManagerScript>();
-    manager.musicSource = &engine::GameObject::Create("Music", &root.transform()).AddComponent<engine::AudioSource>();
-    manager.soundSource = &engine::GameObject::Create("Effects", &root.transform()).AddComponent<engine::AudioSource>();
+    manager.musicSource =
+        &engine::GameObject::Create("Music", &root.transform()).AddComponent<engine::AudioSource>();
+    manager.soundSource =
+        &engine::GameObject::Create("Effects", &root.transform()).AddComponent<engine::AudioSource>();
     manager.mainMenuMusic = Tone("menu", 30);
     manager.gameplayMusic = Tone("gameplay", 30);
     manager.gameplayCompletedMusic = Tone("completed", 30);
@@ -101,7 +103,8 @@ protected:
 TEST_F(SoundManager, FirstLaunchSwitchesMusicSoundAndAutoFireOnOnce) {
     auto& manager = AddManager();
     EXPECT_EQ(PlayerPrefs::GetInt(keys::once), 1);
-    for (auto key : {keys::isMusic, keys::isSound, keys::isAutoFire}) EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
+    for (auto key : {keys::isMusic, keys::isSound, keys::isAutoFire})
+        EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
     EXPECT_TRUE(manager.isMusic);
     EXPECT_TRUE(manager.isSound);
 }
@@ -147,8 +150,9 @@ TEST_F(SoundManager, MusicTracksByIdWithTheirVolumeAndLooping) {
         float volume;
         bool loop;
     };
-    for (const Case c : {Case{0, "menu", 1, true}, Case{1, "gameplay", 0.25f, true}, Case{2, "completed", 1, false},
-                         Case{3, "failed", 1, false}, Case{0, "menu", 1, true}}) {
+    for (const Case c :
+         {Case{0, "menu", 1, true}, Case{1, "gameplay", 0.25f, true}, Case{2, "completed", 1, false},
+          Case{3, "failed", 1, false}, Case{0, "menu", 1, true}}) {
         manager.TriggerMusic(c.id);
         t_.Step();
         ASSERT_NE(music.clip(), nullptr);
@@ -202,7 +206,9 @@ TEST_F(SoundManager, RandomPicksCoverTheListAndMissingEntriesPlayNothing) {
     auto& manager = AddManager();
     for (int i = 0; i < 60; ++i) manager.TriggerHumanDeathSFX();
     const auto names = HeardClips();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "death0") + std::count(names.begin(), names.end(), "death1"), 60);
+    EXPECT_EQ(
+        std::count(names.begin(), names.end(), "death0") + std::count(names.begin(), names.end(), "death1"),
+        60);
     EXPECT_GT(std::count(names.begin(), names.end(), "death1"), 15);
     EXPECT_GT(std::count(names.begin(), names.end(), "death0"), 15);
 
