@@ -41,7 +41,6 @@ WAVES = {
     "saw": lambda p: 2.0 * p - 1.0,
     "square": lambda p: 1.0 if p < 0.5 else -1.0,
     "pulse": lambda p: 1.0 if p < 0.25 else -1.0,
-    "triangle": lambda p: 4.0 * p - 1.0 if p < 0.5 else 3.0 - 4.0 * p,
 }
 
 

@@ -32,9 +32,8 @@ def snare(rng):
     return mix((rattle, 0.9), (sizzle, 0.4), (tone, 0.6))
 
 
-def hat(rng, open_=False):
-    n = 0.25 if open_ else 0.06
-    return shape(highpass(noise(n, rng), 7500), env_decay(n, 0.09 if open_ else 0.018, attack=0.0005))
+def hat(rng):
+    return shape(highpass(noise(0.06, rng), 7500), env_decay(0.06, 0.018, attack=0.0005))
 
 
 def crash(rng):
