@@ -26,21 +26,40 @@ def noise(seconds, rng):
 
 
 def osc(seconds, freq, shape="sine", phase=0.0):
-    """An oscillator; `freq` is a number or a function of time in seconds."""
+    """An oscillator; `freq` is a number or a function of time in seconds. Saw and square
+    corners are smoothed (poly-BLEP), so high notes do not alias into harsh tones."""
     out = []
     step = 1.0 / RATE
+    wave_at = WAVES[shape]
     for i in range(frames(seconds)):
         f = freq(i * step) if callable(freq) else freq
-        phase = (phase + f * step) % 1.0
-        out.append(WAVES[shape](phase))
+        dt = f * step
+        phase = (phase + dt) % 1.0
+        out.append(wave_at(phase, dt))
     return out
 
 
+def _blep(p, dt):
+    """Correction of a unit step at phase 0 for the samples either side of it."""
+    if p < dt:
+        x = p / dt
+        return x + x - x * x - 1.0
+    if p > 1.0 - dt:
+        x = (p - 1.0) / dt
+        return x * x + x + x + 1.0
+    return 0.0
+
+
+def _square(p, dt, width):
+    naive = 1.0 if p < width else -1.0
+    return naive + _blep(p, dt) - _blep((p - width) % 1.0, dt)
+
+
 WAVES = {
-    "sine": lambda p: math.sin(TAU * p),
-    "saw": lambda p: 2.0 * p - 1.0,
-    "square": lambda p: 1.0 if p < 0.5 else -1.0,
-    "pulse": lambda p: 1.0 if p < 0.25 else -1.0,
+    "sine": lambda p, dt: math.sin(TAU * p),
+    "saw": lambda p, dt: 2.0 * p - 1.0 - _blep(p, dt),
+    "square": lambda p, dt: _square(p, dt, 0.5),
+    "pulse": lambda p, dt: _square(p, dt, 0.25),
 }
 
 
