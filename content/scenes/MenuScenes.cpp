@@ -1,5 +1,6 @@
 #include "content/scenes/MenuScenes.h"
 
+#include "content/SoundSet.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,7 @@ void AddPersistence() {
     auto& data = holder.AddComponent<MMDataPersistenceHolderScript>();
     data.episodeSceneName = {"Episode1Yard", "Episode2Docks", "Episode3Town", "Episode4Base", "Episode5Peak"};
     engine::GameObject::Create("PlayerPrefsManager").AddComponent<PlayerPrefsManager>();
+    AddSoundManager();
 }
 
 void BuildSplash(engine::Scene&) {

@@ -6,7 +6,8 @@ class Scene;
 
 namespace content {
 
-/// The survivors every front-end scene carries: the data holder and the first-run initialiser.
+/// The survivors every front-end scene carries: the data holder, the first-run initialiser and the
+/// sound manager.
 void AddPersistence();
 void BuildSplash(engine::Scene& scene);
 void BuildMainMenu(engine::Scene& scene);
