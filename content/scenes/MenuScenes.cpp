@@ -1,5 +1,6 @@
 #include "content/scenes/MenuScenes.h"
 
+#include "content/SoundSet.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +24,7 @@ void AddPersistence() {
     data.episodeSceneName = EpisodeSceneNames();
     data.DesignLevel(kMissionRecords);  // every mission draws its enemy total
     engine::GameObject::Create("PlayerPrefsManager").AddComponent<PlayerPrefsManager>();
+    AddSoundManager();
 }
 
 void BuildSplash(engine::Scene&) {

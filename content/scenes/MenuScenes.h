@@ -14,7 +14,8 @@ inline constexpr int kMissionRecords = 100;
 
 /// The scene of each episode, by episode index.
 const std::vector<std::string>& EpisodeSceneNames();
-/// The survivors every front-end scene carries: the data holder and the first-run initialiser.
+/// The survivors every front-end scene carries: the data holder, the first-run initialiser and the
+/// sound manager.
 void AddPersistence();
 void BuildSplash(engine::Scene& scene);
 void BuildMainMenu(engine::Scene& scene);

@@ -1,20 +1,151 @@
 #include "game/audio/SoundManagerScript.h"
 
-#include "engine/core/Random.h"
+#include <iterator>
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/persistence/PrefKeys.h"
+#include "game/persistence/playerprefz.h"
 
 SoundManagerScript* SoundManagerScript::Instance = nullptr;
+std::function<bool()> SoundManagerScript::IsHeadshotBannerShowing;
+
+namespace {
+
+struct Track {
+    SoundManagerScript::Clip SoundManagerScript::*clip;
+    float volume;
+    bool loop;
+};
+
+/// Music ids 0 to 3.
+constexpr Track kTracks[] = {
+    {&SoundManagerScript::mainMenuMusic, 1.0f, true},
+    {&SoundManagerScript::gameplayMusic, 0.25f, true},
+    {&SoundManagerScript::gameplayCompletedMusic, 1.0f, false},
+    {&SoundManagerScript::gameplayFailedMusic, 1.0f, false},
+};
+constexpr int kGameplayTrack = 1;
+constexpr int kBarks = 10;
+
+}  // namespace
 
 void SoundManagerScript::Awake() {
-    if (!Instance) Instance = this;
+    if (Instance) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    Instance = this;
+    if (engine::PlayerPrefs::GetInt(keys::once, 0) == 0) WriteFirstLaunchDefaults();
+    if (engine::PlayerPrefs::GetInt(keys::isMusic, 0) == 0) isMusic = false;
+    if (engine::PlayerPrefs::GetInt(keys::isSound, 0) == 0) isSound = false;
 }
 
 void SoundManagerScript::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
+void SoundManagerScript::WriteFirstLaunchDefaults() {
+    engine::PlayerPrefs::SetInt(keys::isMusic, 1);
+    engine::PlayerPrefs::SetInt(keys::isSound, 1);
+    engine::PlayerPrefs::SetInt(keys::isAutoFire, 1);
+    engine::PlayerPrefs::SetInt(keys::once, 1);
+}
+
+void SoundManagerScript::TriggerMusic(int musicID) {
+    engine::AudioSource* music = musicSource.get();
+    if (!music) return;
+    music->Stop();
+    if (musicID < 0 || musicID >= static_cast<int>(std::size(kTracks))) return;
+    const Track& track = kTracks[musicID];
+    music->SetClip(this->*track.clip);
+    music->SetVolume(track.volume);
+    music->Play();
+    music->SetLoop(track.loop);
+    if (musicID == kGameplayTrack) StartCoroutine(BarkRoutine());
+}
+
+engine::Routine SoundManagerScript::BarkRoutine() {
+    co_await engine::WaitForSeconds(5);
+    for (int bark = 0; bark < kBarks; ++bark) {
+        TriggerDogSFX();
+        co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(10, 25)));
+    }
+}
+
+void SoundManagerScript::PlayClip(const Clip& clip, float volume) {
+    engine::AudioSource* source = soundSource.get();
+    if (isSound && source) source->PlayOneShot(clip, volume);
+}
+
+void SoundManagerScript::PlayEntry(const ClipList& list, int index, float volume) {
+    if (index >= 0 && index < static_cast<int>(list.size())) PlayClip(list[index], volume);
+}
+
+void SoundManagerScript::PlayRandom(const ClipList& list, float volume) {
+    if (isSound && !list.empty())
+        PlayClip(list[engine::Random::Range(0, static_cast<int>(list.size()))], volume);
+}
+
+void SoundManagerScript::TriggerBtnSFX(int sfxID) {
+    PlayEntry(btnClickSFX, sfxID);
+}
+
 void SoundManagerScript::TriggerCoinSFX() {
-    engine::AudioSource* source = sfxSource.get();
+    engine::AudioSource* source = soundSource.get();
     if (!source || !coinsSFX) return;
-    source->SetPitch(engine::Random::Range(0.7f, 1.0f));
-    source->PlayOneShot(coinsSFX);
+    source->PlayOneShot(coinsSFX, engine::Random::Range(0.7f, 1.0f));
+}
+
+void SoundManagerScript::TriggerOtherSFX(int id) {
+    PlayEntry(otherSFX, id);
+}
+
+void SoundManagerScript::TriggerImmortalSFX(int id) {
+    PlayEntry(immortalSFX, id);
+}
+
+void SoundManagerScript::TriggerSFX(const Clip& clip) {
+    PlayClip(clip);
+}
+
+void SoundManagerScript::TriggerATStartVO() {
+    PlayRandom(atStart);
+}
+
+void SoundManagerScript::TriggerAtEnemyKillVO() {
+    if (!IsHeadshotBannerShowing || IsHeadshotBannerShowing()) return;
+    PlayRandom(atEnemyKill, engine::Random::Range(0.3f, 0.8f));
+}
+
+void SoundManagerScript::TriggerHumanDeathSFX() {
+    PlayRandom(deathSFX);
+}
+
+void SoundManagerScript::TriggerAtReloadingVO() {
+    PlayRandom(atReloading);
+}
+
+void SoundManagerScript::TriggerAtGrenadeThrowVO() {
+    PlayRandom(atGrenade);
+}
+
+void SoundManagerScript::TriggerHeadshot() {
+    PlayRandom(atHeadshots);
+}
+
+void SoundManagerScript::TriggerAtMissionComplteVO() {
+    PlayRandom(atMissionComlpete);
+}
+
+void SoundManagerScript::TriggerAtMissionFailedVO() {
+    PlayRandom(atMissionFailed);
+}
+
+void SoundManagerScript::TriggerDogSFX() {
+    const engine::AudioSource* source = soundSource.get();
+    if (!source || source->isPlaying()) return;
+    if (engine::SceneManager::GetActiveScene().name() == playerprefz::SCN_MainMenu) return;
+    PlayRandom(animalSFX, engine::Random::Range(0.3f, 0.7f));
 }

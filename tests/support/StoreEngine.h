@@ -7,7 +7,9 @@ namespace vask::test {
 
 class StoreEngine : public TestEngine {
 public:
-    StoreEngine() { prefs_ = &engine().AddKit<engine::Prefs>(engine::Prefs::OpenInMemory()); }
+    explicit StoreEngine(double frameDelta = 1.0 / 60.0) : TestEngine(frameDelta) {
+        prefs_ = &engine().AddKit<engine::Prefs>(engine::Prefs::OpenInMemory());
+    }
     engine::Prefs& prefs() { return *prefs_; }
 
 private:

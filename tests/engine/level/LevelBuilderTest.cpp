@@ -16,7 +16,9 @@ namespace {
 
 /// The shipped test arena built into a headless engine with physics, navigation and a renderer.
 struct ArenaRig {
-    std::filesystem::path cache = std::filesystem::temp_directory_path() / "vask-level-builder-test";
+    // One folder per test: CTest runs the tests of this file in parallel processes.
+    std::filesystem::path cache = std::filesystem::temp_directory_path() /
+                                  ("vask-level-builder-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     TestEngine t;
     engine::BuiltLevel level;
     ArenaRig() {

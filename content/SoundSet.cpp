@@ -1,0 +1,121 @@
+#include "content/SoundSet.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "content/ShippedLevels.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/audio/SoundManagerScript.h"
+
+namespace content {
+
+namespace {
+
+using Clip = SoundManagerScript::Clip;
+using ClipList = SoundManagerScript::ClipList;
+
+struct ClipField {
+    const char* name;
+    Clip SoundManagerScript::*clip;
+};
+struct ListField {
+    const char* name;
+    ClipList SoundManagerScript::*list;
+};
+
+constexpr ClipField kClipFields[] = {
+    {"mainMenuMusic", &SoundManagerScript::mainMenuMusic},
+    {"gameplayMusic", &SoundManagerScript::gameplayMusic},
+    {"gameplayCompletedMusic", &SoundManagerScript::gameplayCompletedMusic},
+    {"gameplayFailedMusic", &SoundManagerScript::gameplayFailedMusic},
+    {"coinsSFX", &SoundManagerScript::coinsSFX},
+};
+constexpr ListField kListFields[] = {
+    {"deathSFX", &SoundManagerScript::deathSFX},
+    {"immortalSFX", &SoundManagerScript::immortalSFX},
+    {"btnClickSFX", &SoundManagerScript::btnClickSFX},
+    {"otherSFX", &SoundManagerScript::otherSFX},
+    {"atStart", &SoundManagerScript::atStart},
+    {"atMissionComlpete", &SoundManagerScript::atMissionComlpete},
+    {"atMissionFailed", &SoundManagerScript::atMissionFailed},
+    {"atEnemyKill", &SoundManagerScript::atEnemyKill},
+    {"atReloading", &SoundManagerScript::atReloading},
+    {"atGrenade", &SoundManagerScript::atGrenade},
+    {"atHeadshots", &SoundManagerScript::atHeadshots},
+    {"animalSFX", &SoundManagerScript::animalSFX},
+};
+
+[[noreturn]] void Stop(const std::string& what) {
+    std::fprintf(stderr, "vaskstrike: %s\n", what.c_str());
+    std::exit(1);
+}
+
+/// The manifest of the set; read once per run, it does not change while the game runs.
+const nlohmann::json& Manifest() {
+    static const nlohmann::json manifest = [] {
+        const std::string path = SoundsDirectory() + "/soundset.json";
+        std::ifstream file(path);
+        auto json = nlohmann::json::parse(file, nullptr, false);
+        if (!json.is_object()) Stop(path + ": not a JSON object of sound manager fields");
+        return json;
+    }();
+    return manifest;
+}
+
+/// The manifest's entry for `field`: one file name, or a non-empty list of them.
+const nlohmann::json& Entry(const char* field, bool list) {
+    const auto& manifest = Manifest();
+    const auto it = manifest.find(field);
+    const bool ok = it != manifest.end() && (list ? it->is_array() && !it->empty() : it->is_string());
+    if (!ok)
+        Stop("soundset.json: \"" + std::string(field) + "\" must be " +
+             (list ? "a non-empty list of file names" : "a file name"));
+    return *it;
+}
+
+Clip LoadEntry(const char* field, const nlohmann::json& name) {
+    if (!name.is_string())
+        Stop("soundset.json: \"" + std::string(field) + "\" holds a value that is not a file name");
+    return LoadSound(name.get<std::string>());
+}
+
+engine::AudioSource& AddSource(engine::GameObject& parent, const char* name) {
+    auto& source = engine::GameObject::Create(name, &parent.transform()).AddComponent<engine::AudioSource>();
+    source.SetSpatialBlend(0);
+    return source;
+}
+
+}  // namespace
+
+std::string SoundsDirectory() {
+    return AssetsDirectory() + "/sounds";
+}
+
+std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& path) {
+    static std::map<std::string, std::weak_ptr<const engine::AudioClip>> loaded;
+    auto& slot = loaded[path];
+    if (auto clip = slot.lock()) return clip;
+    auto clip = engine::AudioClip::Load(SoundsDirectory() + "/" + path);
+    if (!clip) Stop("sound '" + path + "' cannot be loaded from " + SoundsDirectory());
+    slot = clip;
+    return clip;
+}
+
+SoundManagerScript& AddSoundManager() {
+    auto& root = engine::GameObject::Create("SoundManager");
+    auto& manager = root.AddComponent<SoundManagerScript>();
+    manager.musicSource = &AddSource(root, "Music");
+    manager.soundSource = &AddSource(root, "Effects");
+    for (const ClipField& f : kClipFields) manager.*f.clip = LoadEntry(f.name, Entry(f.name, false));
+    for (const ListField& f : kListFields) {
+        for (const auto& name : Entry(f.name, true)) (manager.*f.list).push_back(LoadEntry(f.name, name));
+    }
+    return manager;
+}
+
+}  // namespace content

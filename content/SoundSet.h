@@ -1,0 +1,22 @@
+#pragma once
+// The generated sound set of assets/sounds and the sound manager object built from it.
+#include <memory>
+#include <string>
+
+namespace engine {
+class AudioClip;
+}
+class SoundManagerScript;
+
+namespace content {
+
+/// The folder of the sound set under AssetsDirectory().
+std::string SoundsDirectory();
+/// A sound of the set by its path under the sounds folder ("weapons/shot_rifle.wav"). Clips are
+/// shared while anything holds them. A missing or broken file stops the game with one line.
+std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& path);
+/// The sound manager with its music and effects sources (both 2D) and every clip that
+/// soundset.json names for its fields. It survives scene loads; a later copy removes itself.
+SoundManagerScript& AddSoundManager();
+
+}  // namespace content

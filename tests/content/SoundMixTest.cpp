@@ -1,0 +1,132 @@
+// A short firefight as a player hears it, rendered through OpenAL's loopback device into a WAV
+// file (kept under the temporary directory for listening): gameplay music, the player's footsteps
+// and rifle, a bot's pistol and an explosion off to one side, kill and reload voice lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "StoreEngine.h"
+#include "content/SoundSet.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenALAudio.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/audio/SoundManagerScript.h"
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr float kSeconds = 9;
+
+struct Cue {
+    float at;
+    std::function<void()> play;
+};
+
+engine::AudioSource& AddSpeaker(const char* name, glm::vec3 position, float spatialBlend) {
+    auto& object = engine::GameObject::Create(name);
+    object.transform().SetPosition(position);
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.SetSpatialBlend(spatialBlend);
+    source.SetMinDistance(2);
+    return source;
+}
+
+void Shot(engine::AudioSource& gun, const char* clip) {
+    gun.SetPitch(0.9f + 0.1f * engine::Random::value());
+    gun.PlayOneShot(content::LoadSound(clip));
+}
+
+/// The script of the firefight, second by second.
+std::vector<Cue> Firefight(SoundManagerScript& sound, engine::AudioSource& steps, engine::AudioSource& rifle,
+                           engine::AudioSource& bot, engine::AudioSource& blast) {
+    std::vector<Cue> cues = {
+        {0.0f, [&] { sound.TriggerMusic(1); }},
+        {0.2f, [&] { sound.TriggerATStartVO(); }},
+        {0.3f, [&] { steps.Play(); }},
+        {2.6f, [&] { steps.Stop(); }},
+        {3.6f, [&] { sound.TriggerHumanDeathSFX(); }},
+        {3.7f, [&] { sound.TriggerAtEnemyKillVO(); }},
+        {3.9f, [&] { sound.TriggerOtherSFX(0); }},
+        {4.8f, [&] { rifle.PlayOneShot(content::LoadSound("weapons/reload.wav")); }},
+        {4.8f, [&] { sound.TriggerAtReloadingVO(); }},
+        {6.3f, [&] { sound.TriggerAtGrenadeThrowVO(); }},
+        {7.4f, [&] { blast.PlayOneShot(content::LoadSound("weapons/explosion.wav")); }},
+        {8.0f, [&] { sound.TriggerHeadshot(); }},
+    };
+    for (int i = 0; i < 12; ++i)
+        cues.push_back({2.0f + 0.1f * i, [&] { Shot(rifle, "weapons/shot_rifle.wav"); }});
+    for (int i = 0; i < 5; ++i)
+        cues.push_back({1.2f + 0.45f * i, [&] { Shot(bot, "weapons/shot_pistol.wav"); }});
+    return cues;
+}
+
+/// RMS in dBFS of each whole second of channel `channel` of an interleaved stereo clip.
+std::vector<float> RmsPerSecond(const engine::AudioClip& clip) {
+    std::vector<float> levels;
+    const auto s = clip.samples();
+    for (std::size_t start = 0; start + kRate <= clip.frames(); start += kRate) {
+        double sum = 0;
+        for (std::size_t f = start; f < start + kRate; ++f)
+            for (int c = 0; c < 2; ++c) sum += std::pow(s[f * 2 + c] / 32768.0, 2);
+        levels.push_back(static_cast<float>(10 * std::log10(sum / (2.0 * kRate) + 1e-12)));
+    }
+    return levels;
+}
+
+TEST(SoundMix, AFirefightHasMusicShotsStepsAndVoicesAndNothingClips) {
+    vask::test::StoreEngine t;
+    const auto dir = std::filesystem::temp_directory_path() / "vask_sound_mix";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "firefight.wav").string();
+    auto kit = engine::OpenALAudio::CreateLoopback(path, kRate);
+    if (!kit) GTEST_SKIP() << "OpenAL loopback rendering is not available on this machine";
+    engine::OpenALAudio& audio = *kit;
+    t.engine().AddKit<engine::Audio>(std::move(kit));
+
+    SoundManagerScript& sound = content::AddSoundManager();
+    SoundManagerScript::IsHeadshotBannerShowing = [] { return false; };
+    engine::AudioSource& steps = AddSpeaker("Player", {0, 0, 0}, 0);
+    steps.gameObject().AddComponent<engine::AudioListener>();
+    steps.SetClip(content::LoadSound("player/footsteps_run_concrete.wav"));
+    steps.SetLoop(true);
+    engine::AudioSource& rifle = AddSpeaker("Rifle", {0, 0, 0}, 0);
+    engine::AudioSource& bot = AddSpeaker("Bot", {6, 0, 12}, 1);
+    engine::AudioSource& blast = AddSpeaker("Grenade", {-9, 0, 7}, 1);
+    blast.SetMinDistance(8);  // an explosion carries
+    auto cues = Firefight(sound, steps, rifle, bot, blast);
+    std::sort(cues.begin(), cues.end(), [](const Cue& a, const Cue& b) { return a.at < b.at; });
+
+    std::size_t next = 0;
+    while (engine::Time::unscaledTime() < kSeconds) {
+        for (; next < cues.size() && cues[next].at <= engine::Time::unscaledTime(); ++next) cues[next].play();
+        t.Step();
+    }
+    audio.FinishRecording();
+    SoundManagerScript::IsHeadshotBannerShowing = nullptr;
+
+    const auto mix = engine::AudioClip::Load(path);
+    ASSERT_NE(mix, nullptr);
+    int peak = 0;
+    for (std::int16_t s : mix->samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    const auto levels = RmsPerSecond(*mix);
+    ASSERT_EQ(levels.size(), static_cast<std::size_t>(kSeconds));
+    std::string report;
+    for (float l : levels) report += std::to_string(static_cast<int>(std::lround(l))) + " ";
+    RecordProperty("rms_per_second", report);
+    std::printf("mix %s: peak %.1f dBFS, rms per second %s\n", path.c_str(), 20 * std::log10(peak / 32768.0),
+                report.c_str());
+    EXPECT_LE(peak, 29204) << "the mix reaches -1 dBFS";
+    const float bed = *std::min_element(levels.begin(), levels.end());
+    EXPECT_GT(bed, -30) << "the music bed is heard all through";
+    EXPECT_GT(levels[2], bed + 4) << "the rifle burst stands out of the bed";
+}
+
+}  // namespace

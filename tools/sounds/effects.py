@@ -1,0 +1,282 @@
+"""Weapon, body, surface and interface sounds, each built from layers: a transient, a body of
+filtered noise, a low thump, ringing modes and a short room tail."""
+
+from dataclasses import dataclass
+
+import dsp
+from dsp import bandpass, env_adsr, env_decay, highpass, lowpass, mix, modes, noise, osc, shape, sweep
+
+
+# --- weapons ---------------------------------------------------------------------------------
+
+@dataclass
+class Shot:
+    length: float        # seconds of the whole clip
+    body_decay: float    # seconds of the noise body
+    bright: float        # cutoff of the body at the start (Hz), falling to `dark`
+    dark: float
+    thump: tuple         # (start Hz, end Hz, decay s, gain)
+    tail: float          # decay of the room tail (s)
+    tail_gain: float
+    crack: float = 0.6   # gain of the supersonic crack
+    mech: float = 0.0    # gain of the action's clack after the shot
+
+
+SHOTS = {
+    "pistol": Shot(0.45, 0.05, 5000, 900, (160, 60, 0.05, 0.7), 0.12, 0.25, crack=0.5, mech=0.25),
+    "shotgun": Shot(0.8, 0.14, 3500, 350, (95, 38, 0.12, 1.0), 0.22, 0.35, crack=0.4),
+    "rifle": Shot(0.5, 0.06, 7000, 1300, (120, 50, 0.06, 0.8), 0.14, 0.28, crack=0.8, mech=0.15),
+    "sniper": Shot(1.3, 0.12, 8000, 500, (75, 32, 0.16, 1.0), 0.35, 0.4, crack=1.0, mech=0.1),
+    "minigun": Shot(0.16, 0.025, 6000, 1800, (140, 70, 0.025, 0.6), 0.04, 0.2, crack=0.5),
+}
+
+
+def gunshot(name):
+    p = SHOTS[name]
+    rng = dsp.seeded(name)
+    crack = shape(highpass(noise(0.012, rng), 2500), env_decay(0.012, 0.003, attack=0.0005))
+    body = shape(lowpass(noise(p.length, rng), sweep(p.bright, p.dark, p.body_decay * 3), q=0.9),
+                 env_decay(p.length, p.body_decay, attack=0.001))
+    f0, f1, decay, gain = p.thump
+    thump = shape(osc(p.length, sweep(f0, f1, decay * 2)), env_decay(p.length, decay, attack=0.001))
+    tail = shape(bandpass(noise(p.length, rng), 900, q=0.5), env_decay(p.length, p.tail, attack=0.03))
+    layers = [(crack, 1.5 * p.crack), (body, 1.8), (thump, 0.5 * gain), (tail, p.tail_gain)]
+    if p.mech:
+        clack = dsp.Canvas(p.length)
+        clack.place(metal_click(rng, 2600), 0.07)
+        clack.place(metal_click(rng, 1900), 0.11, 0.7)
+        layers.append((clack.data, p.mech))
+    out = mix(*layers)
+    if name == "sniper":
+        out = dsp.echo(out, 0.23, 0.35, 0.35)
+    return dsp.fade(dsp.saturate(out, 1.6), fade_out=0.05)
+
+
+def metal_click(rng, freq):
+    """A small steel part snapping into place."""
+    tick = shape(highpass(noise(0.004, rng), 3000), env_decay(0.004, 0.001))
+    ring = modes(0.06, [(freq, 0.5, 0.012), (freq * 2.43, 0.3, 0.008), (freq * 3.9, 0.2, 0.005)], rng)
+    return mix((tick, 1.0), (ring, 1.0))
+
+
+def rocket_launch():
+    rng = dsp.seeded("rocket")
+    n = 1.3
+    pop = shape(osc(n, sweep(120, 40, 0.1)), env_decay(n, 0.06))
+    blast = shape(lowpass(noise(n, rng), sweep(4000, 700, 0.2)), env_decay(n, 0.05))
+    whoosh = shape(bandpass(noise(n, rng), sweep(350, 2600, 1.0), q=1.4), env_adsr(n, 0.08, 0.3, 0.6, 0.8))
+    hiss = shape(highpass(noise(n, rng), 5000), env_adsr(n, 0.05, 0.2, 0.4, 0.9))
+    return dsp.fade(dsp.saturate(mix((pop, 0.9), (blast, 0.8), (whoosh, 1.4), (hiss, 0.25)), 1.4),
+                    fade_out=0.3)
+
+
+def explosion():
+    rng = dsp.seeded("explosion")
+    n = 2.0
+    boom = shape(lowpass(noise(n, rng), sweep(3500, 120, 1.2), q=1.0), env_decay(n, 0.45, attack=0.004))
+    sub = shape(osc(n, sweep(70, 24, 0.6)), env_decay(n, 0.35, attack=0.003))
+    crack = shape(highpass(noise(0.03, rng), 1500), env_decay(0.03, 0.008))
+    debris = dsp.Canvas(n)
+    for _ in range(40):
+        at = 0.05 + rng.random() ** 2 * 1.2
+        grit = shape(bandpass(noise(0.03, rng), rng.uniform(1500, 5000), q=3), env_decay(0.03, 0.006))
+        debris.place(grit, at, rng.uniform(0.1, 0.4) * (1.3 - at))
+    out = mix((boom, 2.0), (sub, 0.5), (crack, 1.0), (debris.data, 0.6))
+    return dsp.fade(dsp.saturate(dsp.reverb(out, size=1.4, mix=0.2), 1.8), fade_out=0.5)
+
+
+def reload():
+    rng = dsp.seeded("reload")
+    c = dsp.Canvas(1.15)
+    c.place(metal_click(rng, 2200), 0.02)                                        # magazine catch
+    c.place(shape(bandpass(noise(0.18, rng), 1400, q=0.8), env_adsr(0.18, 0.02, 0.05, 0.5, 0.1)), 0.06, 0.35)
+    c.place(cloth(rng, 0.2), 0.3, 0.4)                                           # hand to pouch
+    c.place(thud(rng, 0.08, 180), 0.58, 0.5)                                     # magazine seats
+    c.place(metal_click(rng, 2800), 0.6)
+    c.place(shape(bandpass(noise(0.09, rng), 2000, q=1.0), env_decay(0.09, 0.03)), 0.86, 0.5)  # bolt back
+    c.place(metal_click(rng, 1700), 0.95, 1.2)                                   # bolt home
+    return dsp.fade(c.data, fade_out=0.05)
+
+
+def empty_click():
+    rng = dsp.seeded("empty")
+    return dsp.fade(mix((metal_click(rng, 3200), 1.0), (thud(rng, 0.03, 400), 0.3)) + [0.0] * dsp.frames(0.05),
+                    fade_out=0.02)
+
+
+def weapon_switch():
+    rng = dsp.seeded("switch")
+    c = dsp.Canvas(0.5)
+    c.place(cloth(rng, 0.25), 0.0, 0.6)
+    c.place(metal_click(rng, 1500), 0.2)
+    c.place(metal_click(rng, 2300), 0.27, 0.8)
+    return dsp.fade(c.data, fade_out=0.05)
+
+
+# --- bodies and surfaces ---------------------------------------------------------------------
+
+def cloth(rng, seconds):
+    """Fabric and gear rustling."""
+    return shape(bandpass(noise(seconds, rng), 2500, q=0.6), env_adsr(seconds, seconds * 0.3, 0.05, 0.6, seconds * 0.5))
+
+
+def thud(rng, seconds, freq):
+    """A dull low knock."""
+    knock = shape(osc(seconds, sweep(freq * 1.5, freq, 0.03)), env_decay(seconds, seconds / 4))
+    dirt = shape(lowpass(noise(seconds, rng), 700), env_decay(seconds, seconds / 6))
+    return mix((knock, 0.8), (dirt, 0.6))
+
+
+def step(surface, rng, softness):
+    """One footfall: heel then toe; `softness` 0 (running) .. 1 (creeping) darkens and quietens."""
+    bright = 3000 - 1800 * softness
+    heel = shape(lowpass(noise(0.09, rng), bright * rng.uniform(0.8, 1.2)), env_decay(0.09, 0.018))
+    grit = shape(highpass(noise(0.05, rng), 4000), env_decay(0.05, 0.008))
+    body = thud(rng, 0.1, 80 * rng.uniform(0.9, 1.1))
+    layers = [(heel, 0.8), (grit, 0.25 * (1 - softness)), (body, 0.6)]
+    if surface == "metal":
+        f = rng.uniform(480, 560)
+        layers.append((modes(0.25, [(f, 0.4, 0.09), (f * 2.7, 0.25, 0.05), (f * 4.6, 0.15, 0.03)], rng), 0.7))
+    elif surface == "wood":
+        f = rng.uniform(170, 200)
+        layers.append((modes(0.12, [(f, 0.6, 0.04), (f * 2.3, 0.3, 0.025)], rng), 0.9))
+        layers[1] = (grit, 0.05)
+    toe = dsp.Canvas(0.3)
+    toe.place(mix(*layers), 0.0)
+    toe.place(shape(lowpass(noise(0.05, rng), bright), env_decay(0.05, 0.01)), 0.045, 0.45)
+    return toe.data
+
+
+GAITS = {"walk": (0.5, 0.35, 0.8), "run": (0.32, 0.0, 1.0), "crouch": (0.75, 1.0, 0.5)}
+
+
+def footsteps(gait, surface):
+    """A seamless loop of four footfalls with small differences between them."""
+    interval, softness, gain = GAITS[gait]
+    rng = dsp.seeded(gait + surface)
+    c = dsp.Canvas(interval * 4, wrap=True)
+    for i in range(4):
+        c.place(step(surface, rng, softness), i * interval + rng.uniform(0, 0.015), gain * rng.uniform(0.8, 1.0))
+        if gait != "crouch":
+            c.place(cloth(rng, interval * 0.6), i * interval + 0.05, 0.12 * gain)
+    return c.data
+
+
+def jump():
+    rng = dsp.seeded("jump")
+    c = dsp.Canvas(0.4)
+    c.place(step("concrete", rng, 0.2), 0.0, 0.8)
+    c.place(cloth(rng, 0.3), 0.03, 0.5)
+    return dsp.fade(c.data, fade_out=0.05)
+
+
+def land():
+    rng = dsp.seeded("land")
+    c = dsp.Canvas(0.5)
+    c.place(thud(rng, 0.25, 60), 0.0, 1.0)
+    c.place(step("concrete", rng, 0.0), 0.0, 0.9)
+    c.place(step("concrete", rng, 0.2), 0.06, 0.6)
+    c.place(cloth(rng, 0.25), 0.02, 0.4)
+    c.place(metal_click(rng, 1300), 0.09, 0.3)                                   # gear rattles
+    return dsp.fade(c.data, fade_out=0.05)
+
+
+def body_fall():
+    """A soldier hitting the ground with his kit."""
+    rng = dsp.seeded("bodyfall")
+    c = dsp.Canvas(0.8)
+    c.place(thud(rng, 0.3, 55), 0.0, 1.0)
+    c.place(thud(rng, 0.2, 75), 0.14, 0.7)
+    c.place(cloth(rng, 0.35), 0.0, 0.5)
+    c.place(metal_click(rng, 1100), 0.16, 0.45)
+    c.place(metal_click(rng, 1600), 0.24, 0.3)
+    return dsp.fade(c.data, fade_out=0.1)
+
+
+def impact(surface):
+    """A bullet striking a surface tag."""
+    rng = dsp.seeded("impact" + surface)
+    n = 0.45
+    hit = shape(highpass(noise(0.01, rng), 2000), env_decay(0.01, 0.002))
+    if surface == "concrete":
+        chips = shape(bandpass(noise(n, rng), 2500, q=0.7), env_decay(n, 0.03))
+        dust = shape(lowpass(noise(n, rng), 900), env_decay(n, 0.08))
+        out = mix((hit, 1.0), (chips, 0.9), (dust, 0.5))
+    elif surface == "metal":
+        f = rng.uniform(1800, 2200)
+        ping = modes(n, [(f, 0.6, 0.12), (f * 1.51, 0.4, 0.09), (f * 2.76, 0.3, 0.05), (f * 4.1, 0.2, 0.03)], rng)
+        whine = shape(osc(n, sweep(3800, 1500, n)), env_adsr(n, 0.02, 0.1, 0.3, 0.25))
+        out = mix((hit, 1.0), (ping, 0.9), (whine, 0.12))
+    elif surface == "wood":
+        knock = modes(0.15, [(420, 0.6, 0.03), (950, 0.4, 0.02), (1900, 0.2, 0.012)], rng)
+        splinter = shape(bandpass(noise(n, rng), 3500, q=1.5), env_decay(n, 0.02))
+        out = mix((hit, 0.6), (knock, 1.0), (splinter, 0.5), (thud(rng, 0.1, 150), 0.4))
+    elif surface == "glass":
+        c = dsp.Canvas(n)
+        c.place(hit, 0.0)
+        for _ in range(28):
+            f = rng.uniform(3000, 8000)
+            c.place(modes(0.08, [(f, 1.0, 0.015), (f * 1.7, 0.5, 0.01)], rng), rng.random() ** 1.5 * 0.3,
+                    rng.uniform(0.1, 0.35))
+        out = mix((c.data, 1.0), (shape(highpass(noise(n, rng), 3000), env_decay(n, 0.05)), 0.4))
+    else:  # water
+        splash = shape(bandpass(noise(n, rng), sweep(2500, 500, n), q=0.8), env_adsr(n, 0.005, 0.06, 0.3, 0.3))
+        c = dsp.Canvas(n)
+        for _ in range(5):
+            f = rng.uniform(400, 900)
+            c.place(shape(osc(0.04, sweep(f, f * 2.2, 0.04)), env_decay(0.04, 0.012)), rng.uniform(0.02, 0.25),
+                    rng.uniform(0.2, 0.45))
+        out = mix((hit, 0.3), (splash, 1.0), (c.data, 1.0))
+    return dsp.fade(out, fade_out=0.05)
+
+
+# --- interface -------------------------------------------------------------------------------
+
+def chime(freqs, seconds, decay, spacing=0.0):
+    """Bell-like tones, one after another by `spacing` seconds."""
+    rng = dsp.seeded("chime%d" % len(freqs))
+    c = dsp.Canvas(seconds)
+    for i, f in enumerate(freqs):
+        c.place(modes(seconds, [(f, 0.6, decay), (f * 2.0, 0.25, decay * 0.6), (f * 2.76, 0.15, decay * 0.3)], rng),
+                i * spacing)
+    return dsp.fade(c.data, fade_out=0.02)
+
+
+def coin():
+    return chime([1975.5, 2637.0], 0.16, 0.05, spacing=0.045)
+
+
+def click(index):
+    """Button clicks by index: 0 soft tick, 1 low tock, 2 weapon-rack clack, 3 confirm blip,
+    4 reward sparkle."""
+    rng = dsp.seeded("click%d" % index)
+    if index == 0:
+        return mix((shape(highpass(noise(0.04, rng), 3000), env_decay(0.04, 0.004)), 0.6),
+                   (modes(0.04, [(2400, 0.5, 0.008)], rng), 0.7))
+    if index == 1:
+        return mix((modes(0.08, [(700, 0.6, 0.018), (1450, 0.3, 0.01)], rng), 1.0),
+                   (shape(lowpass(noise(0.05, rng), 2000), env_decay(0.05, 0.006)), 0.4))
+    if index == 2:
+        return mix((metal_click(rng, 1800), 1.0), (thud(rng, 0.06, 220), 0.5))
+    if index == 3:
+        return chime([1318.5, 1760.0], 0.14, 0.035, spacing=0.05)
+    return chime([1568.0, 1975.5, 2349.3, 3136.0], 0.45, 0.08, spacing=0.06)
+
+
+def stinger(kind):
+    """Screen sounds: 0 the mission briefing opens, 1 mission complete, 2 mission failed."""
+    rng = dsp.seeded("stinger%d" % kind)
+    n = 1.6
+    boom = shape(lowpass(noise(n, rng), sweep(2000, 100, 0.8)), env_decay(n, 0.3))
+    if kind == 0:
+        rise = shape(bandpass(noise(n, rng), sweep(300, 3000, 0.6), q=1.2), env_adsr(n, 0.5, 0.05, 0.2, 0.9))
+        hit = dsp.Canvas(n)
+        hit.place(boom, 0.55)
+        out = mix((rise, 0.7), (hit.data, 1.0))
+    else:
+        chord = [220.0, 277.2, 329.6, 440.0] if kind == 1 else [146.8, 174.6, 207.7, 293.7]
+        bend = 1.0 if kind == 1 else 0.94
+        voices = [lowpass(shape(osc(n, sweep(f, f * bend, n), "saw"), env_adsr(n, 0.01, 0.3, 0.5, 0.9)),
+                          sweep(3000, 600, n)) for f in chord]
+        out = mix((boom, 1.0), *[(v, 0.35) for v in voices])
+    return dsp.fade(dsp.reverb(out, size=1.2, mix=0.3), fade_out=0.4)

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Regenerates the whole sound set under assets/sounds: effects, music, cries and radio lines,
+the sound manager's clip lists (soundset.json) and the captions of the voice lines.
+Needs Python 3 and espeak-ng (tools/install-sound-tools.sh). Usage: tools/sounds/generate.sh"""
+
+import concurrent.futures
+import json
+import pathlib
+import sys
+
+import dsp
+import effects
+import music
+import voices
+from levels import measure
+
+OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sounds"
+SURFACES = ("concrete", "metal", "wood")
+IMPACT_TAGS = ("concrete", "metal", "wood", "glass", "water")
+SCREENS = ("briefing", "complete", "failed")
+# Automatic weapons leave headroom for their overlapping shots.
+SHOT_PEAKS = {"pistol": -2.0, "shotgun": -2.0, "rifle": -4.0, "sniper": -1.5, "minigun": -5.0}
+FOOTSTEP_PEAKS = {"walk": -12.0, "run": -10.0, "crouch": -16.0}
+
+
+def jobs():
+    """(file, peak dBFS, builder, arguments) of every sound. Peaks set the balance of the set:
+    shots and explosions loudest, voices clear above the action, footsteps and clicks low."""
+    j = [("weapons/shot_%s.wav" % name, peak, effects.gunshot, (name,)) for name, peak in SHOT_PEAKS.items()]
+    j += [("weapons/rocket_launch.wav", -2.0, effects.rocket_launch, ()),
+          ("weapons/explosion.wav", -1.2, effects.explosion, ()),
+          ("weapons/reload.wav", -8.0, effects.reload, ()),
+          ("weapons/empty_click.wav", -10.0, effects.empty_click, ()),
+          ("weapons/weapon_switch.wav", -10.0, effects.weapon_switch, ())]
+    j += [("player/footsteps_%s_%s.wav" % (gait, surface), FOOTSTEP_PEAKS[gait], effects.footsteps, (gait, surface))
+          for gait in effects.GAITS for surface in SURFACES]
+    j += [("player/jump.wav", -12.0, effects.jump, ()), ("player/land.wav", -8.0, effects.land, ())]
+    j += [("player/hurt_%d.wav" % i, -5.0, voices.hurt, (i,)) for i in range(len(voices.HURTS))]
+    j += [("bots/death_%d.wav" % i, -3.0, voices.death, (i,)) for i in range(len(voices.DEATHS))]
+    j += [("bots/body_fall.wav", -5.0, effects.body_fall, ())]
+    j += [("impacts/impact_%s.wav" % tag, -6.0, effects.impact, (tag,)) for tag in IMPACT_TAGS]
+    j += [("ui/coin.wav", -9.0, effects.coin, ())]
+    j += [("ui/click_%d.wav" % i, -9.0 if i < 4 else -6.0, effects.click, (i,)) for i in range(5)]
+    j += [("ui/screen_%d_%s.wav" % (i, name), -3.0, effects.stinger, (i,)) for i, name in enumerate(SCREENS)]
+    j += [("ambient/bark_%d.wav" % i, -6.0, voices.bark, (i,)) for i in range(2)]
+    j += [("music/%s.wav" % name, -1.5, build, ()) for name, build in music.TRACKS]
+    j += [("voice/%s.wav" % stem, -2.0, voices.radio_line, (stem, caption, variant, speed, pitch))
+          for lines in voices.LINES.values() for stem, caption, variant, speed, pitch in lines]
+    return j
+
+
+def render(job):
+    path, peak_db, build, args = job
+    out = OUT / path
+    out.parent.mkdir(parents=True, exist_ok=True)
+    dsp.write_wav(out, dsp.normalize(build(*args), peak_db))
+    return path
+
+
+def voice_files(role):
+    return ["voice/%s.wav" % stem for stem, *_ in voices.LINES[role]]
+
+
+def manifest():
+    """The sound manager's fields, each naming its clip or clip list."""
+    music_files = ["music/%s.wav" % name for name, _ in music.TRACKS]
+    return {
+        "mainMenuMusic": music_files[0],
+        "gameplayMusic": music_files[1],
+        "gameplayCompletedMusic": music_files[2],
+        "gameplayFailedMusic": music_files[3],
+        "deathSFX": ["bots/death_%d.wav" % i for i in range(len(voices.DEATHS))],
+        "immortalSFX": ["ui/screen_%d_%s.wav" % (i, name) for i, name in enumerate(SCREENS)],
+        "btnClickSFX": ["ui/click_%d.wav" % i for i in range(5)],
+        "coinsSFX": "ui/coin.wav",
+        "otherSFX": ["bots/body_fall.wav"],
+        "atStart": voice_files("start"),
+        "atMissionComlpete": voice_files("mission_complete"),
+        "atMissionFailed": voice_files("mission_failed"),
+        "atEnemyKill": voice_files("enemy_kill"),
+        "atReloading": voice_files("reloading"),
+        "atGrenade": voice_files("grenade"),
+        "atHeadshots": voice_files("headshot"),
+        "animalSFX": ["ambient/bark_%d.wav" % i for i in range(2)],
+    }
+
+
+def write_json(path, value):
+    path.write_text(json.dumps(value, indent=2) + "\n")
+
+
+def report(paths):
+    """One line per file; false when any peak is above -1 dBFS."""
+    total, ok = 0, True
+    for path in sorted(paths):
+        peak, level, clipped, _, seconds, _ = measure(OUT / path)
+        size = (OUT / path).stat().st_size
+        total += size
+        ok &= peak <= -1.0 and clipped == 0
+        print("%-36s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  %4d KB" % (path, seconds, peak, level, size // 1024))
+    print("%d files, %.2f MB" % (len(paths), total / 1e6))
+    return ok
+
+
+def main():
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        paths = list(pool.map(render, jobs()))
+    write_json(OUT / "soundset.json", manifest())
+    write_json(OUT / "voice" / "captions.json",
+               {"%s.wav" % stem: caption for lines in voices.LINES.values() for stem, caption, *_ in lines})
+    return 0 if report(paths) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
