@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "content/SoundSet.h"
 #include "content/weapons/WeaponModels.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
@@ -52,6 +54,7 @@ engine::Camera& AddWorldCamera(GameObject& camera) {
     view.nearClipPlane = 0.05f;
     view.cullingMask &= ~(1u << kWeaponLayer);
     camera.AddComponent<camerarotate>();
+    camera.AddComponent<engine::AudioListener>();
     return view;
 }
 
@@ -82,6 +85,20 @@ void AddBody(GameObject& player) {
     target.teamID = engine::kTeamA;
     target.memberID = 0;
     target.aimHeight = 1.3f;
+}
+
+/// Footsteps loop on one source; jumps, landings and hurt sounds play once on the other.
+void AddSounds(playercontroller& controller, GameObject& player) {
+    controller.myAudioSource = &player.AddComponent<engine::AudioSource>();
+    controller.myAudioSource2 = &player.AddComponent<engine::AudioSource>();
+    controller.walkloop = LoadSound("player/footsteps_walk_concrete.wav");
+    controller.runloop = LoadSound("player/footsteps_run_concrete.wav");
+    controller.crouchloop = LoadSound("player/footsteps_crouch_concrete.wav");
+    controller.jumpclip = LoadSound("player/jump.wav");
+    controller.landclip = LoadSound("player/land.wav");
+    controller.hurtsounds = {LoadSound("player/hurt_0.wav"), LoadSound("player/hurt_1.wav"),
+                             LoadSound("player/hurt_2.wav")};
+    controller.myAudioSource->SetClip(controller.walkloop);  // the loop the run and crouch loops switch from
 }
 
 /// The body left where the player fell: a soldier's capsule lying on the ground.
@@ -124,8 +141,7 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     controller.rFire = &firer;
     controller.jumpHeight = kJumpSpeed;
     controller.Deadplayer = DeadBody();
-    controller.myAudioSource = &player.AddComponent<engine::AudioSource>();
-    controller.myAudioSource2 = &player.AddComponent<engine::AudioSource>();
+    AddSounds(controller, player);
     player.AddComponent<PlayerAimHeight>().eye = &camera;
     player.AddComponent<playerrotate>();
     player.AddComponent<weaponselector>().Weapons =

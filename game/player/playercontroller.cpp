@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "game/audio/SoundManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 
@@ -21,6 +22,11 @@ constexpr float kHeadroom = 2.2f;        ///< free height needed to crouch or st
 constexpr float kCameraFollow = 4;       ///< camera height lerp factor per second
 constexpr float kLandSoundPause = 0.8f;  ///< seconds between landing sounds
 constexpr float kSpeedDampStep = 0.1f;
+
+/// The sound manager's switch; without a manager there is no switch to obey.
+bool SoundOn() {
+    return !SoundManagerScript::Instance || SoundManagerScript::Instance->isSound;
+}
 
 bool IsTeamMatch() {
     const auto* holder = MMDataPersistenceHolderScript::Instance;
@@ -99,7 +105,8 @@ void playercontroller::TryJump() {
     }
     moveDirection.y = jumpHeight;
     nextjump = engine::Time::time() + jumpinterval;
-    if (engine::AudioSource* source = myAudioSource.get(); source && jumpclip) source->PlayOneShot(jumpclip);
+    if (engine::AudioSource* source = myAudioSource.get(); source && jumpclip && SoundOn())
+        source->PlayOneShot(jumpclip);
     SetJump(true);
     if (crouching) crouchcheck();
 }
@@ -114,7 +121,7 @@ void playercontroller::UpdateFootsteps() {
     engine::AudioSource* source = myAudioSource.get();
     if (!source) return;
     const glm::vec2 planar(localvelocity.x, localvelocity.z);
-    if (speed <= 0 || glm::length(planar) / speed < 0.1f) {
+    if (speed <= 0 || glm::length(planar) / speed < 0.1f || !SoundOn()) {
         source->Pause();
         return;
     }
@@ -200,7 +207,8 @@ void playercontroller::OnGroundChanged(bool grounded) {
 }
 
 void playercontroller::PlayOneShot(const Clip& clip) {
-    if (engine::AudioSource* source = myAudioSource2.get(); source && clip) source->PlayOneShot(clip);
+    if (engine::AudioSource* source = myAudioSource2.get(); source && clip && SoundOn())
+        source->PlayOneShot(clip);
 }
 
 void playercontroller::ShowHealth() {
@@ -218,8 +226,9 @@ void playercontroller::Damage(float damage) {
             // Entry 0 keeps the last sound played, so the same one never comes twice in a row.
             const auto picked =
                 static_cast<std::size_t>(engine::Random::Range(1, static_cast<int>(hurtsounds.size())));
-            if (engine::AudioSource* source = myAudioSource2.get()) {
-                source->SetPitch(0.9f + engine::Random::Range(0.0f, 0.1f));
+            const float pitch = 0.9f + engine::Random::Range(0.0f, 0.1f);
+            if (engine::AudioSource* source = myAudioSource2.get(); source && SoundOn()) {
+                source->SetPitch(pitch);
                 source->PlayOneShot(hurtsounds[picked]);
             }
             std::swap(hurtsounds[0], hurtsounds[picked]);

@@ -13,6 +13,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
+#include "game/audio/SoundManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/PlayerAimHeight.h"
@@ -28,6 +30,7 @@ namespace {
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test.engine().AddKit<engine::Prefs>(engine::Prefs::OpenInMemory());
         test.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
         test.engine().AddKit<engine::Input>(std::make_unique<engine::Input>());
         test.engine().AddKit<engine::Audio>(std::make_unique<engine::NullAudio>());
@@ -49,6 +52,19 @@ protected:
         auto& object = engine::GameObject::Create("Box");
         object.transform().SetPosition(position);
         object.AddComponent<engine::BoxCollider>().SetSize(size);
+    }
+
+    /// Footstep and hurt sources with a walking loop and two hurt sounds, "a" then "b".
+    std::pair<engine::AudioSource*, engine::AudioSource*> GiveSounds() {
+        auto& steps = player->gameObject().AddComponent<engine::AudioSource>();
+        auto& hurt = player->gameObject().AddComponent<engine::AudioSource>();
+        const std::vector<float> tone(44100, 0.1f);
+        player->walkloop = engine::AudioClip::FromFloats("walk", tone, 1, 44100);
+        player->hurtsounds = {engine::AudioClip::FromFloats("a", tone, 1, 44100),
+                              engine::AudioClip::FromFloats("b", tone, 1, 44100)};
+        player->myAudioSource = &steps;
+        player->myAudioSource2 = &hurt;
+        return {&steps, &hurt};
     }
 
     engine::VirtualInputSource& input() { return engine::Input::Current().scripted(); }
@@ -177,25 +193,18 @@ TEST_F(PlayerTest, RegeneratesToFullAndShowsTenthsOfHealth) {
 }
 
 TEST_F(PlayerTest, HitsAreSilentWhileFootstepsPlay) {
-    auto& steps = player->gameObject().AddComponent<engine::AudioSource>();
-    auto& hurt = player->gameObject().AddComponent<engine::AudioSource>();
-    const std::vector<float> tone(44100, 0.1f);
-    player->walkloop = engine::AudioClip::FromFloats("walk", tone, 1, 44100);
-    player->hurtsounds = {engine::AudioClip::FromFloats("a", tone, 1, 44100),
-                          engine::AudioClip::FromFloats("b", tone, 1, 44100)};
-    player->myAudioSource = &steps;
-    player->myAudioSource2 = &hurt;
+    auto [steps, hurt] = GiveSounds();
     input().SetAxis(VirtualAxis::Vertical, 1);
     test.Step(10);
-    ASSERT_TRUE(steps.isPlaying());
+    ASSERT_TRUE(steps->isPlaying());
     player->Damage(10);
-    EXPECT_FALSE(hurt.isPlaying());
+    EXPECT_FALSE(hurt->isPlaying());
     EXPECT_EQ(player->hurtsounds[0]->name(), "a");
     input().SetAxis(VirtualAxis::Vertical, 0);
     test.Step(2);
-    ASSERT_FALSE(steps.isPlaying());
+    ASSERT_FALSE(steps->isPlaying());
     player->Damage(10);
-    EXPECT_TRUE(hurt.isPlaying());
+    EXPECT_TRUE(hurt->isPlaying());
     EXPECT_EQ(player->hurtsounds[0]->name(), "b") << "the sound played moves to the front";
 }
 
@@ -207,6 +216,16 @@ TEST_F(PlayerTest, TakesNoDamageWhileTheMissionMakesItInvincible) {
     mission.isInvincible = false;
     player->Damage(300);
     EXPECT_FLOAT_EQ(player->hitpoints, 700);
+}
+
+TEST_F(PlayerTest, NothingSoundsWhileTheSoundManagerHasSoundOff) {
+    auto [steps, hurt] = GiveSounds();
+    engine::GameObject::Create("Sound").AddComponent<SoundManagerScript>().isSound = false;
+    input().SetAxis(VirtualAxis::Vertical, 1);
+    test.Step(10);
+    EXPECT_FALSE(steps->isPlaying());
+    player->Damage(10);
+    EXPECT_FALSE(hurt->isPlaying());
 }
 
 engine::Prefab Body(const char* name) {
