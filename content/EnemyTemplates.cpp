@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "content/SoundSet.h"
 #include "engine/ai/BotSoldier.h"
 #include "engine/ai/GunScript.h"
 #include "engine/ai/HitBox.h"
 #include "engine/ai/TargetScript.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +15,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/audio/BotSounds.h"
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/FloatingBar.h"
 #include "game/mission/HealthScript.h"
@@ -56,6 +59,7 @@ struct EnemyKind {
     int aiType;    ///< the bot brain's fighting style
     engine::GunDefinition gun;
     void (*dress)(const Body&);  ///< the kind's silhouette: headgear, gear and gun
+    const char* shotSound;       ///< the gun's shot in the sound set
 };
 
 // Pistol: a light scout in a peaked cap with a handgun.
@@ -119,35 +123,40 @@ const std::array<EnemyKind, 5> kKinds{{
      1.0f,
      1,
      {3.0f, 34, 40, 12, 1.6f, 2, 0.7f, 25, 40},
-     DressPistol},
+     DressPistol,
+     "weapons/shot_pistol.wav"},
     {"ShotgunEnemy",
      {0.36f, 0.30f, 0.20f, 1},
      {0.14f, 0.14f, 0.13f, 1},
      1.0f,
      1,
      {1.2f, 95, 18, 6, 2.8f, 1, 0.9f, 35, 120},
-     DressShotgun},
+     DressShotgun,
+     "weapons/shot_shotgun.wav"},
     {"AssaultEnemy",
      {0.30f, 0.40f, 0.22f, 1},
      {0.20f, 0.27f, 0.15f, 1},
      1.0f,
      0,
      {8.0f, 26, 60, 30, 2.2f, 4, 0.6f, 35, 60},
-     DressAssault},
+     DressAssault,
+     "weapons/shot_rifle.wav"},
     {"BossEnemy",
      {0.15f, 0.15f, 0.17f, 1},
      {0.26f, 0.26f, 0.28f, 1},
      1.3f,
      2,
      {10.0f, 30, 55, 60, 3.0f, 8, 0.8f, 45, 80},
-     DressBoss},
+     DressBoss,
+     "weapons/shot_minigun.wav"},
     {"RifleEnemy",
      {0.42f, 0.46f, 0.52f, 1},
      {0.30f, 0.33f, 0.38f, 1},
      1.0f,
      3,
      {0.8f, 120, 90, 5, 3.0f, 1, 1.4f, 50, 150},
-     DressRifle},
+     DressRifle,
+     "weapons/shot_sniper.wav"},
 }};
 
 const EnemyKind kCompanion{"FemaleCompanion",
@@ -156,7 +165,8 @@ const EnemyKind kCompanion{"FemaleCompanion",
                            1.0f,
                            0,
                            {6.0f, 30, 60, 30, 2.0f, 4, 0.6f, 35, 60},
-                           DressCompanion};
+                           DressCompanion,
+                           "weapons/shot_rifle.wav"};
 constexpr float kCompanionHealth = 800;
 
 /// A hit-box part: a kinematic body (the ragdoll's, once dead) on the soldier's hit layer.
@@ -268,6 +278,23 @@ engine::AIBaseScript& AddSoldier(GameObject& root, HealthScript& health, const E
     return brain;
 }
 
+/// A positional source at the soldier: loud up close, fading over the yard.
+engine::AudioSource& AddPositionalSource(GameObject& root) {
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.SetSpatialBlend(1);
+    source.SetMinDistance(3);
+    source.SetMaxDistance(60);
+    return source;
+}
+
+void AddSounds(GameObject& root, const EnemyKind& kind) {
+    auto& sounds = root.AddComponent<BotSounds>();
+    sounds.shotSound = LoadSound(kind.shotSound);
+    sounds.stepsLoop = LoadSound("player/footsteps_walk_concrete.wav");
+    sounds.gunSource = &AddPositionalSource(root);
+    sounds.stepsSource = &AddPositionalSource(root);
+}
+
 /// A whole soldier of `team` with its wrapper.
 AIWrapperScript& BuildSoldier(GameObject& root, const EnemyKind& kind, int team) {
     const int layer = engine::HitLayerOfTeam(team);
@@ -281,6 +308,7 @@ AIWrapperScript& BuildSoldier(GameObject& root, const EnemyKind& kind, int team)
     wrapper.enemyWeapon = body.gun;
     AddHealthBar(root, wrapper, kind.size);
     AddCoinBurst(root, wrapper, kind.size);
+    AddSounds(root, kind);
     return wrapper;
 }
 

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "content/ShippedLevels.h"
+#include "content/SoundSet.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -245,6 +247,42 @@ void ApplyStats(genericShooter& gun, const GunStats& stats) {
     gun.speed = 1.5f;
 }
 
+/// The shot of a weapon kind in the sound set.
+const char* ShotSoundOf(WeaponModel kind) {
+    switch (kind) {
+        case WeaponModel::Shotgun:
+        case WeaponModel::Thumper:
+            return "weapons/shot_shotgun.wav";
+        case WeaponModel::Smg:
+        case WeaponModel::Rifle:
+        case WeaponModel::Lmg:
+            return "weapons/shot_rifle.wav";
+        case WeaponModel::Sniper:
+            return "weapons/shot_sniper.wav";
+        case WeaponModel::Minigun:
+            return "weapons/shot_minigun.wav";
+        case WeaponModel::Rpg:
+            return "weapons/rocket_launch.wav";
+        default:
+            return "weapons/shot_pistol.wav";
+    }
+}
+
+/// The gun's own sources (2D: the player hears their gun in the head) and its clips.
+void AddGunSounds(genericShooter& gun, WeaponModel kind) {
+    GameObject& root = gun.gameObject();
+    gun.myAudioSource = &root.AddComponent<engine::AudioSource>();
+    gun.fireAudioSource = &root.AddComponent<engine::AudioSource>();
+    gun.fireSound = LoadSound(ShotSoundOf(kind));
+    gun.reloadSound = LoadSound("weapons/reload.wav");
+    gun.readySound = LoadSound("weapons/weapon_switch.wav");
+    gun.emptySound = LoadSound("weapons/empty_click.wav");
+    if (auto* pair = dynamic_cast<akimboShooter*>(&gun)) {
+        pair->fireAudioSource1 = gun.fireAudioSource;
+        pair->fireAudioSource2 = &root.AddComponent<engine::AudioSource>();
+    }
+}
+
 void SetLayerDeep(GameObject& object, int layer) {
     object.SetLayer(layer);
     for (engine::Transform* child : object.transform().children()) SetLayerDeep(child->gameObject(), layer);
@@ -305,6 +343,7 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
             muzzles.emplace_back(&MuzzleFlash(modelRoot, points[i], static_cast<int>(i)));
         genericShooter& gun = AddGun(root, weapon.model);
         ApplyStats(gun, *weapon.gun);
+        AddGunSounds(gun, weapon.model);
         gun.muzzle = muzzles.front();
         gun.rayfirer = rig.rayFirer;
         gun.player = rig.player;

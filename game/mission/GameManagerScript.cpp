@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchLookZone.h"
+#include "game/audio/SoundManagerScript.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
@@ -90,6 +91,8 @@ bool IsGrenadeItem(int itemID) {
 
 void GameManagerScript::Awake() {
     Instance = this;
+    SoundManagerScript::IsHeadshotBannerShowing = [this] { return IsShowing(headshot); };
+    if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerMusic(1);
     mmStatsHolder = MMDataPersistenceHolderScript::Instance;
     const MMDataPersistenceHolderScript* holder = mmStatsHolder.get();
     if (!holder) return;
@@ -116,10 +119,20 @@ void GameManagerScript::Start() {
         StartCoroutine(StartRoutine());
         engine::Log::Info("Other And Clear Area Mode detected");
     }
+    ApplyStoredAudioSwitches();
+}
+
+void GameManagerScript::ApplyStoredAudioSwitches() {
+    SoundManagerScript* sound = SoundManagerScript::Instance;
+    if (!sound) return;
+    if (engine::PlayerPrefs::GetInt(keys::isMusic) == 0) sound->isMusic = false;
+    if (engine::PlayerPrefs::GetInt(keys::isSound) == 0) sound->isSound = false;
 }
 
 void GameManagerScript::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    SoundManagerScript::IsHeadshotBannerShowing = nullptr;
 }
 
 engine::Routine GameManagerScript::StartRoutine() {
@@ -169,6 +182,7 @@ void GameManagerScript::TriggerHeadshot() {
     if (mmStatsHolder && mmStatsHolder->selectedMode == kTeamDeathmatch) return;
     ++totalHeadshot;
     SetActive(headshot, true);
+    if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerHeadshot();
 }
 
 void GameManagerScript::TriggerFloatingDamage(engine::GameObject& /*gamObj*/, int /*id*/) {}

@@ -115,6 +115,8 @@ private:
         return player ? player->GetComponentInChildren<T>(true) : nullptr;
     }
     engine::Routine StartRoutine();
+    /// Stored music or sound switched off also switches the sound manager's mirror off.
+    static void ApplyStoredAudioSwitches();
     void FinishMission();
     void KeepWavesComing();
     void TurnCounterGreen();

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/audio/SoundManagerScript.h"
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
@@ -41,11 +42,19 @@ void HealthScript::OnDamaged(float /*amount*/) {
 }
 
 void HealthScript::OnDeath(int /*killerID*/) {
+    SoundManagerScript* sound = SoundManagerScript::Instance;
+    if (sound) sound->TriggerOtherSFX(0);
     AfterDeathCheck();
     if (!GameManagerScript::Instance) return;
     AIWrapperScript* wrapper = enemyWrapper.get();
     if (wrapper && wrapper->HBCanvas) wrapper->HBCanvas->SetActive(false);
-    if (!isOnceKill) AccountKill();
+    if (!isOnceKill) {
+        if (sound) {
+            sound->TriggerAtEnemyKillVO();
+            sound->TriggerHumanDeathSFX();
+        }
+        AccountKill();
+    }
     if (wrapper) wrapper->MapMarkerDisabler();
 }
 

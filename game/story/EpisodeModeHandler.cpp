@@ -3,6 +3,7 @@
 #include "engine/ai/AIBaseScript.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/audio/SoundManagerScript.h"
 #include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
@@ -132,6 +133,7 @@ void EpisodeModeHandler::SpawnPlayerOnRandomPlace() {
     point->gameObject().name = "Spawned POINT";
     if (GameManagerScript::Instance) GameManagerScript::Instance->ResetPlayerFPSPosition(*point);
     engine::Log::Info("Player Spawn");
+    if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerATStartVO();
 }
 
 void EpisodeModeHandler::ResetPlayerPos_() {

@@ -109,6 +109,8 @@ void genericShooter::reload() {
         StartCoroutine(setreload());
         PlaySound(myAudioSource.get(), reloadSound);
         PlayReload();
+        if (currentammo != clipSize && SoundManagerScript::Instance)
+            SoundManagerScript::Instance->TriggerAtReloadingVO();
     }
     ShowHud();
 }
@@ -200,7 +202,8 @@ void genericShooter::SpendRound(const engine::Ref<engine::GameObject>& shellPoin
 
 bool genericShooter::PlaySound(engine::AudioSource* source, const Clip& clip) {
     // Every sound of a gun obeys the sound manager's switch; without a manager the gun is silent.
-    if (SoundManagerScript::Instance == nullptr || source == nullptr || !clip) return false;
+    const SoundManagerScript* sound = SoundManagerScript::Instance;
+    if (sound == nullptr || !sound->isSound || source == nullptr || !clip) return false;
     source->SetClip(clip);
     source->SetLoop(false);
     source->SetVolume(1);
@@ -271,6 +274,7 @@ void genericShooter::SideActions() {
 }
 
 void genericShooter::setThrowGrenade() {
+    if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerAtGrenadeThrowVO();
     retract = true;
     canfire = false;
     if (grenadethrower) {

@@ -4,15 +4,19 @@
 
 #include <set>
 
+#include "HeardSounds.h"
 #include "TestEngine.h"
 #include "content/EnemyTemplates.h"
+#include "engine/ai/AIBaseScript.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/ai/BotArena.h"
+#include "engine/ai/GunScript.h"
 #include "engine/ai/HitBox.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/HealthScript.h"
@@ -28,6 +32,9 @@ protected:
         t.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
         t.engine().AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
         t.engine().AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
+        t.engine().AddKit<engine::Prefs>(engine::Prefs::OpenInMemory());
+        audio = static_cast<vask::test::ListeningAudio*>(
+            &t.engine().AddKit<engine::Audio>(std::make_unique<vask::test::ListeningAudio>()));
         engine::LevelData level;
         level.shapes = {engine::test::Box({0, -0.5f, 0}, {30, 1, 30})};
         EXPECT_TRUE(engine::BotArena::PrepareLevel(level));
@@ -48,6 +55,7 @@ protected:
     }
 
     vask::test::TestEngine t;
+    vask::test::ListeningAudio* audio = nullptr;
 };
 
 glm::vec4 UniformOf(const GameObject& bot) {
@@ -121,4 +129,24 @@ TEST_F(EnemyTemplatesTest, TheCompanionFightsOnThePlayersSide) {
     EXPECT_EQ(companion.GetComponent<engine::TargetScript>()->teamID, engine::kTeamA);
     EXPECT_EQ(StruckAt(1.65f, engine::kCompanionHitLayer), "Headshot");
     EXPECT_EQ(StruckAt(1.65f, engine::kEnemyHitLayer), "nothing");
+}
+
+TEST_F(EnemyTemplatesTest, ASoldiersShotsAndStepsAreHeardFromWhereItStands) {
+    auto& sound = GameObject::Create("Sound").AddComponent<SoundManagerScript>();
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn);
+        sound.isSound = soundOn;
+        audio->heard.clear();
+        GameObject& bot = Place(content::EnemyTemplates()[0]);
+        bot.GetComponent<engine::AIBaseScript>()->SetEnabled(false);  // it stays where it is put
+        bot.GetComponent<engine::GunScript>()->Fire({0, 1.4f, 0}, {0, 1.4f, 10}, 0);
+        for (int frame = 0; frame < 10; ++frame) {
+            bot.transform().SetPosition({0, 0, 0.05f * frame});  // 3 m/s
+            t.Step();
+        }
+        EXPECT_EQ(audio->CountPositional("shot_pistol"), soundOn ? 1 : 0);
+        EXPECT_EQ(audio->CountPositional("footsteps_walk"), soundOn ? 1 : 0);
+        EXPECT_EQ(audio->heard.size(), soundOn ? 2u : 0u) << "nothing of a bot is heard in the head";
+        engine::Destroy(&bot);
+    }
 }

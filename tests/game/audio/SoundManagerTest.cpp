@@ -1,107 +1,50 @@
-// The sound manager on the silent back-end, which here also notes every voice it is asked for:
-// which clip, at what gain.
+// The sound manager on the listening silent back-end.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "HeardSounds.h"
 #include "StoreEngine.h"
-#include "engine/audio/NullAudio.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/persistence/PrefKeys.h"
 
 using engine::PlayerPrefs;
 
+using vask::test::AddToneSoundManager;
+using vask::test::Heard;
+using vask::test::ListeningAudio;
+using vask::test::Tone;
+
 namespace {
-
-struct Heard {
-    std::string clip;
-    float gain;
-};
-
-class ListeningAudio : public engine::NullAudio {
-public:
-    std::vector<Heard> heard;
-
-protected:
-    std::unique_ptr<engine::AudioVoice> NewVoice(std::shared_ptr<const engine::AudioClip> clip,
-                                                 const engine::VoiceSettings& settings) override {
-        heard.push_back({clip->name(), settings.gain});
-        return NullAudio::NewVoice(std::move(clip), settings);
-    }
-};
-
-SoundManagerScript::Clip Tone(const std::string& name, float seconds = 0.2f) {
-    const std::vector<float> samples(static_cast<std::size_t>(seconds * 8000), 0.1f);
-    return engine::AudioClip::FromFloats(name, samples, 1, 8000);
-}
-
-SoundManagerScript::ClipList Tones(const std::string& prefix, int count) {
-    SoundManagerScript::ClipList list;
-    for (int i = 0; i < count; ++i) list.push_back(Tone(prefix + std::to_string(i)));
-    return list;
-}
-
-/// A manager the way a scene authors it: its two sources on child objects, a clip for every field.
-SoundManagerScript& AddManager() {
-    auto& root = engine::GameObject::Create("SoundManager");
-    auto& manager = root.AddComponent<SoundManagerScript>();
-    manager.musicSource =
-        &engine::GameObject::Create("Music", &root.transform()).AddComponent<engine::AudioSource>();
-    manager.soundSource =
-        &engine::GameObject::Create("Effects", &root.transform()).AddComponent<engine::AudioSource>();
-    manager.mainMenuMusic = Tone("menu", 30);
-    manager.gameplayMusic = Tone("gameplay", 30);
-    manager.gameplayCompletedMusic = Tone("completed", 30);
-    manager.gameplayFailedMusic = Tone("failed", 30);
-    manager.deathSFX = Tones("death", 2);
-    manager.immortalSFX = Tones("immortal", 3);
-    manager.btnClickSFX = Tones("click", 5);
-    manager.coinsSFX = Tone("coin");
-    manager.otherSFX = Tones("other", 1);
-    manager.atStart = Tones("start", 2);
-    manager.atMissionComlpete = Tones("complete", 2);
-    manager.atMissionFailed = Tones("lost", 2);
-    manager.atEnemyKill = Tones("kill", 3);
-    manager.atReloading = Tones("reload", 2);
-    manager.atGrenade = Tones("grenade", 2);
-    manager.atHeadshots = Tones("headshot", 2);
-    manager.animalSFX = Tones("bark", 2);
-    return manager;
-}
 
 class SoundManager : public ::testing::Test {
 protected:
-    SoundManager() : audio_(&t_.engine().AddKit<engine::Audio>(std::make_unique<ListeningAudio>())) {}
+    SoundManager()
+        : audio_(static_cast<ListeningAudio*>(
+              &t_.engine().AddKit<engine::Audio>(std::make_unique<ListeningAudio>()))) {}
     ~SoundManager() override { SoundManagerScript::IsHeadshotBannerShowing = nullptr; }
 
-    std::vector<Heard>& heard() { return static_cast<ListeningAudio*>(audio_)->heard; }
-    /// Clip names heard so far, in order.
-    std::vector<std::string> HeardClips() {
-        std::vector<std::string> names;
-        for (const Heard& h : heard()) names.push_back(h.clip);
-        return names;
-    }
+    std::vector<Heard>& heard() { return audio_->heard; }
+    std::vector<std::string> HeardClips() const { return audio_->Clips(); }
     /// Run the bark routine of a gameplay-music start in scene `scene` for longer than it can last.
     int BarksHeardIn(const std::string& scene, const std::function<void(SoundManagerScript&)>& arrange) {
         SoundManagerScript* manager = nullptr;
-        t_.LoadScene(scene, [&](engine::Scene&) { manager = &AddManager(); });
+        t_.LoadScene(scene, [&](engine::Scene&) { manager = &AddToneSoundManager(); });
         arrange(*manager);
         manager->TriggerMusic(1);
         t_.StepSeconds(5 + 10 * 25 + 30);
-        int barks = 0;
-        for (const Heard& h : heard()) barks += h.clip.starts_with("bark");
-        return barks;
+        return audio_->Count("bark");
     }
 
     vask::test::StoreEngine t_{0.1};  // long frames: the bark routine runs for minutes
-    engine::Audio* audio_;
+    ListeningAudio* audio_;
 };
 
 TEST_F(SoundManager, FirstLaunchSwitchesMusicSoundAndAutoFireOnOnce) {
-    auto& manager = AddManager();
+    auto& manager = AddToneSoundManager();
     EXPECT_EQ(PlayerPrefs::GetInt(keys::once), 1);
     for (auto key : {keys::isMusic, keys::isSound, keys::isAutoFire})
         EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
@@ -119,7 +62,7 @@ TEST_F(SoundManager, LaterLaunchesMirrorTheStoredSwitches) {
         PlayerPrefs::SetInt(keys::isMusic, c.music);
         PlayerPrefs::SetInt(keys::isSound, c.sound);
         PlayerPrefs::SetInt(keys::isAutoFire, 0);
-        auto& manager = AddManager();
+        auto& manager = AddToneSoundManager();
         EXPECT_EQ(manager.isMusic, c.isMusic) << c.music;
         EXPECT_EQ(manager.isSound, c.isSound) << c.sound;
         EXPECT_EQ(PlayerPrefs::GetInt(keys::isAutoFire), 0) << "the first-launch defaults are written once";
@@ -130,10 +73,10 @@ TEST_F(SoundManager, LaterLaunchesMirrorTheStoredSwitches) {
 
 TEST_F(SoundManager, TheFirstSurvivesSceneLoadsAndLaterCopiesGo) {
     SoundManagerScript* first = nullptr;
-    t_.LoadScene("Splash", [&](engine::Scene&) { first = &AddManager(); });
+    t_.LoadScene("Splash", [&](engine::Scene&) { first = &AddToneSoundManager(); });
     first->TriggerMusic(0);
     engine::Ref<SoundManagerScript> copy;
-    t_.LoadScene("MainMenu", [&](engine::Scene&) { copy = &AddManager(); });
+    t_.LoadScene("MainMenu", [&](engine::Scene&) { copy = &AddToneSoundManager(); });
     EXPECT_EQ(SoundManagerScript::Instance, first);
     EXPECT_EQ(copy.get(), nullptr);
     ASSERT_NE(first->musicSource.get(), nullptr);
@@ -142,7 +85,7 @@ TEST_F(SoundManager, TheFirstSurvivesSceneLoadsAndLaterCopiesGo) {
 }
 
 TEST_F(SoundManager, MusicTracksByIdWithTheirVolumeAndLooping) {
-    auto& manager = AddManager();
+    auto& manager = AddToneSoundManager();
     engine::AudioSource& music = *manager.musicSource;
     struct Case {
         int id;
@@ -167,7 +110,7 @@ TEST_F(SoundManager, MusicTracksByIdWithTheirVolumeAndLooping) {
 }
 
 TEST_F(SoundManager, EveryTriggerPlaysItsClipOnTheEffectsSource) {
-    auto& manager = AddManager();
+    auto& manager = AddToneSoundManager();
     SoundManagerScript::IsHeadshotBannerShowing = [] { return false; };
     struct Case {
         std::function<void()> trigger;
@@ -203,7 +146,7 @@ TEST_F(SoundManager, EveryTriggerPlaysItsClipOnTheEffectsSource) {
 }
 
 TEST_F(SoundManager, RandomPicksCoverTheListAndMissingEntriesPlayNothing) {
-    auto& manager = AddManager();
+    auto& manager = AddToneSoundManager();
     for (int i = 0; i < 60; ++i) manager.TriggerHumanDeathSFX();
     const auto names = HeardClips();
     EXPECT_EQ(
@@ -221,7 +164,7 @@ TEST_F(SoundManager, RandomPicksCoverTheListAndMissingEntriesPlayNothing) {
 }
 
 TEST_F(SoundManager, WithSoundOffOnlyTheCoinTickReachesTheMutedSource) {
-    auto& manager = AddManager();
+    auto& manager = AddToneSoundManager();
     SoundManagerScript::IsHeadshotBannerShowing = [] { return false; };
     manager.isSound = false;
     manager.soundSource->SetMute(true);
@@ -245,7 +188,7 @@ TEST_F(SoundManager, WithSoundOffOnlyTheCoinTickReachesTheMutedSource) {
 }
 
 TEST_F(SoundManager, TheKillLineNeedsAMissionControllerWithItsHeadshotBannerDown) {
-    auto& manager = AddManager();
+    auto& manager = AddToneSoundManager();
     manager.TriggerAtEnemyKillVO();
     EXPECT_TRUE(heard().empty()) << "no mission controller";
     bool bannerShowing = true;

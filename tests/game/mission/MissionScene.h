@@ -24,6 +24,7 @@ struct MissionSettings {
     std::vector<LevelStats> missions{};  ///< empty: every mission draws its total
     StoryModeType type = StoryModeType::NonStory;
     std::function<void(GameManagerScript&)> setUp{};  ///< more controller fields, set before it wakes
+    std::function<void()> beforeController{};         ///< objects the controller finds when it wakes
 };
 
 /// A bot of the mission: the game's health record and wrapper, no brain.
@@ -59,6 +60,7 @@ public:
         storyModeAlt::StoryMode_handler::ModeFromMainMenu = s.type;
         player = &engine::GameObject::Create("Player");
         BuildEpisodeRoot();
+        if (s.beforeController) s.beforeController();
         BuildController(s.episode, s.setUp);
     }
 
