@@ -1,18 +1,19 @@
 #pragma once
-// A small mission world for the weapon tests: physics, input, silent audio, an in-memory store, a
-// sound manager, a floor, and a player with its controller, weapon selector, camera and ray firer
-// at the eye. Weapons are added under the camera and listed in the selector before the first frame.
+// A small mission world for the weapon tests: physics, input, listening silent audio, an in-memory
+// store, a sound manager with tone clips, a floor, and a player with its controller, weapon selector, camera
+// and ray firer at the eye. Weapons are added under the camera and listed in the selector before the first
+// frame.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "HeardSounds.h"
 #include "TestEngine.h"
 #include "engine/ai/HealthScript.h"
 #include "engine/ai/HitBox.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/NullAudio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -34,8 +35,9 @@ protected:
         test.engine().AddKit<engine::Prefs>(engine::Prefs::OpenInMemory());
         test.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
         test.engine().AddKit<engine::Input>(std::make_unique<engine::Input>());
-        test.engine().AddKit<engine::Audio>(std::make_unique<engine::NullAudio>());
-        engine::GameObject::Create("Sound").AddComponent<SoundManagerScript>();
+        audio = static_cast<ListeningAudio*>(
+            &test.engine().AddKit<engine::Audio>(std::make_unique<ListeningAudio>()));
+        sound = &AddToneSoundManager();
         // The start weapon is ID 0: category 0, gun 0.
         engine::PlayerPrefs::SetInt(playerprefz::STR_CurrentWeaponType, 0);
         Box({0, -0.5f, 0}, {100, 1, 100});
@@ -105,6 +107,8 @@ protected:
 
     static constexpr float kEyeHeight = 1.7f;
     TestEngine test;
+    ListeningAudio* audio = nullptr;
+    SoundManagerScript* sound = nullptr;
     engine::GameObject* camera = nullptr;
     raycastfire* firer = nullptr;
     playercontroller* controller = nullptr;

@@ -258,3 +258,34 @@ TEST_F(GunTest, TheHealthKitControlWaitsForAWound) {
 }
 
 }  // namespace
+
+TEST_F(GunTest, AReloadOfAPartMagazineCallsForTheReloadLineAndSoundOffSilencesTheGun) {
+    Arm();
+    genericShooter& gun = *guns[0];
+    gun.fireSound = vask::test::Tone("bang");
+    gun.reloadSound = vask::test::Tone("clack");
+    gun.fireAudioSource = &gun.gameObject().AddComponent<engine::AudioSource>();
+    Ready(gun);
+    struct Case {
+        int loaded;
+        bool soundOn;
+        int reloadLines, reloadSounds;
+    };
+    for (const Case c : {Case{20, true, 0, 1}, Case{5, true, 1, 1}, Case{5, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.loaded << " loaded, sound " << c.soundOn);
+        sound->isSound = c.soundOn;
+        gun.currentammo = c.loaded;
+        audio->heard.clear();
+        gun.reload();
+        test.StepSeconds(gun.ReloadTime + 0.1);
+        EXPECT_EQ(audio->Count("reload"), c.reloadLines);
+        EXPECT_EQ(audio->Count("clack"), c.reloadSounds);
+    }
+    for (const bool soundOn : {true, false}) {
+        sound->isSound = soundOn;
+        audio->heard.clear();
+        test.StepSeconds(1);
+        ShootOnce();
+        EXPECT_EQ(audio->Count("bang"), soundOn ? 1 : 0);
+    }
+}
