@@ -123,7 +123,8 @@ engine::Routine GP_UIManagerScript::TriggerInGameScreenWithDelay(int screenID, f
 
 void GP_UIManagerScript::SetPanelHudAlpha(float alpha) {
     for (const auto& object : HideScreenThingsForPanels)
-        if (auto* group = object ? object->GetComponent<engine::CanvasGroup>() : nullptr) group->alpha = alpha;
+        if (auto* group = object ? object->GetComponent<engine::CanvasGroup>() : nullptr)
+            group->alpha = alpha;
 }
 
 void GP_UIManagerScript::BtnOnResumeClick() {
@@ -187,7 +188,8 @@ engine::Routine GP_UIManagerScript::CountCash(int amount) {
     const int step = amount / kCountSteps;
     for (int counted = 0; counted < amount; counted += step) {
         co_await engine::WaitForSecondsRealtime(kCountStepSeconds);
-        if (engine::Text* label = inGameCashCount.get()) label->text = std::to_string(ShownNumber(*label) + step);
+        if (engine::Text* label = inGameCashCount.get())
+            label->text = std::to_string(ShownNumber(*label) + step);
     }
 }
 
@@ -229,14 +231,14 @@ void GP_UIManagerScript::StartSprint() {
 // ---- Music and sound -------------------------------------------------------------------------
 
 void GP_UIManagerScript::OnMusic(bool isOnClick) {
-    static const AudioSwitch music{keys::isMusic, &GP_UIManagerScript::btnMusics, &SoundManagerScript::isMusic,
-                                   &SoundManagerScript::musicSource};
+    static const AudioSwitch music{keys::isMusic, &GP_UIManagerScript::btnMusics,
+                                   &SoundManagerScript::isMusic, &SoundManagerScript::musicSource};
     ApplyAudioSwitch(music, isOnClick);
 }
 
 void GP_UIManagerScript::OnSoundClick(bool isOnClick) {
-    static const AudioSwitch sound{keys::isSound, &GP_UIManagerScript::btnSounds, &SoundManagerScript::isSound,
-                                   &SoundManagerScript::soundSource};
+    static const AudioSwitch sound{keys::isSound, &GP_UIManagerScript::btnSounds,
+                                   &SoundManagerScript::isSound, &SoundManagerScript::soundSource};
     ApplyAudioSwitch(sound, isOnClick);
 }
 

@@ -43,37 +43,37 @@ public:
     std::string privacyPolicyURL, rateUsURL, moreGamesURL;  ///< opened by the three link buttons
     ObjectList Screens;                                     ///< panels by id: pause, complete, failed
     engine::Ref<engine::GameObject> soloVictoryTag;
-    ObjectList TDMPlayerUI;                 ///< team-deathmatch HUD
-    ObjectList controllerUI;                ///< the player's touch controls
-    ObjectList HideScreenThingsForPanels;   ///< faded out (canvas group) while a panel is open
-    ObjectList otherUI;                     ///< the rest of the HUD, hidden while a panel is open
+    ObjectList TDMPlayerUI;                ///< team-deathmatch HUD
+    ObjectList controllerUI;               ///< the player's touch controls
+    ObjectList HideScreenThingsForPanels;  ///< faded out (canvas group) while a panel is open
+    ObjectList otherUI;                    ///< the rest of the HUD, hidden while a panel is open
     ObjectList playerJoyStick;
-    bool isGamePause = false;               ///< the guns hold fire while set
+    bool isGamePause = false;  ///< the guns hold fire while set
     engine::Ref<engine::GameObject> popupDialog;
     engine::Ref<engine::Text> popupText;
-    float popupStayTime = 2.5f;             ///< seconds of scaled time
-    ObjectList soloModeUI;                  ///< story-only HUD parts
+    float popupStayTime = 2.5f;  ///< seconds of scaled time
+    ObjectList soloModeUI;       ///< story-only HUD parts
     engine::Ref<engine::GameObject> btnFire;
     OnOffPair btnSounds, btnMusics, btnAutoFire, btnAutoFireGP;
     std::array<engine::Ref<engine::Button>, 2> btnQualityHandler;  ///< 0 raises, 1 lowers the quality
     int selectedQualityID = 2;
     engine::Ref<engine::Text> qualityNameTM;  ///< "LOW", "MEDIUM" or "HIGH"
     engine::Ref<engine::Slider> controllerSensitivitySlider;
-    engine::Ref<engine::Image> btnAutoFireImage_;                      ///< tinted autoFireColor when on
+    engine::Ref<engine::Image> btnAutoFireImage_;                         ///< tinted autoFireColor when on
     std::vector<engine::Ref<engine::TouchButtonAnimator>> btnFireSprite;  ///< fire buttons' animators
-    ObjectList btnFireObj;                                             ///< entry 0 scaled by the state
+    ObjectList btnFireObj;                                                ///< entry 0 scaled by the state
     glm::vec4 autoFireColor{1, 0.55f, 0.1f, 1};
     std::vector<engine::Ref<engine::Image>> crossHairImages;
     engine::Ref<engine::GameObject> onEnemyShootCrosshair;  ///< extra crosshair while firing at an enemy
     glm::vec4 crosshairColorOnCompanion{0.2f, 0.6f, 1, 1};
-    engine::Ref<engine::Image> btnRun;                      ///< the sprint button's face
+    engine::Ref<engine::Image> btnRun;                             ///< the sprint button's face
     engine::Ref<engine::GameObject> joystickNob, demoJoyStickNob;  ///< walking / sprinting knob
     engine::Ref<playercontroller> _playercontroller;
     engine::Ref<engine::Text> inGameCashCount;
     engine::Ref<engine::GameObject> cashAnimText;
-    engine::Ref<playerrotate> rotCameraX;   ///< horizontal look
-    engine::Ref<camerarotate> rotCameraY;   ///< vertical look
-    float defaultSensitivity = 0;           ///< restored when the crosshair leaves an enemy
+    engine::Ref<playerrotate> rotCameraX;            ///< horizontal look
+    engine::Ref<camerarotate> rotCameraY;            ///< vertical look
+    float defaultSensitivity = 0;                    ///< restored when the crosshair leaves an enemy
     std::array<engine::Sprite, 2> btnCrouchSprites;  ///< 0 crouched, 1 standing
     engine::Ref<engine::Image> btnCrouchAnimator;    ///< the crouch button's face
     engine::Ref<raycastfire> rayCast;
@@ -126,8 +126,7 @@ public:
     void OnRateUsClick();
     void OnMoreGamesClick();
 
-    VASK_MESSAGES(engine::Component,
-                  engine::Msg("ToSetState", &GP_UIManagerScript::ToSetState),
+    VASK_MESSAGES(engine::Component, engine::Msg("ToSetState", &GP_UIManagerScript::ToSetState),
                   engine::Msg("SetDefaultSensitivity", &GP_UIManagerScript::SetDefaultSensitivity),
                   engine::Msg("EnableSoloTag", &GP_UIManagerScript::EnableSoloTag),
                   engine::Msg("DisablingPopupDialogue", &GP_UIManagerScript::DisablingPopupDialogue))

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchLookZone.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
@@ -131,6 +132,7 @@ engine::Routine GameManagerScript::StartRoutine() {
 void GameManagerScript::SetEnemyCounter(bool /*_afterCutscene*/) {
     if (!mmStatsHolder || mmStatsHolder->selectedMode != kStoryMode) return;
     SetLabel(enemiesCounter, std::to_string(totalKilledEnemies) + "/" + std::to_string(totalInLevelEnemy));
+    if (GP_UIManagerScript::instance) GP_UIManagerScript::instance->AddInGameCashCounter();
     if (totalKilledEnemies == totalInLevelEnemy) FinishMission();
     KeepWavesComing();
 }

@@ -9,11 +9,11 @@ TEST(UrlOpener, OnlyHttpAndHttpsLinksCountAsWebLinks) {
         const char* url;
         bool web;
     };
-    for (const Case c : {Case{"https://example.com/privacy", true}, Case{"HTTP://example.com", true},
-                         Case{"https://", false}, Case{"file:///etc/passwd", false},
-                         Case{"javascript:alert(1)", false}, Case{"", false},
-                         Case{"https://example.com/a b", false}, Case{"https://x.com\n--flag", false},
-                         Case{" https://example.com", false}})
+    for (const Case c :
+         {Case{"https://example.com/privacy", true}, Case{"HTTP://example.com", true},
+          Case{"https://", false}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+          Case{"", false}, Case{"https://example.com/a b", false}, Case{"https://x.com\n--flag", false},
+          Case{" https://example.com", false}})
         EXPECT_EQ(engine::IsWebLink(c.url), c.web) << c.url;
 }
 
