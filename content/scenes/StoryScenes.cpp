@@ -5,6 +5,7 @@
 #include "content/PlayerRig.h"
 #include "content/ShippedLevels.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/scenes/MissionHud.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
@@ -73,6 +74,7 @@ void BuildEpisodeYard(engine::Scene&) {
     GameObject& episodeRoot = EpisodeRoot(built, FallbackSpawns(level));
     AddSpawnPointDetector();
     FillMissionController(mission, player, episodeRoot, built);
+    BuildMissionHud(mission, player);
     player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();
 }

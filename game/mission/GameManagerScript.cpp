@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchLookZone.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
@@ -144,6 +145,7 @@ engine::Routine GameManagerScript::StartRoutine() {
 void GameManagerScript::SetEnemyCounter(bool /*_afterCutscene*/) {
     if (!mmStatsHolder || mmStatsHolder->selectedMode != kStoryMode) return;
     SetLabel(enemiesCounter, std::to_string(totalKilledEnemies) + "/" + std::to_string(totalInLevelEnemy));
+    if (GP_UIManagerScript::instance) GP_UIManagerScript::instance->AddInGameCashCounter();
     if (totalKilledEnemies == totalInLevelEnemy) FinishMission();
     KeepWavesComing();
 }

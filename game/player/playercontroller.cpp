@@ -1,3 +1,4 @@
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/player/playercontroller.h"
 
 #include <cmath>
@@ -250,4 +251,5 @@ void playercontroller::IsLowAmmo(bool toSet) {
 void playercontroller::crouchcheck() {
     if (engine::Physics::Raycast(transform().position(), {0, 1, 0}, kHeadroom, mask)) return;
     crouching = !crouching;
+    if (GP_UIManagerScript::instance) GP_UIManagerScript::instance->SetBtnCrouchState(crouching);
 }

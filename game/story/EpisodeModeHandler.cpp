@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/mission/EnemySpawningPointDetector.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
@@ -116,14 +117,19 @@ void EpisodeModeHandler::SpawnOneEnemy() {
 }
 
 void EpisodeModeHandler::ShowVictoryTag() {
+    if (GP_UIManagerScript::instance) GP_UIManagerScript::instance->EnableSoloTagWithDelay();
     engine::Log::Info(kLevelComplete);
 }
 
 void EpisodeModeHandler::ShowMissionCompleteScreen() {
+    if (GP_UIManagerScript::instance)
+        GP_UIManagerScript::instance->TriggerScreen(GP_UIManagerScript::kMissionCompleteScreen, 4);
     engine::Log::Info(kLevelComplete);
 }
 
 void EpisodeModeHandler::ShowMissionCompleteWithOutDelay() {
+    if (GP_UIManagerScript::instance)
+        GP_UIManagerScript::instance->TriggerScreenWithoutDelay(GP_UIManagerScript::kMissionCompleteScreen);
     engine::Log::Info(kLevelComplete);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "engine/render/LineRenderer.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/PrefKeys.h"
@@ -152,4 +153,8 @@ void raycastfire::WatchCentre() {
     } else if (crosshair) {
         crosshair->SetBool("isFire", isFireBtnPressed);
     }
+    GP_UIManagerScript* ui = GP_UIManagerScript::instance;
+    if (!ui) return;
+    ui->SetCrossHairOnEnemy(onEnemy);
+    if (!isAutoFire && !onEnemy) ui->SetCrossHairOnCompanion(hit.gameObject->layer() == kCompanionLayer);
 }
