@@ -49,8 +49,8 @@ const engine::Material kSand = Paint(0.72f, 0.62f, 0.42f);
 const engine::Material kRed = Paint(0.8f, 0.12f, 0.1f);
 
 /// The poses of the model, in the weapon root's space (the camera sits at its origin).
-constexpr vec3 kHipPose{0.17f, -0.19f, 0.32f};
-constexpr vec3 kAimPose{0, -0.1f, 0.26f};
+constexpr vec3 kHipPose{0.15f, -0.14f, 0.55f};
+constexpr vec3 kAimPose{0, -0.065f, 0.5f};
 constexpr vec3 kLoweredPose{0.17f, -0.55f, 0.2f};
 
 /// A tube along +Z from `fromZ`, `length` long, at height `y` and side `x`.
