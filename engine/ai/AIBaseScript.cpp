@@ -110,17 +110,9 @@ bool AIBaseScript::CanSee(const TargetScript& other, bool anyDirection) const {
 }
 
 TargetScript* AIBaseScript::NearestVisibleHostile(bool anyDirection) const {
-    std::vector<std::pair<float, TargetScript*>> candidates;
-    const glm::vec3 eye = EyePosition();
-    for (TargetScript* t : AiWorld::Current().targets()) {
-        if (t == self_.get() || !AreHostile(team(), t->teamID) || !t->IsAlive()) continue;
-        candidates.emplace_back(glm::distance(eye, t->AimPoint()), t);
-    }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, t] : candidates)
-        if (CanSee(*t, anyDirection)) return t;
-    return nullptr;
+    return AiWorld::Current().NearestVisibleHostile(team(), EyePosition(), self_.get(), [&](TargetScript& t) {
+        return CanSee(t, anyDirection);
+    });
 }
 
 float AIBaseScript::CurrentAimError() const {

@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/ai/AIBaseScript.h"
+#include "engine/ai/TargetScript.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -93,6 +94,18 @@ void AiWorld::EmitNoise(const glm::vec3& position, float radius, int team) {
 
 void AiWorld::OnSceneUnloading() {
     cover_.clear();
+}
+
+TargetScript* AiWorld::NearestVisibleHostile(int team, const glm::vec3& eye, const TargetScript* self,
+                                             const std::function<bool(TargetScript&)>& canSee) const {
+    std::vector<std::pair<float, TargetScript*>> candidates;
+    for (TargetScript* t : targets_)
+        if (t != self && AreHostile(team, t->teamID) && t->IsAlive())
+            candidates.emplace_back(glm::distance(eye, t->AimPoint()), t);
+    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, t] : candidates)
+        if (canSee(*t)) return t;
+    return nullptr;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 //   engine.AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
 #include <glm/vec3.hpp>
 #include <optional>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Kit.h"
@@ -25,6 +26,10 @@ public:
     void Register(AIBaseScript& bot);
     void Unregister(AIBaseScript& bot);
     const std::vector<TargetScript*>& targets() const { return targets_; }
+    /// The nearest living target hostile to `team`, measured from `eye`, that `canSee` accepts
+    /// (nearest first, so the sight test runs as few times as possible); null when there is none.
+    TargetScript* NearestVisibleHostile(int team, const glm::vec3& eye, const TargetScript* self,
+                                        const std::function<bool(TargetScript&)>& canSee) const;
 
     /// The cover points bots may use (a level's own list, usually).
     void SetCoverPoints(const std::vector<CoverPoint>& points);

@@ -149,16 +149,8 @@ void AutoplayPilot::Perceive() {
 engine::TargetScript* AutoplayPilot::NearestVisibleEnemy(bool anyDirection) const {
     const auto* self = player_->GetComponent<engine::TargetScript>();
     const int team = self ? self->teamID : engine::kTeamA;
-    const glm::vec3 eye = Eye();
-    std::vector<std::pair<float, engine::TargetScript*>> candidates;
-    for (engine::TargetScript* t : engine::AiWorld::Current().targets())
-        if (engine::AreHostile(team, t->teamID) && t->IsAlive())
-            candidates.emplace_back(glm::distance(eye, t->AimPoint()), t);
-    std::sort(candidates.begin(), candidates.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, t] : candidates)
-        if (CanSee(*t, anyDirection)) return t;
-    return nullptr;
+    return engine::AiWorld::Current().NearestVisibleHostile(
+        team, Eye(), self, [&](engine::TargetScript& t) { return CanSee(t, anyDirection); });
 }
 
 /// The bots' own test: in range, in the view cone (or close, or just hit), nothing in between.
