@@ -31,7 +31,7 @@ using glm::vec4;
 
 constexpr vec4 kSkin{0.85f, 0.68f, 0.55f, 1};
 constexpr vec4 kBoots{0.12f, 0.10f, 0.09f, 1};
-constexpr vec4 kGunMetal{0.10f, 0.10f, 0.11f, 1};
+constexpr vec4 kGunMetal{0.22f, 0.22f, 0.24f, 1};
 
 /// The body every soldier shares, scaled by `size`: parts to hang the kind's dress and gun on.
 struct Body {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/SoundSet.h"
+#include "content/weapons/BulletEffects.h"
 #include "content/weapons/WeaponModels.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/anim/Animator.h"
@@ -73,6 +74,7 @@ raycastfire& AddRayFirer(GameObject& camera) {
     auto& firer = AddChild("RayFirer", camera).AddComponent<raycastfire>();
     firer.mask = ~(1u << kWeaponLayer);
     firer.playerID = 0;
+    GiveBulletEffects(firer);
     return firer;
 }
 

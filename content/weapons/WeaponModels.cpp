@@ -10,7 +10,9 @@
 
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
+#include "content/weapons/BulletEffects.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,8 +43,8 @@ constexpr float kMuzzleFlashSize = 0.07f;
 engine::Material Paint(float r, float g, float b) {
     return engine::Material{{r, g, b, 1}};
 }
-const engine::Material kGunmetal = Paint(0.16f, 0.17f, 0.19f);
-const engine::Material kSteel = Paint(0.45f, 0.47f, 0.5f);
+const engine::Material kGunmetal = Paint(0.3f, 0.31f, 0.34f);  // reads as dark steel, not a hole
+const engine::Material kSteel = Paint(0.58f, 0.6f, 0.63f);
 const engine::Material kWood = Paint(0.45f, 0.28f, 0.14f);
 const engine::Material kOlive = Paint(0.33f, 0.37f, 0.2f);
 const engine::Material kSand = Paint(0.72f, 0.62f, 0.42f);
@@ -179,8 +181,10 @@ GunClips MakeClips(const GunStats& gun, float fireAnimSpeed) {
     GunClips clips;
     const float fireLength = gun.fireRate * fireAnimSpeed;  // the clip sets the rate of fire
     clips.fire = std::make_shared<engine::AnimationClip>("Fire");
+    // The kick: back and muzzle up at once, easing home over the rest of the shot.
     clips.fire->Position("Model",
-                         {{0, vec3(0)}, {fireLength * 0.3f, {0, 0.004f, -0.03f}}, {fireLength, vec3(0)}});
+                         {{0, vec3(0)}, {fireLength * 0.2f, {0, 0.008f, -0.05f}}, {fireLength, vec3(0)}});
+    clips.fire->Rotation("Model", {{0, vec3(0)}, {fireLength * 0.2f, {-6, 0, 0}}, {fireLength, vec3(0)}});
     clips.reload = std::make_shared<engine::AnimationClip>("Reload");
     clips.reload->Rotation("Model", {{0, vec3(0)},
                                      {gun.reloadTime * 0.3f, {25, 0, -20}},
@@ -211,6 +215,31 @@ engine::Prefab RocketPrefab() {
         body.SetMass(2);
         root.AddComponent<rocket>().explosion = ExplosionPrefab();
     });
+}
+
+/// The animator of a plain gun: its "Fire", "Reload" and "Ready" triggers play those clips and
+/// settle back to holding still ("Idle").
+engine::Animator& AddGunAnimator(GameObject& root, const GunClips& clips) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle");
+    controller->AddParameter("Idle", engine::ParameterType::Trigger);
+    controller->AddAnyStateTransition("Idle").When("Idle");
+    for (const auto& [name, clip] : {std::pair{"Fire", clips.fire}, std::pair{"Reload", clips.reload},
+                                     std::pair{"Ready", clips.ready}}) {
+        controller->AddParameter(name, engine::ParameterType::Trigger);
+        controller->AddState(name, clip).AddTransition("Idle").WithExitTime(1);
+        controller->AddAnyStateTransition(name).When(name);
+    }
+    return root.AddComponent<engine::Animator>(std::move(controller));
+}
+
+/// Where the spent cases leave the gun: the right side of the receiver, for the guns that eject.
+void AddShellPort(genericShooter& gun, WeaponModel kind, GameObject& modelRoot, int layer) {
+    if (kind == WeaponModel::Rpg || kind == WeaponModel::Thumper || kind == WeaponModel::Revolver) return;
+    GameObject& port = GameObject::Create("ShellPort", &modelRoot.transform());
+    port.transform().SetLocalPosition({0.03f, 0.03f, 0.04f});
+    gun.shellPos = &port;
+    gun.shell = ShellPrefab(layer);
 }
 
 genericShooter& AddGun(GameObject& root, WeaponModel kind) {
@@ -350,7 +379,10 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
         gun.weaponcamera = rig.weaponCamera;
         if (weapon.gun->scope && rig.weaponCamera)
             gun.Scope = &ScopeOverlay(*rig.weaponCamera, rig.weaponLayer);
-        WireSpecialised(gun, MakeClips(*weapon.gun, 1.1f), muzzles, modelRoot);
+        const GunClips clips = MakeClips(*weapon.gun, 1.1f);
+        if (dynamic_cast<ClipShooter*>(&gun) == nullptr) gun.GunAnim = &AddGunAnimator(root, clips);
+        AddShellPort(gun, weapon.model, modelRoot, rig.weaponLayer);
+        WireSpecialised(gun, clips, muzzles, modelRoot);
     }
     root.transform().SetLocalPosition(kHipPose);
     SetLayerDeep(root, rig.weaponLayer);

@@ -17,6 +17,8 @@ namespace {
 /// A blow above this throws the bot over as a ragdoll instead of playing its death animation.
 constexpr float kRagdollDamage = 2000;
 constexpr int kStoryMode = 0;
+/// A fallen soldier lies this long before its body is cleared away.
+constexpr float kBodySeconds = 5;
 
 bool InStoryMode() {
     return MMDataPersistenceHolderScript::Instance &&
@@ -45,6 +47,7 @@ void HealthScript::OnDeath(int /*killerID*/) {
     SoundManagerScript* sound = SoundManagerScript::Instance;
     if (sound) sound->TriggerOtherSFX(0);
     AfterDeathCheck();
+    engine::Destroy(&gameObject(), kBodySeconds);
     if (!GameManagerScript::Instance) return;
     AIWrapperScript* wrapper = enemyWrapper.get();
     if (wrapper && wrapper->HBCanvas) wrapper->HBCanvas->SetActive(false);

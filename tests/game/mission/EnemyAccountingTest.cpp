@@ -195,8 +195,12 @@ TEST(EnemyAccounting, ADeadStoryBotLosesItsGunAndLeavesTheHitLayers) {
     EXPECT_FALSE(gun->GetComponent<engine::Rigidbody>()->isKinematic());
     EXPECT_FALSE(marker->activeSelf());
     engine::Ref<GameObject> gone(gun);
-    scene.StepSeconds(5.1);
+    engine::Ref<GameObject> body(&bot.gameObject());
+    scene.StepSeconds(4.5);
+    EXPECT_TRUE(body) << "the body lies a few seconds";
+    scene.StepSeconds(0.6);
     EXPECT_FALSE(gone) << "the gun is destroyed 5 s later";
+    EXPECT_FALSE(body) << "and the body is cleared with it";
 }
 
 TEST(EnemyAccounting, TheLastEnemyLightsASmoke) {

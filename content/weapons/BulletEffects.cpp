@@ -1,0 +1,120 @@
+#include "content/weapons/BulletEffects.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/weapons/raycastfire.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::ParticleSettings;
+
+constexpr float kTracerFade = 0.07f;
+constexpr float kShellLife = 0.8f;
+constexpr float kImpactLife = 1.2f;  // longer than any impact particle lives
+
+/// A burst along the surface normal (the impact's up axis) that lives `kImpactLife`.
+engine::Prefab Burst(const char* name, const ParticleSettings& settings) {
+    return engine::Prefab(name, [settings](GameObject& root) {
+        root.AddComponent<engine::ParticleSystem>(settings);
+        engine::Destroy(&root, kImpactLife);
+    });
+}
+
+ParticleSettings Dust() {
+    return {.burstCount = 10,
+            .maxParticles = 16,
+            .lifetime = {0.4f, 0.9f},
+            .speed = {0.6f, 1.6f},
+            .size = {0.06f, 0.12f},
+            .endSizeScale = 3,
+            .startColor = {0.72f, 0.68f, 0.6f, 0.85f},
+            .endColor = {0.6f, 0.57f, 0.52f, 0},
+            .direction = {0, 1, 0},
+            .coneAngle = 40,
+            .gravity = 0.1f,
+            .drag = 2};
+}
+
+ParticleSettings Splinters() {
+    return {.burstCount = 9,
+            .maxParticles = 16,
+            .lifetime = {0.3f, 0.6f},
+            .speed = {2, 4.5f},
+            .size = {0.025f, 0.05f},
+            .endSizeScale = 0.8f,
+            .startColor = {0.62f, 0.42f, 0.22f, 1},
+            .endColor = {0.45f, 0.3f, 0.15f, 0.6f},
+            .direction = {0, 1, 0},
+            .coneAngle = 55,
+            .gravity = 1.2f};
+}
+
+ParticleSettings Splash() {
+    return {.burstCount = 14,
+            .maxParticles = 20,
+            .lifetime = {0.4f, 0.7f},
+            .speed = {2, 3.5f},
+            .size = {0.04f, 0.08f},
+            .endSizeScale = 1.5f,
+            .startColor = {0.85f, 0.92f, 1, 0.9f},
+            .endColor = {0.7f, 0.8f, 0.95f, 0},
+            .direction = {0, 1, 0},
+            .coneAngle = 20,
+            .gravity = 1.5f};
+}
+
+ParticleSettings Glints() {
+    ParticleSettings glints = ParticleSettings::Preset(engine::ParticlePreset::Sparks);
+    glints.startColor = {0.85f, 0.95f, 1, 1};
+    glints.endColor = {0.6f, 0.8f, 1, 0};
+    return glints;
+}
+
+}  // namespace
+
+engine::Prefab TracerPrefab() {
+    return engine::Prefab("Tracer", [](GameObject& root) {
+        auto& line = root.AddComponent<engine::LineRenderer>();
+        line.startWidth = 0.012f;
+        line.endWidth = 0.03f;
+        line.startColor = {1, 0.92f, 0.6f, 0.9f};
+        line.endColor = {1, 0.75f, 0.35f, 0.5f};
+        line.fadeTime = kTracerFade;
+        engine::Destroy(&root, kTracerFade);
+    });
+}
+
+engine::Prefab ShellPrefab(int layer) {
+    return engine::Prefab("Shell", [layer](GameObject& root) {
+        engine::ModelBuilder(root).Part(engine::PrimitiveType::Cylinder, glm::vec3(0),
+                                        {0.012f, 0.014f, 0.012f}, engine::Material{{0.85f, 0.65f, 0.25f, 1}},
+                                        {0, 0, 90});
+        root.AddComponent<engine::BoxCollider>().SetSize({0.03f, 0.012f, 0.012f});
+        root.AddComponent<engine::Rigidbody>().SetMass(1);
+        root.SetLayer(layer);
+        for (engine::Transform* part : root.transform().children()) part->gameObject().SetLayer(layer);
+        engine::Destroy(&root, kShellLife);
+    });
+}
+
+void GiveBulletEffects(raycastfire& firer) {
+    const engine::Prefab dust = Burst("ImpactDust", Dust());
+    firer.lineprefab = TracerPrefab();
+    firer.impactnormal = firer.impactconcrete = firer.impactnodecal = dust;
+    firer.impactmetal = Burst("ImpactSparks", ParticleSettings::Preset(engine::ParticlePreset::Sparks));
+    firer.impactwood = Burst("ImpactSplinters", Splinters());
+    firer.impactwater = Burst("ImpactSplash", Splash());
+    firer.impactglass = Burst("ImpactGlass", Glints());
+    firer.impactblood = firer.impactmeleeBlood =
+        Burst("ImpactBlood", ParticleSettings::Preset(engine::ParticlePreset::Blood));
+    firer.impactmelee = dust;
+}
+
+}  // namespace content
