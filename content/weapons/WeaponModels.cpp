@@ -38,7 +38,7 @@ using glm::vec3;
 
 constexpr int kListLength = 32;  // weapon IDs 0 to 31
 constexpr float kExplosionLife = 2;
-constexpr float kMuzzleFlashSize = 0.07f;
+constexpr float kMuzzleFlashSize = 0.035f;
 
 engine::Material Paint(float r, float g, float b) {
     return engine::Material{{r, g, b, 1}};
