@@ -3,7 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/mission/MissionCompleteHandlerScript.h"
+#include "game/mission/MissionResultScreen.h"
 #include "game/player/playercontroller.h"
 
 MissionOutcome* MissionOutcome::current_ = nullptr;
@@ -20,10 +23,23 @@ void MissionOutcome::Start() {
     player_ = engine::GameObject::FindWithTag("Player");
 }
 
+namespace {
+
+/// A mission complete screen is showing.
+bool CompleteScreenShowing() {
+    for (const auto& object : engine::World::Current().objects())
+        if (object->activeInHierarchy() && object->GetComponent<MissionCompleteHandlerScript>()) return true;
+    return false;
+}
+
+}  // namespace
+
 MissionOutcome::Result MissionOutcome::Judge() const {
     const GameManagerScript* mission = GameManagerScript::Instance;
-    if (mission && mission->totalInLevelEnemy > 0 &&
-        mission->totalKilledEnemies >= mission->totalInLevelEnemy)
+    // Killing a boss wins the mission before the kill target is reached.
+    if (mission &&
+        ((mission->totalInLevelEnemy > 0 && mission->totalKilledEnemies >= mission->totalInLevelEnemy) ||
+         CompleteScreenShowing()))
         return Result::Won;
     const engine::GameObject* player = player_.get();
     const playercontroller* controller = player ? player->GetComponent<playercontroller>() : nullptr;
@@ -31,13 +47,25 @@ MissionOutcome::Result MissionOutcome::Judge() const {
     return Result::Running;
 }
 
+/// A result screen shows and its coin count-up has ended.
+bool MissionOutcome::PaidOut() {
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* screen = object->GetComponent<MissionResultScreen>();
+            screen && object->activeInHierarchy() && screen->paidOut())
+            return true;
+    return false;
+}
+
 void MissionOutcome::Update() {
     if (result_ == Result::Running) {
         result_ = Judge();
-        endedAt_ = engine::Time::unscaledTime();
         return;
     }
-    if (engine::Application::isHeadless() && engine::Time::unscaledTime() - endedAt_ >= quitDelay)
+    if (paidAt_ < 0) {
+        if (PaidOut()) paidAt_ = engine::Time::unscaledTime();
+        return;
+    }
+    if (engine::Application::isHeadless() && engine::Time::unscaledTime() - paidAt_ >= quitDelay)
         engine::Application::Quit();
 }
 

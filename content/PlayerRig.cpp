@@ -13,6 +13,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/mission/PlayerDyingHandlerScript.h"
 #include "game/player/PlayerAimHeight.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
@@ -103,9 +104,11 @@ void AddSounds(playercontroller& controller, GameObject& player) {
     controller.myAudioSource->SetClip(controller.walkloop);  // the loop the run and crouch loops switch from
 }
 
-/// The body left where the player fell: a soldier's capsule lying on the ground.
+/// The body left where the player fell: a soldier's capsule lying on the ground, which opens the
+/// mission failed screen.
 engine::Prefab DeadBody() {
     return engine::Prefab("Deadplayer", [](GameObject& root) {
+        root.AddComponent<PlayerDyingHandlerScript>();
         GameObject& body = AddChild("Body", root, {0, kCapsuleRadius, 0});
         body.transform().SetLocalEulerAngles({90, 0, 0});
         body.transform().SetLocalScale({2 * kCapsuleRadius, 0.9f, 2 * kCapsuleRadius});

@@ -3,10 +3,19 @@
 #include <functional>
 
 #include "content/scenes/Widgets.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
 #include "game/mission/GP_UIManagerScript.h"
+#include "game/mission/MissionCompleteHandlerScript.h"
+#include "game/mission/MissionFailedHandlerScript.h"
+#include "game/mission/SoloMissionCompleteAnimatorEventHandler.h"
+#include "game/mission/VictorySoloTagHandlerScript.h"
+#include "game/persistence/PrefKeys.h"
 
 namespace content {
 namespace {
@@ -37,11 +46,12 @@ engine::Button& PanelButton(RectTransform& parent, const char* caption, glm::vec
 }
 
 /// A dimmed full-screen panel with a centred card and its title; hidden until opened.
-RectTransform& Panel(RectTransform& root, const char* name, const char* title, glm::vec4 titleColor) {
+RectTransform& Panel(RectTransform& root, const char* name, const char* title, glm::vec4 titleColor,
+                     glm::vec2 cardSize = {1100, 800}) {
     RectTransform& dim = engine::UISystem::CreateElement(name, root);
     dim.Stretch();
     AddPicture(dim, {}, {0, 0, 0, 0.55f});
-    RectTransform& card = Element("Card", dim, kCentre, {0, 0}, {1100, 800});
+    RectTransform& card = Element("Card", dim, kCentre, {0, 0}, cardSize);
     AddPanel(card, palette::kPanel);
     PlacedLabel(
         card, title,
@@ -111,18 +121,167 @@ GameObject& PausePanel(RectTransform& root, GP_UIManagerScript& ui) {
     return card.transform().parent()->gameObject();
 }
 
+// ---- Result screens --------------------------------------------------------------------------
+
+constexpr glm::vec2 kResultCard{1100, 900};
+constexpr float kStatRowTop = -140, kStatRowStep = 100;
+
+engine::SpriteLibrary& Sprites() {
+    return engine::UISystem::Current().sprites();
+}
+
+/// A raised row with an icon, a caption on the left and a number on the right; returns the number.
+engine::Text& StatRow(RectTransform& card, const char* caption, engine::Icon icon, int row, glm::vec4 color) {
+    RectTransform& strip =
+        Element(caption, card, kTop, {0, kStatRowTop - kStatRowStep * static_cast<float>(row)}, {900, 84});
+    AddPanel(strip, palette::kRaised, 18);
+    AddPicture(Element("Icon", strip, {0, 0.5f}, {24, 0}, {60, 60}), Sprites().IconSprite(icon));
+    PlacedLabel(strip, caption, {.size = 34, .color = palette::kTextDim}, {0, 0.5f}, {110, 0}, {480, 84});
+    return PlacedLabel(
+        strip, "0", {.size = 44, .color = color, .style = FontStyle::Bold, .align = TextAnchor::MiddleRight},
+        {1, 0.5f}, {-32, 0}, {300, 84});
+}
+
+void StatRows(RectTransform& card, MissionResultScreen& screen) {
+    screen.totalKillTM = &StatRow(card, "KILLS", engine::Icon::Rifle, 0, palette::kText);
+    screen.headshotTM = &StatRow(card, "HEADSHOTS", engine::Icon::Medal, 1, palette::kText);
+    screen.achievedCoinsTM = &StatRow(card, "COINS EARNED", engine::Icon::Coin, 2, palette::kGold);
+}
+
+/// The row of buttons at the foot of a result card; the next-mission button only when won.
+RectTransform& ResultButtons(RectTransform& card, GP_UIManagerScript& ui, engine::Button** next) {
+    RectTransform& row = Element("Buttons", card, kBottom, {0, 40}, {1000, 110});
+    const float left = next ? -375 : -250;
+    PanelButton(row, "HOME", kCentre, {left, 0}, {230, 110}, palette::kRaised, [&ui] { ui.btnOnMMClick(); });
+    PanelButton(row, "STORE", kCentre, {left + 250, 0}, {230, 110}, palette::kRaised,
+                [&ui] { ui.btnOnWeaponStoreClick(); });
+    PanelButton(row, "RETRY", kCentre, {left + 500, 0}, {230, 110}, palette::kRaised,
+                [&ui] { ui.btnOnRestartClick(); });
+    if (next)
+        *next = &PanelButton(row, "NEXT", kCentre, {left + 750, 0}, {230, 110}, palette::kAccent,
+                             [&ui] { ui.OnBtnNextLevelCkick(); });
+    return row;
+}
+
+/// The card pops in over real time and the clip's events start the screen's count-ups.
+void AnimateResult(GameObject& panel, std::vector<std::pair<float, const char*>> events) {
+    auto clip = std::make_shared<engine::AnimationClip>("Open");
+    clip->Scale("Card", {{0, glm::vec3(0.8f)}, {0.18f, glm::vec3(1.04f)}, {0.28f, glm::vec3(1)}});
+    for (const auto& [time, event] : events) clip->Event(time, event);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Open", clip);
+    auto& animator = panel.AddComponent<engine::Animator>(controller);
+    animator.updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    panel.AddComponent<SoloMissionCompleteAnimatorEventHandler>();
+}
+
+/// The two bonus kinds of the missions that give one: grenades, then health kits, by turns.
+void Bonuses(MissionCompleteHandlerScript& screen) {
+    screen.rewardedLevelCount = {2, 5, 9, 14, 19, 24, 29, 34, 39, 44};
+    for (std::size_t i = 0; i < screen.rewardedLevelCount.size(); ++i)
+        screen.rewardType.push_back(static_cast<int>(i % 2));
+    screen.icons = {Sprites().IconSprite(engine::Icon::Grenade), Sprites().IconSprite(engine::Icon::Medal)};
+}
+
+void BonusStrip(RectTransform& card, MissionCompleteHandlerScript& screen) {
+    RectTransform& strip = Element("Bonus", card, kTop, {0, -450}, {900, 84});
+    AddPanel(strip, {0.22f, 0.17f, 0.06f, 1}, 18);
+    PlacedLabel(strip, "MISSION BONUS", {.size = 30, .color = palette::kGold, .style = FontStyle::Bold},
+                {0, 0.5f}, {32, 0}, {360, 84});
+    screen.iconImage = &AddPicture(Element("Icon", strip, {1, 0.5f}, {-360, 0}, {60, 60}),
+                                   Sprites().IconSprite(engine::Icon::HealthKit));
+    screen.rewardeditemText = &PlacedLabel(strip, "", {.size = 34, .align = TextAnchor::MiddleRight},
+                                           {1, 0.5f}, {-32, 0}, {300, 84});
+    screen.RewardedScreen = &strip.gameObject();
+    strip.gameObject().SetActive(false);
+}
+
+void CoinBalance(RectTransform& card, MissionCompleteHandlerScript& screen) {
+    RectTransform& line = Element("Balance", card, kTop, {0, -560}, {900, 60});
+    AddPicture(Element("Coin", line, {1, 0.5f}, {-250, 0}, {44, 44}),
+               Sprites().IconSprite(engine::Icon::Coin));
+    PlacedLabel(line, "BALANCE", {.size = 28, .color = palette::kTextDim, .align = TextAnchor::MiddleRight},
+                {1, 0.5f}, {-310, 0}, {300, 60});
+    screen.haveCoinTM = &PlacedLabel(
+        line, std::to_string(engine::PlayerPrefs::GetInt(keys::haveCoins)),
+        {.size = 34, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleRight},
+        {1, 0.5f}, {0, 0}, {230, 60});
+}
+
+GameObject& CompletePanel(RectTransform& root, GP_UIManagerScript& ui) {
+    RectTransform& card =
+        Panel(root, "MissionCompletePanel", "MISSION COMPLETE", palette::kGold, kResultCard);
+    GameObject& panel = card.transform().parent()->gameObject();
+    auto& screen = panel.AddComponent<MissionCompleteHandlerScript>();
+    StatRows(card, screen);
+    BonusStrip(card, screen);
+    CoinBalance(card, screen);
+    Bonuses(screen);
+    engine::Button* next = nullptr;
+    screen.btnHolder = &ResultButtons(card, ui, &next).gameObject();
+    screen.btnNextLevel = &next->gameObject();
+    screen.btnNext =
+        &PanelButton(card, "NEXT EPISODE", kBottom, {0, 170}, {480, 100}, palette::kAccent, [&ui] {
+             ui.OnBtnNextLevelCkick();
+         }).gameObject();
+    screen.btnNext->SetActive(false);
+    AnimateResult(panel, {{0.35f, "AddKillCounter"},
+                          {0.7f, "AddHeadshotCounter"},
+                          {1.05f, "AddRewardCounter"},
+                          {1.7f, "GiveReward"},
+                          {1.7f, "SetHaveCoinTM"}});
+    return panel;
+}
+
+GameObject& FailedPanel(RectTransform& root, GP_UIManagerScript& ui) {
+    RectTransform& card = Panel(root, "MissionFailedPanel", "MISSION FAILED", palette::kRed, kResultCard);
+    GameObject& panel = card.transform().parent()->gameObject();
+    auto& screen = panel.AddComponent<MissionFailedHandlerScript>();
+    StatRows(card, screen);
+    PlacedLabel(card, "You fell. Your kills still pay.",
+                {.size = 32, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter}, kTop, {0, -460},
+                {900, 70});
+    ResultButtons(card, ui, nullptr);
+    AnimateResult(panel, {{0.4f, "AddRewardCounter"}});
+    return panel;
+}
+
+/// The banner over the frozen game after the last kill; it shrinks away into the complete screen.
+void VictoryTag(RectTransform& root, GP_UIManagerScript& ui, GameObject& complete) {
+    RectTransform& tag = Element("VictoryTag", root, kCentre, {0, 0}, {1920, 220});
+    tag.anchorMin = {0, 0.5f};
+    tag.anchorMax = {1, 0.5f};
+    AddPicture(tag, {}, {0.03f, 0.04f, 0.07f, 0.82f});
+    Label(tag, "MISSION ACCOMPLISHED",
+          {.size = 96,
+           .color = palette::kGold,
+           .style = FontStyle::Bold,
+           .align = TextAnchor::MiddleCenter,
+           .effect = engine::TextEffect::Outline});
+    auto& handler = tag.gameObject().AddComponent<VictorySoloTagHandlerScript>();
+    handler.missionCompleteScreen = &complete;
+    for (const auto& hud : ui.HideScreenThingsForPanels)
+        if (hud) handler.canvases.push_back(hud->GetComponent<engine::CanvasGroup>());
+    auto clip = std::make_shared<engine::AnimationClip>("Show");
+    clip->Scale("", {{0, {1, 2.2f, 1}}, {0.25f, glm::vec3(1)}, {1.9f, glm::vec3(1)}, {2.1f, {1, 0, 1}}})
+        .Event(2.1f, "TriggerMCScreen");
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Show", clip);
+    tag.gameObject().AddComponent<engine::Animator>(controller).updateMode =
+        engine::AnimatorUpdateMode::UnscaledTime;
+    tag.gameObject().SetActive(false);
+    ui.soloVictoryTag = &tag.gameObject();
+}
+
 }  // namespace
 
 void BuildMissionPanels(GP_UIManagerScript& ui) {
     RectTransform& root = engine::UISystem::CreateCanvas("Panels", 5);
     root.gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
     GameObject& pause = PausePanel(root, ui);
-    GameObject& complete = Panel(root, "MissionCompletePanel", "MISSION COMPLETE", palette::kGold)
-                               .transform()
-                               .parent()
-                               ->gameObject();
-    GameObject& failed =
-        Panel(root, "MissionFailedPanel", "MISSION FAILED", palette::kRed).transform().parent()->gameObject();
+    GameObject& complete = CompletePanel(root, ui);
+    GameObject& failed = FailedPanel(root, ui);
+    VictoryTag(root, ui, complete);
     ui.Screens = {&pause, &complete, &failed};
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/TouchButtonAnimator.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/player/camerarotate.h"
@@ -37,6 +38,9 @@ constexpr float kCountStepSeconds = 0.05f;
 constexpr float kAutoFireScale = 2, kManualFireScale = 2.84576f;
 constexpr glm::vec4 kWhite{1}, kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kYellow{1, 0.92f, 0.016f, 1};
 constexpr const char* kQualityNames[] = {"LOW", "MEDIUM", "HIGH"};
+constexpr const char* kMainMenu = "MainMenu";
+constexpr int kEpisodeMissions = 50;        ///< an episode's next mission wraps to 1 from here
+constexpr int kLastTypedStoryMission = 48;  ///< the typed story list wraps to 1 after this
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (engine::GameObject* o = object.get()) o->SetActive(on);
@@ -61,6 +65,13 @@ int ShownNumber(const engine::Text& label) {
     int value = 0;
     std::from_chars(label.text.data(), label.text.data() + label.text.size(), value);
     return value;
+}
+
+/// The typed story mission of this index, if the campaign has one.
+const storyModeAlt::Story_Lvldata* TypedMission(const MMDataPersistenceHolderScript& holder, int index) {
+    return index >= 0 && index < static_cast<int>(holder.Levels.size())
+               ? &holder.Levels[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 }  // namespace
@@ -357,4 +368,53 @@ void GP_UIManagerScript::OnRateUsClick() {
 
 void GP_UIManagerScript::OnMoreGamesClick() {
     engine::OpenURL(moreGamesURL);
+}
+
+// ---- Result screens --------------------------------------------------------------------------
+
+void GP_UIManagerScript::ReloadActiveScene() {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+}
+
+void GP_UIManagerScript::OnBtnNextLevelCkick() {
+    MMDataPersistenceHolderScript* holder = msh.get();
+    if (!holder) return;
+    int& mission = ++holder->selectedMission;
+    using storyModeAlt::StoryMode_handler;
+    if (StoryMode_handler::ModeFromMainMenu == StoryModeType::NonStory) {
+        if (mission >= kEpisodeMissions) mission = 1;
+        TriggerBtnSFX(1);
+        ReloadActiveScene();
+        return;
+    }
+    // The type comes from the mission after the last one before an index past the list wraps.
+    if (const auto* typed = TypedMission(*holder, mission)) StoryMode_handler::ModeFromMainMenu = typed->type;
+    if (mission > kLastTypedStoryMission) mission = 1;
+    const auto* next = TypedMission(*holder, mission);
+    if (!next || next->env < 0 || next->env >= static_cast<int>(holder->episodeSceneName.size())) {
+        engine::Log::ErrorF("no typed story mission ", mission);
+        return;
+    }
+    holder->selectedEpisode = next->env;
+    engine::SceneManager::LoadScene(holder->episodeSceneName[static_cast<std::size_t>(next->env)]);
+}
+
+void GP_UIManagerScript::btnOnRestartClick() {
+    TriggerBtnSFX(1);
+    ReloadActiveScene();
+}
+
+void GP_UIManagerScript::btnOnMMClick() {
+    if (MMDataPersistenceHolderScript* holder = msh.get()) {
+        holder->isTDMNextMatch = false;
+        holder->selectedMode = 0;
+    }
+    engine::SceneManager::LoadScene(kMainMenu);
+    TriggerBtnSFX(1);
+}
+
+void GP_UIManagerScript::btnOnWeaponStoreClick() {
+    TriggerBtnSFX(1);
+    if (MMDataPersistenceHolderScript* holder = msh.get()) holder->isWeaponStore = true;
+    engine::SceneManager::LoadScene(kMainMenu);
 }

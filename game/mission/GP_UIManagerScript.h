@@ -126,6 +126,16 @@ public:
     void OnRateUsClick();
     void OnMoreGamesClick();
 
+    // The result screens' buttons; each leaves the scene.
+    /// The next mission: of the same episode, or the next of the typed story list.
+    void OnBtnNextLevelCkick();
+    /// Play the mission again.
+    void btnOnRestartClick();
+    /// Back to the main menu, in story mode.
+    void btnOnMMClick();
+    /// The main menu, opening on the weapon store.
+    void btnOnWeaponStoreClick();
+
     VASK_MESSAGES(engine::Component, engine::Msg("ToSetState", &GP_UIManagerScript::ToSetState),
                   engine::Msg("SetDefaultSensitivity", &GP_UIManagerScript::SetDefaultSensitivity),
                   engine::Msg("EnableSoloTag", &GP_UIManagerScript::EnableSoloTag),
@@ -140,6 +150,7 @@ private:
     void SetLookSensitivity(float sensitivity);
     /// Move the slider by `step`, store it and take it as the default.
     void StepSensitivity(float step, int sfxID);
+    static void ReloadActiveScene();
 
     engine::Ref<MMDataPersistenceHolderScript> msh;
 };

@@ -1,0 +1,69 @@
+#include "game/mission/MissionCompleteHandlerScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManagerScript.h"
+#include "game/mission/StoryMode_handler.h"
+#include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/persistence/PrefKeys.h"
+#include "game/persistence/playerprefz.h"
+
+namespace {
+
+constexpr int kStoryMode = 0;
+constexpr int kLastEpisodeMission = 49;                   ///< shows the extra next-mission control
+constexpr int kFrontierEnd = 50;                          ///< the frontier never passes this
+constexpr int kEpisodeLimit = 50, kTypedStoryLimit = 24;  ///< beyond these there is no next mission
+constexpr int kBonusAmount = 2;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (engine::GameObject* o = object.get()) o->SetActive(on);
+}
+
+}  // namespace
+
+void MissionCompleteHandlerScript::OnEnable() {
+    if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerImmortalSFX(1);
+    ReadMission();
+    const MMDataPersistenceHolderScript* holder = mmData.get();
+    const int mission = holder ? holder->selectedMission : 0;
+    if (holder && holder->selectedMode == kStoryMode) {
+        AdvanceProgress(mission, holder->selectedEpisode);
+        for (const auto& object : objToDisableOnStart) SetActive(object, false);
+    }
+    if (mission == kLastEpisodeMission) SetActive(btnNext, true);
+    if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerMusic(2);
+}
+
+void MissionCompleteHandlerScript::AdvanceProgress(int mission, int episode) {
+    const bool episodeMission = storyModeAlt::StoryMode_handler::ModeFromMainMenu == StoryModeType::NonStory;
+    if (episodeMission) playerprefz::setUnlockNextLevel();
+    const std::string key =
+        episodeMission ? std::string(keys::Episode_) + std::to_string(episode) : std::string(keys::storymode);
+    const int limit = episodeMission ? kEpisodeLimit : kTypedStoryLimit;
+    const int frontier = engine::PlayerPrefs::GetInt(key);
+    // Replaying an earlier mission leaves the frontier where it is.
+    if (mission == frontier && mission < kFrontierEnd) engine::PlayerPrefs::SetInt(key, frontier + 1);
+    if (mission > limit) SetActive(btnNextLevel, false);
+}
+
+void MissionCompleteHandlerScript::GiveReward() {
+    const int mission = mmData ? mmData->selectedMission : 0;
+    for (std::size_t i = 0; i < rewardedLevelCount.size() && i < rewardType.size(); ++i) {
+        if (rewardedLevelCount[i] != mission) continue;
+        const bool grenades = rewardType[i] == 0;
+        const std::string_view key = grenades ? keys::haveGrenades : keys::haveHealthKit;
+        engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key) + kBonusAmount);
+        if (rewardeditemText) rewardeditemText->text = grenades ? "2 Grenades." : "2 Health Kits.";
+        if (grenades && iconImage && !icons.empty()) iconImage->sprite = icons[0];
+        SetActive(RewardedScreen, true);
+        return;
+    }
+    if (iconImage && icons.size() > 1) iconImage->sprite = icons[1];
+}
+
+void MissionCompleteHandlerScript::SetHaveCoinTM() {
+    if (haveCoinTM) haveCoinTM->text = std::to_string(engine::PlayerPrefs::GetInt(keys::haveCoins));
+}

@@ -1,0 +1,16 @@
+#include "game/mission/MissionFailedHandlerScript.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManagerScript.h"
+
+void MissionFailedHandlerScript::OnEnable() {
+    if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerImmortalSFX(2);
+    ReadMission();
+    if (headshotTM) headshotTM->text = std::to_string(tHeadshot);
+    if (totalKillTM) totalKillTM->text = std::to_string(tKIlls);
+    for (const auto& object : objDisableOnStart)
+        if (object) object->SetActive(false);
+}
