@@ -325,7 +325,6 @@ void BuildCompanion(GameObject& root) {
     root.GetComponent<HealthScript>()->health = kCompanionHealth;
 }
 
-constexpr int kBossID = 3;
 
 }  // namespace
 
@@ -333,7 +332,7 @@ std::vector<engine::Prefab> EnemyTemplates() {
     std::vector<engine::Prefab> templates;
     for (std::size_t id = 0; id < kKinds.size(); ++id) {
         const EnemyKind& kind = kKinds[id];
-        const bool boss = id == kBossID;
+        const bool boss = id == kBossEnemyID;
         templates.emplace_back(kind.name, [&kind, boss](GameObject& root) { BuildEnemy(root, kind, boss); });
     }
     return templates;

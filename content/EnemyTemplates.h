@@ -11,6 +11,7 @@ namespace content {
 /// The enemy templates by enemy id: 0 pistol, 1 shotgun, 2 assault, 3 boss, 4 rifle. A scene
 /// builder puts them into the mission controller's `Enemies`.
 std::vector<engine::Prefab> EnemyTemplates();
+inline constexpr int kBossEnemyID = 3;
 /// The companion templates by "isSelectedFemaleCompanion", for the mission controller's
 /// `FemaleCompanion`: soldiers of the player's side on the companion layer.
 std::vector<engine::Prefab> CompanionTemplates();

@@ -58,7 +58,10 @@ void AddSpawnPointDetector() {
 
 void FillMissionController(GameManagerScript& mission, GameObject& player, GameObject& episodeRoot,
                            const engine::BuiltLevel& built) {
+    // The yard's waves are foot soldiers: a boss's death wins the mission at once, so the random
+    // pool of an ordinary mission leaves the boss out.
     mission.Enemies = EnemyTemplates();
+    mission.Enemies.erase(mission.Enemies.begin() + kBossEnemyID);
     mission.FemaleCompanion = CompanionTemplates();
     if (engine::Transform* companion = built.markers->Find("companion_spawn"))
         mission.fCompanionSpawnPoint = &companion->gameObject();
