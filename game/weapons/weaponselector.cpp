@@ -103,9 +103,23 @@ void weaponselector::InitCurrentWeaponAmmo(int amountAmmo) {
         WeaponsAmmo[currentweapon] += amountAmmo;
 }
 
+namespace {
+
+/// The weapon-cycling debug key works only while no control is bound to it: by default R reloads,
+/// and a reload must never also switch the weapon.
+bool DebugKeyFree(engine::Key key) {
+    const engine::InputBindings& bindings = engine::Input::Current().keyboardMouse().bindings();
+    for (int b = 0; b < engine::kButtonCount; ++b)
+        for (engine::Key bound : bindings.keys(static_cast<engine::VirtualButton>(b)))
+            if (bound == key) return false;
+    return true;
+}
+
+}  // namespace
+
 void weaponselector::Update() {
     ShowHud();
-    if (engine::Input::GetKeyDown(engine::Key::R) && !Weapons.empty()) {
+    if (engine::Input::GetKeyDown(engine::Key::R) && !Weapons.empty() && DebugKeyFree(engine::Key::R)) {
         // Debug: step through the list, back to the first weapon after the last.
         currentweapon = (currentweapon + 1) % static_cast<int>(Weapons.size());
         StartCoroutine(SelectWeapon(currentweapon));

@@ -2,10 +2,13 @@
 // requests it refuses, and the return weapon after the detonator.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "WeaponWorld.h"
+#include "engine/input/Input.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/weapons/CustomPlayerHandlerScipt.h"
@@ -127,3 +130,24 @@ TEST_F(WeaponSelectorTest, ATrialWeaponIsTheStartPrimaryAndReturnWeapon) {
 }
 
 }  // namespace
+
+TEST_F(WeaponSelectorTest, TheDebugKeyCyclesWeaponsOnlyWhileReloadIsNotOnIt) {
+    Build();
+    ASSERT_TRUE(test.StepUntil([&] { return Active(0); }, 60));
+    auto& input = engine::Input::Current();
+    auto tapR = [&] {
+        input.keyboard().OnKey(engine::Key::R, true);
+        test.Step();
+        input.keyboard().OnKey(engine::Key::R, false);
+        test.Step();
+    };
+    tapR();  // R is Reload by default: reloading must not switch the weapon
+    EXPECT_EQ(selector->currentweapon, 0);
+
+    const auto path = std::filesystem::temp_directory_path() / "vask_weapon_debug_key.json";
+    std::ofstream(path) << R"({"buttons": {"Reload": ["T"]}})";
+    input.LoadBindings(path.string());
+    std::filesystem::remove(path);
+    tapR();
+    EXPECT_EQ(selector->currentweapon, 1);
+}
