@@ -15,6 +15,7 @@ packages=(
     nlohmann-json3-dev
     fonts-dejavu-core
     xvfb xauth
+    "$@"
 )
 
 missing=()
@@ -25,13 +26,13 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-    echo "install-deps: all ${#packages[@]} packages present"
+    echo "$(basename "$0"): all ${#packages[@]} packages present"
     exit 0
 fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-echo "install-deps: installing ${missing[*]}"
+echo "$(basename "$0"): installing ${missing[*]}"
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws a WAV file as a picture for looking at a sound: its waveform envelope on top, its
 spectrogram (0 Hz at the bottom, half the sample rate at the top, 60 dB of range) below.
-Usage: tools/sounds/spectrogram.py IN.wav OUT.png [--width PIXELS]"""
+Usage: tools/sounds/sonogram.py IN.wav OUT.png [--width PIXELS]"""
 
 import cmath
 import math
