@@ -2,6 +2,17 @@
 
 namespace engine::shaders {
 
+// Distance fog, shared by the fragment shaders that draw into the world: 0 before the fog's
+// start, 1 from its end on.
+#define VASK_FOG_GLSL                                                                              \
+    "uniform vec3 uEye;\n"                                                                          \
+    "uniform int uFog;\n"                                                                           \
+    "uniform vec3 uFogColor;\n"                                                                     \
+    "uniform vec2 uFogRange;\n"                                                                     \
+    "float FogAmount(vec3 world) {\n"                                                               \
+    "    return clamp((distance(world, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);\n" \
+    "}\n"
+
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,7 +43,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(
+const char* const kMeshFragment = VASK_FOG_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -46,10 +57,6 @@ uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
-uniform vec3 uEye;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 layout(location = 0) out vec4 fragColor;
 
 float Lit() {
@@ -81,10 +88,7 @@ void main() {
     vec4 base = vColor * texture(uTexture, vUv);
     vec3 rgb = base.rgb;
     if (uLit != 0) rgb *= Lighting(normalize(vNormal));
-    if (uFog != 0) {
-        float f = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor, f);
-    }
+    if (uFog != 0) rgb = mix(rgb, uFogColor, FogAmount(vWorld));
     fragColor = vec4(rgb, base.a);
 }
 )";
@@ -121,20 +125,16 @@ void main() {
 }
 )";
 
-const char* const kEffectFragment = R"(
+const char* const kEffectFragment = VASK_FOG_GLSL R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec3 uEye;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 uniform int uAdditive;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 c = vColor * texture(uTexture, vUv);
-    float f = uFog != 0 ? clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
+    float f = uFog != 0 ? FogAmount(vWorld) : 0.0;
     // Additive glow fades into fog; blended effects take on the fog colour.
     fragColor = uAdditive != 0 ? vec4(c.rgb * c.a * (1.0 - f), 1.0) : vec4(mix(c.rgb, uFogColor, f), c.a);
 }
