@@ -10,12 +10,20 @@
 #include "game/player/playercontroller.h"
 
 MissionOutcome* MissionOutcome::current_ = nullptr;
+MissionOutcome::RunTally MissionOutcome::run_;
+
+void MissionOutcome::BeginRun(bool endsWithMission) {
+    run_ = RunTally{.endsWithMission = endsWithMission};
+}
 
 void MissionOutcome::Awake() {
     current_ = this;
 }
 
 void MissionOutcome::OnDestroy() {
+    ++run_.missions;
+    run_.kills += kills_;
+    run_.headshots += headshots_;
     if (current_ == this) current_ = nullptr;
 }
 
@@ -56,7 +64,15 @@ bool MissionOutcome::PaidOut() {
     return false;
 }
 
+void MissionOutcome::TakeCounts() {
+    if (const GameManagerScript* mission = GameManagerScript::Instance) {
+        kills_ = mission->totalKilledEnemies;
+        headshots_ = mission->totalHeadshot;
+    }
+}
+
 void MissionOutcome::Update() {
+    TakeCounts();
     if (result_ == Result::Running) {
         result_ = Judge();
         return;
@@ -65,17 +81,21 @@ void MissionOutcome::Update() {
         if (PaidOut()) paidAt_ = engine::Time::unscaledTime();
         return;
     }
-    if (engine::Application::isHeadless() && engine::Time::unscaledTime() - paidAt_ >= quitDelay)
+    if (run_.endsWithMission && engine::Application::isHeadless() &&
+        engine::Time::unscaledTime() - paidAt_ >= quitDelay)
         engine::Application::Quit();
 }
 
 std::string MissionOutcome::Summary() {
-    const GameManagerScript* mission = GameManagerScript::Instance;
-    if (!current_ || !mission) return {};
+    MissionOutcome* now = current_;
+    if (!now && run_.missions == 0) return {};
+    if (now) now->TakeCounts();
     static constexpr const char* kNames[] = {"running", "won", "lost"};
-    const int kills = mission->totalKilledEnemies;
-    const int headshots = mission->totalHeadshot;
-    return std::string("result=") + kNames[static_cast<int>(current_->result_)] +
-           " kills=" + std::to_string(kills) + " headshots=" + std::to_string(headshots) +
+    const int kills = run_.kills + (now ? now->kills_ : 0);
+    const int headshots = run_.headshots + (now ? now->headshots_ : 0);
+    const Result result = now ? now->result_ : Result::Running;
+    return "missions=" + std::to_string(run_.missions + (now ? 1 : 0)) +
+           " result=" + kNames[static_cast<int>(result)] + " kills=" + std::to_string(kills) +
+           " headshots=" + std::to_string(headshots) +
            " coins=" + std::to_string(kills * kCoinsPerKill + headshots * kCoinsPerHeadshot);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Watches a story mission for its end: won once the kill target is reached, lost once the player
-// has fallen. A headless run stops a little after the result screen has paid the mission out, so
-// the summary line carries the outcome and the store holds the coins.
+// has fallen. A headless run started on one mission stops a little after the result screen has paid
+// it out, so the summary line carries the outcome and the store holds the coins; a run that goes
+// through the menus plays on, and its summary adds up every mission played.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,7 +21,10 @@ public:
     float quitDelay = 0.5f;  ///< real seconds from the payout to the end of a headless run
 
     Result result() const { return result_; }
-    /// "result=… kills=… headshots=… coins=…" of the mission that runs; empty outside a mission.
+    /// A new run: nothing played yet; `endsWithMission` quits a headless run after one payout.
+    static void BeginRun(bool endsWithMission);
+    /// "missions=… result=… kills=… headshots=… coins=…" of the run so far (result: the mission
+    /// that runs, or "running" between missions); empty while no mission has been played.
     static std::string Summary();
 
     void Awake() override;
@@ -29,10 +33,19 @@ public:
     void OnDestroy() override;
 
 private:
+    /// The missions of this run that have ended (their scenes unloaded).
+    struct RunTally {
+        int missions = 0, kills = 0, headshots = 0;
+        bool endsWithMission = false;
+    };
+
     Result Judge() const;
+    void TakeCounts();
     static bool PaidOut();
 
     static MissionOutcome* current_;
+    static RunTally run_;
+    int kills_ = 0, headshots_ = 0;  ///< the mission's counts as of the last frame
     engine::Ref<engine::GameObject> player_;
     Result result_ = Result::Running;
     float paidAt_ = -1;  ///< real time of the payout; negative until then

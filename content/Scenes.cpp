@@ -15,6 +15,7 @@
 namespace content {
 
 void RegisterScenes(engine::SceneRegistry& scenes) {
+    MissionOutcome::BeginRun(false);  // every run registers its scenes first
     scenes.Register("Splash", BuildSplash);
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MM", BuildMainMenu);
@@ -25,6 +26,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
 }
 
 std::string PrepareMission(int mode, int episode, int mission) {
+    MissionOutcome::BeginRun(true);
     AddPersistence();
     // A first run draws its set-up (the player's name) from the random numbers: start the mission
     // from the run's seed again, so a seed plays the same mission on a fresh or a used store.

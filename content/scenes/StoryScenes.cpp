@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/player/DesktopMouseLook.h"
 #include "game/story/EpisodeModeHandler.h"
 
 namespace content {
@@ -88,6 +89,7 @@ void BuildEpisodeYard(engine::Scene&) {
     AddSpawnPointDetector();
     FillMissionController(mission, player, episodeRoot, built);
     BuildMissionHud(mission, player);
+    GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();
 }

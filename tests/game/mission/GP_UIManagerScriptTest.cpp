@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/mission/GP_UIManagerScript.h"
+#include "game/player/DesktopMouseLook.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/weapons/raycastfire.h"
 
@@ -205,4 +206,43 @@ TEST(GP_UIManagerScript, SensitivityButtonsMoveTheSliderAndStoreIt) {
     scene.ui->DecreaseSensitivity();
     EXPECT_FLOAT_EQ(slider.value(), 9.7f);
     EXPECT_FLOAT_EQ(scene.ui->defaultSensitivity, 9.7f);
+}
+
+namespace {
+
+void PressKey(GameplayUI& scene, engine::Key key) {
+    engine::Input::Current().keyboard().OnKey(key, true);
+    scene.Step();
+    engine::Input::Current().keyboard().OnKey(key, false);
+    scene.Step();
+}
+
+}  // namespace
+
+TEST(DesktopMouseLook, TheCursorIsCapturedOnlyWhileTheMissionPlays) {
+    GameplayUI scene;
+    const auto& look = GameObject::Create("MouseLook").AddComponent<DesktopMouseLook>();
+    const auto locked = [] { return engine::Input::Current().cursorLocked(); };
+    scene.Step();
+    EXPECT_TRUE(locked());
+
+    PressKey(scene, engine::Key::Escape);
+    EXPECT_TRUE(scene.Showing(GP_UIManagerScript::kPauseScreen));
+    EXPECT_FALSE(locked()) << "the pause panel's buttons need the cursor";
+    PressKey(scene, engine::Key::Escape);
+    EXPECT_FALSE(scene.Showing(GP_UIManagerScript::kPauseScreen));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(locked());
+
+    PressKey(scene, engine::Key::Tab);
+    EXPECT_TRUE(look.cursorFreed());
+    EXPECT_FALSE(locked()) << "Tab lets the mouse work the on-screen controls";
+    PressKey(scene, engine::Key::Tab);
+    EXPECT_TRUE(locked());
+
+    scene.ui->TriggerScreenWithoutDelay(GP_UIManagerScript::kMissionFailedScreen);
+    scene.Step(2);
+    EXPECT_FALSE(locked());
+    PressKey(scene, engine::Key::Escape);
+    EXPECT_FALSE(scene.Showing(GP_UIManagerScript::kPauseScreen)) << "no pause over a result screen";
 }

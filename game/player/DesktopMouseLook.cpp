@@ -1,0 +1,36 @@
+#include "game/player/DesktopMouseLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/mission/GP_UIManagerScript.h"
+
+bool DesktopMouseLook::PanelOpen(const GP_UIManagerScript& ui) {
+    for (const auto& screen : ui.Screens)
+        if (const engine::GameObject* panel = screen.get(); panel && panel->activeSelf()) return true;
+    return false;
+}
+
+void DesktopMouseLook::TogglePause(GP_UIManagerScript& ui) {
+    if (ui.Screens.empty() || !ui.Screens[GP_UIManagerScript::kPauseScreen]) return;
+    if (ui.Screens[GP_UIManagerScript::kPauseScreen]->activeSelf())
+        ui.BtnOnResumeClick();
+    else if (!PanelOpen(ui) && !ui.isGamePause)
+        ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen);
+}
+
+void DesktopMouseLook::Update() {
+    GP_UIManagerScript* ui = GP_UIManagerScript::instance;
+    if (!ui) return;
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) TogglePause(*ui);
+    if (engine::Input::GetKeyDown(engine::Key::Tab)) freed_ = !freed_;
+    // The victory tag freezes time without a panel: the result screen comes next.
+    const bool playing = !PanelOpen(*ui) && !ui->isGamePause && engine::Time::timeScale() >= 1;
+    engine::Input& input = engine::Input::Current();
+    const bool lock = playing && !freed_ && input.hasFocus();
+    if (input.cursorLocked() != lock) input.SetCursorLocked(lock);
+}
+
+void DesktopMouseLook::OnDisable() {
+    if (engine::Input::Current().cursorLocked()) engine::Input::Current().SetCursorLocked(false);
+}
