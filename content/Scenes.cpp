@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/player/AutoplayMenus.h"
 #include "game/player/AutoplayPilot.h"
 
 namespace content {
@@ -44,6 +45,7 @@ void StartAutoplay() {
     engine::GameObject& pilot = engine::GameObject::Create("Autoplay");
     engine::SceneManager::DontDestroyOnLoad(pilot);
     pilot.AddComponent<AutoplayPilot>();
+    pilot.AddComponent<AutoplayMenus>();
 }
 
 std::string OutcomeSummary() {

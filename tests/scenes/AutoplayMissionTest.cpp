@@ -9,6 +9,7 @@
 #include "engine/ai/TargetScript.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/persistence/MMDataPersistenceHolderScript.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ TEST(AutoplayMission, WinsMissionZeroWaveByWaveCountingEveryKill) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerKills"), mission.totalInLevelEnemy);
         EXPECT_EQ(LivingEnemies(), 0);
     }
+}
+
+TEST(AutoplayMission, PressesNextOnTheCompleteScreenAndPlaysTheNextMission) {
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 5, 0, true);
+    ASSERT_EQ(run.PlayOut(kMissionLimit), MissionOutcome::Result::Won);
+    run.StepSeconds(12);  // the victory tag, the count-ups, a look at the screen, the press
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Episode_0"), 1);
+    EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 1);
+    EXPECT_EQ(StoryMissionRun::Outcome(), MissionOutcome::Result::Running) << "mission 1 plays";
+    EXPECT_EQ(content::OutcomeSummary().rfind("missions=2 result=running", 0), 0) << content::OutcomeSummary();
 }
 
 TEST(AutoplayMission, TheSameSeedPlaysTheSameMissionOnAFreshAndOnAUsedStore) {

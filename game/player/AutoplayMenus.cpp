@@ -1,0 +1,60 @@
+#include "game/player/AutoplayMenus.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/mission/MissionResultScreen.h"
+
+namespace {
+
+/// The live, pressable button named `name` under `root`.
+engine::Button* PressableButton(const engine::GameObject& root, std::string_view name) {
+    for (engine::Button* button : root.GetComponentsInChildren<engine::Button>())
+        if (button->gameObject().name == name && button->interactable()) return button;
+    return nullptr;
+}
+
+/// The result screen's way on: the next mission after a win, the same one again after a loss.
+engine::Button* ResultScreenChoice() {
+    for (const auto& object : engine::World::Current().objects()) {
+        const auto* screen = object->GetComponent<MissionResultScreen>();
+        if (!screen || !object->activeInHierarchy() || !screen->paidOut()) continue;
+        if (engine::Button* next = PressableButton(*object, "NEXT")) return next;
+        return PressableButton(*object, "RETRY");
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Button* AutoplayMenus::Choice() {
+    return ResultScreenChoice();
+}
+
+void AutoplayMenus::Press(const engine::Button& button) {
+    touchAt_ = button.GetComponent<engine::RectTransform>()->screenRect().center();
+    engine::Input::Current().pointerTracker().Down(kFingerId, touchAt_);
+    fingerDown_ = pressed_ = true;
+}
+
+void AutoplayMenus::Lift() {
+    engine::Input::Current().pointerTracker().Up(kFingerId, touchAt_);
+    fingerDown_ = false;
+}
+
+void AutoplayMenus::Update() {
+    if (fingerDown_) return Lift();
+    engine::Button* choice = Choice();
+    if (choice != seen_.get()) {
+        seen_ = choice;
+        seenFor_ = 0;
+        pressed_ = false;
+        return;
+    }
+    if (!choice || pressed_) return;
+    seenFor_ += engine::Time::unscaledDeltaTime();
+    if (seenFor_ >= lookSeconds) Press(*choice);
+}

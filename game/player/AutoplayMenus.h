@@ -1,0 +1,34 @@
+#pragma once
+// The autoplay's finger on the screens between missions. It looks at a screen for a moment, as a
+// person would, then presses its button through a touch on the button's middle, so the press goes
+// the way a real one does: it must be visible, on top and interactable to count. On a paid-out
+// mission complete screen it presses "NEXT", on a paid-out failed screen "RETRY", on the mission
+// list the current mission.
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+}
+
+class AutoplayMenus : public engine::Component {
+public:
+    static constexpr std::int64_t kFingerId = 7001;  ///< the touch id its presses use
+    float lookSeconds = 1.5f;  ///< real seconds a screen is looked at before the press
+
+    void Update() override;
+
+private:
+    /// The button this frame's screen asks for, or none.
+    static engine::Button* Choice();
+    void Press(const engine::Button& button);
+    void Lift();
+
+    engine::Ref<engine::Button> seen_;  ///< the choice being looked at
+    float seenFor_ = 0;
+    bool pressed_ = false;     ///< the choice was pressed: each button once
+    bool fingerDown_ = false;  ///< lifted the next frame
+    glm::vec2 touchAt_{0};
+};
