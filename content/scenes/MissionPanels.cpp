@@ -143,7 +143,7 @@ engine::Text& StatRow(RectTransform& card, const char* caption, engine::Icon ico
 }
 
 void StatRows(RectTransform& card, MissionResultScreen& screen) {
-    screen.totalKillTM = &StatRow(card, "KILLS", engine::Icon::Rifle, 0, palette::kText);
+    screen.totalKillTM = &StatRow(card, "KILLS", engine::Icon::Crosshair, 0, palette::kText);
     screen.headshotTM = &StatRow(card, "HEADSHOTS", engine::Icon::Medal, 1, palette::kText);
     screen.achievedCoinsTM = &StatRow(card, "COINS EARNED", engine::Icon::Coin, 2, palette::kGold);
 }
@@ -184,7 +184,7 @@ void Bonuses(MissionCompleteHandlerScript& screen) {
 }
 
 void BonusStrip(RectTransform& card, MissionCompleteHandlerScript& screen) {
-    RectTransform& strip = Element("Bonus", card, kTop, {0, -450}, {900, 84});
+    RectTransform& strip = Element("Bonus", card, kTop, {0, kStatRowTop - kStatRowStep * 4}, {900, 84});
     AddPanel(strip, {0.22f, 0.17f, 0.06f, 1}, 18);
     PlacedLabel(strip, "MISSION BONUS", {.size = 30, .color = palette::kGold, .style = FontStyle::Bold},
                 {0, 0.5f}, {32, 0}, {360, 84});
@@ -196,16 +196,10 @@ void BonusStrip(RectTransform& card, MissionCompleteHandlerScript& screen) {
     strip.gameObject().SetActive(false);
 }
 
+/// The balance, a row under the mission's numbers: it counts on as the coins are paid.
 void CoinBalance(RectTransform& card, MissionCompleteHandlerScript& screen) {
-    RectTransform& line = Element("Balance", card, kTop, {0, -560}, {900, 60});
-    AddPicture(Element("Coin", line, {1, 0.5f}, {-250, 0}, {44, 44}),
-               Sprites().IconSprite(engine::Icon::Coin));
-    PlacedLabel(line, "BALANCE", {.size = 28, .color = palette::kTextDim, .align = TextAnchor::MiddleRight},
-                {1, 0.5f}, {-310, 0}, {300, 60});
-    screen.haveCoinTM = &PlacedLabel(
-        line, std::to_string(engine::PlayerPrefs::GetInt(keys::haveCoins)),
-        {.size = 34, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleRight},
-        {1, 0.5f}, {0, 0}, {230, 60});
+    screen.haveCoinTM = &StatRow(card, "BALANCE", engine::Icon::Coin, 3, palette::kGold);
+    screen.haveCoinTM->text = std::to_string(engine::PlayerPrefs::GetInt(keys::haveCoins));
 }
 
 GameObject& CompletePanel(RectTransform& root, GP_UIManagerScript& ui) {

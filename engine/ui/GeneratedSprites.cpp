@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace engine::generated_sprites {
 namespace {
@@ -42,6 +43,17 @@ void Lock(Pixmap& p, float s) {
     p.FillRoundedRect({s * 0.2f, s * 0.44f}, {s * 0.8f, s * 0.9f}, s * 0.08f, kGold);
     p.FillCircle({s * 0.5f, s * 0.62f}, s * 0.06f, kDark);
     p.FillRect({s * 0.47f, s * 0.62f}, {s * 0.53f, s * 0.78f}, kDark);
+}
+
+/// A sight on a target: the kill counters' mark, light so it reads on dark panels.
+void Crosshair(Pixmap& p, float s) {
+    p.FillRing({s * 0.5f, s * 0.5f}, s * 0.36f, s * 0.28f, kWhite);
+    for (const auto& [a, b] : {std::pair{glm::vec2{0.5f, 0.04f}, glm::vec2{0.5f, 0.3f}},
+                               {{0.5f, 0.7f}, {0.5f, 0.96f}},
+                               {{0.04f, 0.5f}, {0.3f, 0.5f}},
+                               {{0.7f, 0.5f}, {0.96f, 0.5f}}})
+        p.FillCapsule(a * s, b * s, s * 0.035f, kWhite);
+    p.FillCircle({s * 0.5f, s * 0.5f}, s * 0.08f, kRed);
 }
 
 void Medal(Pixmap& p, float s) {
@@ -95,6 +107,8 @@ void DrawIcon(Pixmap& p, Icon icon, float s) {
     switch (icon) {
         case Icon::Coin:
             return Coin(p, s);
+        case Icon::Crosshair:
+            return Crosshair(p, s);
         case Icon::Grenade:
             return Grenade(p, s);
         case Icon::HealthKit:

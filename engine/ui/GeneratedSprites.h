@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Icon { Coin, Grenade, HealthKit, Lock, Medal, Pistol, Rifle, Shotgun, Sniper, Knife, Count };
+enum class Icon { Coin, Crosshair, Grenade, HealthKit, Lock, Medal, Pistol, Rifle, Shotgun, Sniper, Knife, Count };
 
 /// Stripes (top to bottom, or left to right when vertical) and one simple emblem.
 struct FlagDesign {
