@@ -232,9 +232,12 @@ RectTransform& AddTouchControls(GP_UIManagerScript& ui, GameManagerScript& missi
 
 /// The pause button, top right.
 void AddPauseButton(RectTransform& hud, GP_UIManagerScript& ui) {
-    RectTransform& pause = Element("Pause", hud, kTopRight, {-32, -32}, {88, 88});
-    AddPicture(pause, Sprites().Disc(), palette::kPanel);
-    Label(pause, "II", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    // A 9 mm touch target round a smaller disc.
+    RectTransform& pause = Element("Pause", hud, kTopRight, {-4, -4}, {144, 144});
+    AddPicture(pause, {}, glm::vec4(0));
+    RectTransform& disc = Element("Disc", pause, kCentre, {0, 0}, {88, 88});
+    AddPicture(disc, Sprites().Disc(), palette::kPanel).raycastTarget = false;
+    Label(disc, "II", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     pause.gameObject().AddComponent<engine::Button>().onClick.AddListener(
         [&ui] { ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen); });
 }

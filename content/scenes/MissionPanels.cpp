@@ -61,62 +61,78 @@ RectTransform& Panel(RectTransform& root, const char* name, const char* title, g
     return card;
 }
 
+// Every control of a panel is a touch target of at least 9 mm on a phone: 144 units of a canvas
+// that matches the screen's height is 9 mm on a 2400×1080 phone of about 400 pixels per inch.
+constexpr float kTouch = 144;
+constexpr float kRowStep = kTouch + 16;
+constexpr glm::vec2 kPauseCard{1600, 820};
+constexpr float kPauseTop = -120;         ///< the first settings row, under the title
+constexpr float kLeftColumn = 70, kRightColumn = 800;
+
+/// A settings row's caption, left of its controls.
+void RowCaption(RectTransform& card, const char* name, glm::vec2 at) {
+    PlacedLabel(card, name, {.size = 36}, kTopLeft, at, {300, kTouch});
+}
+
 /// An on/off row: the "ON" and "OFF" faces swap, a press calls `onClick`.
-void SwitchRow(RectTransform& card, const char* name, float y, GP_UIManagerScript::OnOffPair& faces,
+void SwitchRow(RectTransform& card, const char* name, glm::vec2 at, GP_UIManagerScript::OnOffPair& faces,
                std::function<void()> onClick) {
-    PlacedLabel(card, name, {.size = 36}, kTopLeft, {80, y}, {400, 90});
+    RowCaption(card, name, at);
     const char* captions[] = {"ON", "OFF"};
     const glm::vec4 colors[] = {palette::kAccent, palette::kRaised};
     for (int i = 0; i < 2; ++i) {
-        engine::Button& face =
-            PanelButton(card, captions[i], kTopLeft, {480, y}, {200, 90}, colors[i], onClick);
+        engine::Button& face = PanelButton(card, captions[i], kTopLeft, at + glm::vec2(320, 0),
+                                           {240, kTouch}, colors[i], onClick);
         faces[static_cast<std::size_t>(i)] = &face.gameObject();
     }
 }
 
-void QualityRow(RectTransform& card, GP_UIManagerScript& ui, float y) {
-    PlacedLabel(card, "Quality", {.size = 36}, kTopLeft, {80, y}, {400, 90});
-    ui.btnQualityHandler[1] = &PanelButton(card, "-", kTopLeft, {480, y}, {100, 90}, palette::kRaised,
-                                           [&ui] { ui.ChangeGameQuality(1); });
-    ui.qualityNameTM =
-        &PlacedLabel(card, "HIGH", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
-                     kTopLeft, {590, y}, {220, 90});
-    ui.btnQualityHandler[0] = &PanelButton(card, "+", kTopLeft, {820, y}, {100, 90}, palette::kRaised,
-                                           [&ui] { ui.ChangeGameQuality(0); });
+/// A square step button of a settings row.
+engine::Button& StepButton(RectTransform& card, const char* caption, glm::vec2 at, std::function<void()> onClick) {
+    return PanelButton(card, caption, kTopLeft, at, glm::vec2(kTouch), palette::kRaised, std::move(onClick));
 }
 
-void SensitivityRow(RectTransform& card, GP_UIManagerScript& ui, float y) {
-    PlacedLabel(card, "Sensitivity", {.size = 36}, kTopLeft, {80, y}, {400, 90});
-    PanelButton(card, "<", kTopLeft, {480, y}, {90, 90}, palette::kRaised,
-                [&ui] { ui.DecreaseSensitivity(); });
-    engine::Slider& slider = AddSlider(Element("Slider", card, kTopLeft, {580, y}, {250, 90}), 1, 12, 6);
+void QualityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
+    RowCaption(card, "Quality", at);
+    ui.btnQualityHandler[1] = &StepButton(card, "-", at + glm::vec2(260, 0), [&ui] { ui.ChangeGameQuality(1); });
+    ui.qualityNameTM =
+        &PlacedLabel(card, "HIGH", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
+                     kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
+    ui.btnQualityHandler[0] = &StepButton(card, "+", at + glm::vec2(604, 0), [&ui] { ui.ChangeGameQuality(0); });
+}
+
+void SensitivityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
+    RowCaption(card, "Sensitivity", at);
+    StepButton(card, "<", at + glm::vec2(260, 0), [&ui] { ui.DecreaseSensitivity(); });
+    engine::Slider& slider =
+        AddSlider(Element("Slider", card, kTopLeft, at + glm::vec2(420, 0), {168, kTouch}), 1, 12, 6);
     slider.onValueChanged.AddListener([&ui, &slider](float) { ui.ToSetSensitivity(slider); });
     ui.controllerSensitivitySlider = &slider;
-    PanelButton(card, ">", kTopLeft, {840, y}, {90, 90}, palette::kRaised,
-                [&ui] { ui.IncreaseSensitivity(); });
+    StepButton(card, ">", at + glm::vec2(604, 0), [&ui] { ui.IncreaseSensitivity(); });
 }
 
 void LinkRow(RectTransform& card, GP_UIManagerScript& ui) {
     ui.privacyPolicyURL = kPrivacyPolicyURL;
     ui.rateUsURL = kRateUsURL;
     ui.moreGamesURL = kMoreGamesURL;
-    PanelButton(card, "Privacy", kBottom, {-330, 40}, {200, 80}, palette::kRaised,
-                [&ui] { ui.OnPrivacyPolicyClick(); });
-    PanelButton(card, "Rate us", kBottom, {-110, 40}, {200, 80}, palette::kRaised,
-                [&ui] { ui.OnRateUsClick(); });
-    PanelButton(card, "More games", kBottom, {110, 40}, {200, 80}, palette::kRaised,
-                [&ui] { ui.OnMoreGamesClick(); });
-    PanelButton(card, "RESUME", kBottom, {330, 40}, {200, 80}, palette::kAccent,
+    const auto link = [&card](const char* caption, float x, std::function<void()> onClick) {
+        PanelButton(card, caption, kBottom, {x, 40}, {300, kTouch}, palette::kRaised, std::move(onClick));
+    };
+    link("Privacy", -540, [&ui] { ui.OnPrivacyPolicyClick(); });
+    link("Rate us", -220, [&ui] { ui.OnRateUsClick(); });
+    link("More games", 100, [&ui] { ui.OnMoreGamesClick(); });
+    PanelButton(card, "RESUME", kBottom, {480, 40}, {420, kTouch}, palette::kAccent,
                 [&ui] { ui.BtnOnResumeClick(); });
 }
 
 GameObject& PausePanel(RectTransform& root, GP_UIManagerScript& ui) {
-    RectTransform& card = Panel(root, "PausePanel", "PAUSED", palette::kText);
-    SwitchRow(card, "Music", -140, ui.btnMusics, [&ui] { ui.OnMusic(true); });
-    SwitchRow(card, "Sound", -240, ui.btnSounds, [&ui] { ui.OnSoundClick(true); });
-    SwitchRow(card, "Auto fire", -340, ui.btnAutoFire, [&ui] { ui.OnAutoFireClick(); });
-    QualityRow(card, ui, -440);
-    SensitivityRow(card, ui, -540);
+    RectTransform& card = Panel(root, "PausePanel", "PAUSED", palette::kText, kPauseCard);
+    const auto row = [](float column, int n) { return glm::vec2(column, kPauseTop - kRowStep * float(n)); };
+    SwitchRow(card, "Music", row(kLeftColumn, 0), ui.btnMusics, [&ui] { ui.OnMusic(true); });
+    SwitchRow(card, "Sound", row(kLeftColumn, 1), ui.btnSounds, [&ui] { ui.OnSoundClick(true); });
+    SwitchRow(card, "Auto fire", row(kLeftColumn, 2), ui.btnAutoFire, [&ui] { ui.OnAutoFireClick(); });
+    QualityRow(card, ui, row(kRightColumn, 0));
+    SensitivityRow(card, ui, row(kRightColumn, 1));
     LinkRow(card, ui);
     return card.transform().parent()->gameObject();
 }
@@ -150,15 +166,15 @@ void StatRows(RectTransform& card, MissionResultScreen& screen) {
 
 /// The row of buttons at the foot of a result card; the next-mission button only when won.
 RectTransform& ResultButtons(RectTransform& card, GP_UIManagerScript& ui, engine::Button** next) {
-    RectTransform& row = Element("Buttons", card, kBottom, {0, 40}, {1000, 110});
+    RectTransform& row = Element("Buttons", card, kBottom, {0, 40}, {1000, kTouch});
     const float left = next ? -375 : -250;
-    PanelButton(row, "HOME", kCentre, {left, 0}, {230, 110}, palette::kRaised, [&ui] { ui.btnOnMMClick(); });
-    PanelButton(row, "STORE", kCentre, {left + 250, 0}, {230, 110}, palette::kRaised,
+    PanelButton(row, "HOME", kCentre, {left, 0}, {230, kTouch}, palette::kRaised, [&ui] { ui.btnOnMMClick(); });
+    PanelButton(row, "STORE", kCentre, {left + 250, 0}, {230, kTouch}, palette::kRaised,
                 [&ui] { ui.btnOnWeaponStoreClick(); });
-    PanelButton(row, "RETRY", kCentre, {left + 500, 0}, {230, 110}, palette::kRaised,
+    PanelButton(row, "RETRY", kCentre, {left + 500, 0}, {230, kTouch}, palette::kRaised,
                 [&ui] { ui.btnOnRestartClick(); });
     if (next)
-        *next = &PanelButton(row, "NEXT", kCentre, {left + 750, 0}, {230, 110}, palette::kAccent,
+        *next = &PanelButton(row, "NEXT", kCentre, {left + 750, 0}, {230, kTouch}, palette::kAccent,
                              [&ui] { ui.OnBtnNextLevelCkick(); });
     return row;
 }
@@ -215,7 +231,7 @@ GameObject& CompletePanel(RectTransform& root, GP_UIManagerScript& ui) {
     screen.btnHolder = &ResultButtons(card, ui, &next).gameObject();
     screen.btnNextLevel = &next->gameObject();
     screen.btnNext =
-        &PanelButton(card, "NEXT EPISODE", kBottom, {0, 170}, {480, 100}, palette::kAccent, [&ui] {
+        &PanelButton(card, "NEXT EPISODE", kBottom, {0, 200}, {480, kTouch}, palette::kAccent, [&ui] {
              ui.OnBtnNextLevelCkick();
          }).gameObject();
     screen.btnNext->SetActive(false);
