@@ -14,6 +14,7 @@
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/mission/MissionFailedHandlerScript.h"
 #include "game/mission/SoloMissionCompleteAnimatorEventHandler.h"
+#include "game/mission/TouchControlsSwitch.h"
 #include "game/mission/VictorySoloTagHandlerScript.h"
 #include "game/persistence/PrefKeys.h"
 
@@ -133,6 +134,9 @@ GameObject& PausePanel(RectTransform& root, GP_UIManagerScript& ui) {
     SwitchRow(card, "Auto fire", row(kLeftColumn, 2), ui.btnAutoFire, [&ui] { ui.OnAutoFireClick(); });
     QualityRow(card, ui, row(kRightColumn, 0));
     SensitivityRow(card, ui, row(kRightColumn, 1));
+    auto& touch = ui.gameObject().AddComponent<TouchControlsSwitch>();  // applied as the mission wakes
+    touch.controls = ui.touchControlsCanvas;
+    SwitchRow(card, "Touch pad", row(kRightColumn, 2), touch.faces, [&touch] { touch.OnClick(); });
     LinkRow(card, ui);
     return card.transform().parent()->gameObject();
 }

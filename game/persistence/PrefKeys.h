@@ -56,6 +56,7 @@ inline constexpr std::string_view isMusic = "isMusic";
 inline constexpr std::string_view isSound = "isSound";
 inline constexpr std::string_view isAutoFire = "isAutoFire";
 inline constexpr std::string_view GameQuality = "GameQuality";
+inline constexpr std::string_view ShowTouchControls = "ShowTouchControls";  ///< 0 hides them; absent: shown
 inline constexpr std::string_view ControllerSensitivity = "ControllerSensitivity";  ///< float, absent: 6
 inline constexpr std::string_view sensitivity = "sensitivity";                      ///< float
 inline constexpr std::string_view music = "music";                                  ///< float

@@ -6,12 +6,14 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/mission/GP_UIManagerScript.h"
+#include "game/mission/TouchControlsSwitch.h"
 #include "game/player/DesktopMouseLook.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/weapons/raycastfire.h"
@@ -245,4 +247,30 @@ TEST(DesktopMouseLook, TheCursorIsCapturedOnlyWhileTheMissionPlays) {
     EXPECT_FALSE(locked());
     PressKey(scene, engine::Key::Escape);
     EXPECT_FALSE(scene.Showing(GP_UIManagerScript::kPauseScreen)) << "no pause over a result screen";
+}
+
+TEST(TouchControlsSwitch, HidingTheTouchControlsIsStoredAndAppliedAtTheNextStart) {
+    struct Scene : vask::test::StoreEngine {
+        engine::Canvas* canvas = nullptr;
+        TouchControlsSwitch* touch = nullptr;
+        void Build() {
+            Staged("Controls", [this](GameObject& root) {
+                canvas = &root.AddComponent<engine::Canvas>();
+                touch = &root.AddComponent<TouchControlsSwitch>();
+                touch->controls = canvas;
+                touch->faces = {&GameObject::Create("On"), &GameObject::Create("Off")};
+            });
+        }
+    } scene;
+    scene.Build();
+    EXPECT_TRUE(scene.canvas->enabled()) << "shown on a first run";
+    EXPECT_TRUE(scene.touch->faces[0]->activeSelf());
+    scene.touch->OnClick();
+    EXPECT_FALSE(scene.canvas->enabled());
+    EXPECT_TRUE(scene.touch->faces[1]->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::ShowTouchControls), 0);
+
+    scene.Build();  // the next mission
+    EXPECT_FALSE(scene.canvas->enabled());
+    EXPECT_FALSE(scene.touch->faces[0]->activeSelf());
 }

@@ -85,17 +85,21 @@ public:
     engine::GameObject* episodeRoot = nullptr;
 
 private:
+    /// "P0", "S1", …: a character and a number (not `"P" + std::to_string(i)`, which GCC 12 warns
+    /// about wrongly in optimised builds).
+    static std::string Numbered(char prefix, int i) { return prefix + std::to_string(i); }
+
     void BuildEpisodeRoot() {
         episodeRoot = &engine::GameObject::Create("EpisodeRoot");
         episodeRoot->SetActive(false);
         auto& players = engine::GameObject::Create("PSpawnHolder", &episodeRoot->transform());
         for (int i = 0; i < 3; ++i)
-            engine::GameObject::Create("P" + std::to_string(i), &players.transform())
+            engine::GameObject::Create(Numbered('P', i), &players.transform())
                 .transform()
                 .SetPosition({10.0f * i, 0, 5});
         auto& enemies = engine::GameObject::Create("SSpawnHolder", &episodeRoot->transform());
         for (int i = 0; i < 2; ++i)
-            engine::GameObject::Create("S" + std::to_string(i), &enemies.transform())
+            engine::GameObject::Create(Numbered('S', i), &enemies.transform())
                 .transform()
                 .SetPosition({-10.0f * i, 0, 30});
         waves = &episodeRoot->AddComponent<EpisodeModeHandler>();
