@@ -160,8 +160,9 @@ MissionSelectionScreen& AddStoryMissionPanel(RectTransform& parent) {
     RectTransform& panel = Inset(Child("StoryPanel", parent), 0, 0, 0, 0);
     auto& screen = panel.gameObject().AddComponent<MissionSelectionScreen>();
     screen.missionButtonStateSprites = MissionFaces();
-    screen.MissionYPadding = kMissionRow * 1.5f + kRowGap;
-    screen.EpisodeYPadding = kEpisodeRow * 0.5f;
+    // The current mission's row ends up second, its predecessor above it; the episode shown first.
+    screen.MissionYPadding = kMissionRow + 2 * kRowGap;
+    screen.EpisodeYPadding = kRowGap;
     Label(Element("Title", panel, {0, 1}, {60, -28}, {900, 90}), "STORY MISSIONS",
           {.size = 64, .color = palette::kGold, .style = FontStyle::Bold});
     Label(Element("Hint", panel, {0, 0}, {64, 60}, {1000, 60}), "Pick an episode, then a mission",
