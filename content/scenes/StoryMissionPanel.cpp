@@ -19,7 +19,7 @@ using engine::RectTransform;
 using engine::TextAnchor;
 using namespace widgets;
 
-constexpr float kEpisodeRow = 140, kMissionRow = 132, kRowGap = 14;
+constexpr float kEpisodeRow = 142, kMissionRow = 142, kRowGap = 14;  // rows of 9 mm and more on phones
 constexpr float kTopBand = 140, kBottomBand = 180;  // title above the cards, play below them
 constexpr std::array<const char*, MissionSelectionScreen::kListedEpisodes> kEpisodePlaces{
     "THE YARD", "THE DOCKS", "OLD TOWN", "THE BASE"};
@@ -145,7 +145,7 @@ void AddMissionButton(MissionSelectionScreen& screen, RectTransform& list, int m
 
 /// Play: the next mission of the episode shown.
 void AddPlayButton(MissionSelectionScreen& screen, RectTransform& panel) {
-    RectTransform& rt = Element("Play", panel, {1, 0}, {-60, 24}, {420, 132});
+    RectTransform& rt = Element("Play", panel, {1, 0}, {-60, 20}, {420, 142});
     engine::Button& play = AddButton(rt, "PLAY", palette::kAccent);
     rt.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 56;
     play.onClick.AddListener([&screen] {
