@@ -77,7 +77,7 @@ void AddLoadingScreen() {
     auto& fade = overlay.gameObject().AddComponent<FadeAnimation>();
     fade.from = 1;
     fade.to = 0;
-    fade.seconds = 1.2f;
+    fade.seconds = screen.waitTim;  // fades for as long as it stays: it never covers the screen unseen
     overlay.gameObject().AddComponent<engine::CanvasGroup>();
     AddFooter(overlay);
     Label(Element("Logo", overlay, {0, 1}, {70, -50}, {700, 90}), "VASK STRIKE",

@@ -20,7 +20,7 @@ using engine::TextAnchor;
 using namespace widgets;
 
 constexpr float kEpisodeRow = 142, kMissionRow = 142, kRowGap = 14;  // rows of 9 mm and more on phones
-constexpr float kTopBand = 140, kBottomBand = 180;  // title above the cards, play below them
+constexpr float kTopBand = 140, kBottomBand = 180;                   // title above the cards, play below them
 constexpr std::array<const char*, MissionSelectionScreen::kListedEpisodes> kEpisodePlaces{
     "THE YARD", "THE DOCKS", "OLD TOWN", "THE BASE"};
 

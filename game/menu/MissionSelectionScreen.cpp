@@ -43,6 +43,12 @@ std::string PercentLabel(int done) {
     return text;
 }
 
+void ScrollToButton(const engine::Ref<engine::ScrollRect>& scroll, const engine::Button* button,
+                    float padding) {
+    if (scroll && button)
+        MissionSelectionScreen::ScrollTo(*scroll, *button->GetComponent<engine::RectTransform>(), padding);
+}
+
 /// Height of the pivot of `rt` in screen pixels, y up.
 float PivotHeight(const engine::RectTransform& rt) {
     return rt.rectUp().min.y + rt.pivot.y * rt.rectUp().height();
@@ -60,10 +66,9 @@ void MissionSelectionScreen::OnEnable() {
     for (int e = 0; e < kListedEpisodes; ++e) FillMissionButtons(e);
     const int last = engine::PlayerPrefs::GetInt(keys::LastEpisodeClick);
     OnEpisodeClick(last);
-    if (last >= 0 && last < static_cast<int>(episodeButtonHolder.size()) && EpisodeHolderScrollReact)
-        if (engine::Button* button = episodeButtonHolder[static_cast<std::size_t>(last)].button.get())
-            ScrollTo(*EpisodeHolderScrollReact, *button->GetComponent<engine::RectTransform>(),
-                     EpisodeYPadding);
+    if (last >= 0 && last < static_cast<int>(episodeButtonHolder.size()))
+        ScrollToButton(EpisodeHolderScrollReact,
+                       episodeButtonHolder[static_cast<std::size_t>(last)].button.get(), EpisodeYPadding);
 }
 
 void MissionSelectionScreen::ShowProgress() {
@@ -83,9 +88,8 @@ void MissionSelectionScreen::OnEpisodeClick(int episodeID) {
         SetActive(missionHolder, false);
         SelectEpisode(episodeID);
         SetActive(missionHolder, true);
-        if (const MissionButton* current = ButtonAt(Progress(episodeID)); current && missionHolderScrollReact)
-            ScrollTo(*missionHolderScrollReact, *current->button->GetComponent<engine::RectTransform>(),
-                     MissionYPadding);
+        if (const MissionButton* current = ButtonAt(Progress(episodeID)))
+            ScrollToButton(missionHolderScrollReact, current->button.get(), MissionYPadding);
     }
     if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
         holder->selectedEpisode = episodeID;
