@@ -5,6 +5,7 @@
 
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Pixmap.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
@@ -20,7 +21,8 @@ using engine::TextAnchor;
 using namespace widgets;
 
 constexpr float kEpisodeRow = 142, kMissionRow = 142, kRowGap = 14;  // rows of 9 mm and more on phones
-constexpr float kTopBand = 140, kBottomBand = 180;                   // title above the cards, play below them
+constexpr float kRingOutset = 5;                    // the selection rings lie this far outside their rows
+constexpr float kTopBand = 140, kBottomBand = 180;  // title above the cards, play below them
 constexpr std::array<const char*, MissionSelectionScreen::kListedEpisodes> kEpisodePlaces{
     "THE YARD", "THE DOCKS", "OLD TOWN", "THE BASE"};
 
@@ -73,6 +75,15 @@ std::array<engine::Sprite, 3> MissionFaces() {
             Face("MissionLocked", locked)};
 }
 
+/// A selection ring just outside the row.
+RectTransform& Ring(RectTransform& row, const char* name, glm::vec4 color, int thickness) {
+    RectTransform& ring = Inset(Child(name, row), -kRingOutset, -kRingOutset, -kRingOutset, -kRingOutset);
+    engine::Image& image = AddPicture(ring, Sprites().Outline(24, thickness), color);
+    image.type = engine::Image::Type::Sliced;
+    image.raycastTarget = false;
+    return ring;
+}
+
 /// The panel's cards: a dark rounded card with a heading along its top.
 RectTransform& Card(RectTransform& parent, const char* name, const char* heading) {
     RectTransform& card = Child(name, parent);
@@ -86,6 +97,8 @@ RectTransform& Card(RectTransform& parent, const char* name, const char* heading
 RectTransform& CardList(RectTransform& card, engine::Ref<engine::ScrollRect>& scroll) {
     RectTransform& view = Inset(Child("List", card), 24, 96, 24, 24);
     RectTransform& content = AddScrollList(view, kRowGap);
+    content.gameObject().GetComponent<engine::LayoutGroup>()->padding =
+        glm::vec4(kRingOutset + 4);  // rings show whole
     scroll = view.gameObject().GetComponent<engine::ScrollRect>();
     return content;
 }
@@ -107,9 +120,7 @@ void AddEpisodeButton(MissionSelectionScreen& screen, RectTransform& list, int e
     fill.raycastTarget = false;
     engine::Text& percent = Label(Element("Percent", row, {1, 0}, {-30, 8}, {160, 50}), "0%",
                                   {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleRight});
-    RectTransform& frame = Inset(Child("Selected", row), -4, -4, -4, -4);
-    AddPicture(frame, Sprites().Outline(24, 5), palette::kAccent).type = engine::Image::Type::Sliced;
-    frame.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+    RectTransform& frame = Ring(row, "Selected", palette::kAccent, 5);
     RectTransform& arrow = Element("Arrow", row, {1, 0.5f}, {-24, 16}, {48, 60});
     Label(arrow, "\u25B6", {.size = 40, .color = palette::kAccent, .align = TextAnchor::MiddleRight});
     screen.episodeButtonHolder.push_back({&button, &frame.gameObject()});
@@ -133,12 +144,10 @@ void AddMissionButton(MissionSelectionScreen& screen, RectTransform& list, int m
     RectTransform& play = Element("Playable", row, {1, 0.5f}, {-30, 0}, {84, 84});
     AddPicture(play, Sprites().Disc(), {0, 0, 0, 0.35f}).raycastTarget = false;
     Label(play, "\u25B6", {.size = 36, .align = TextAnchor::MiddleCenter});
-    RectTransform& highlight = Inset(Child("Highlight", row), -5, -5, -5, -5);
-    engine::Image& ring = AddPicture(highlight, Sprites().Outline(24, 6), palette::kGold);
-    ring.type = engine::Image::Type::Sliced;
-    ring.raycastTarget = false;
-    auto& pulse = row.gameObject().AddComponent<PulseAnimation>();
-    pulse.amount = 0.025f;
+    RectTransform& highlight = Ring(row, "Highlight", palette::kGold, 6);
+    // The ring breathes rather than the row, so the rows below it keep still.
+    auto& pulse = highlight.gameObject().AddComponent<PulseAnimation>();
+    pulse.amount = 0.012f;
     screen.Episode_Missions.push_back(
         {&button, &face, &number, &play.gameObject(), &highlight.gameObject(), &pulse});
 }
