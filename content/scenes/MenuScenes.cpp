@@ -1,11 +1,15 @@
 #include "content/scenes/MenuScenes.h"
 
 #include "content/SoundSet.h"
+#include "content/scenes/Backdrops.h"
+#include "content/scenes/LoadingOverlay.h"
+#include "content/scenes/StoryMissionPanel.h"
+#include "content/scenes/Widgets.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "game/menu/MainMenuHandler.h"
 #include "game/menu/Splash.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PlayerPrefsManager.h"
@@ -29,31 +33,23 @@ void AddPersistence() {
 
 void BuildSplash(engine::Scene&) {
     AddPersistence();
+    AddLoadingScreen();
     engine::GameObject::Create("Splash").AddComponent<Splash>();
 }
-
-namespace {
-
-void AddTitle(engine::RectTransform& canvas, const char* text, float y, float size, glm::vec4 color) {
-    auto& rect = engine::UISystem::CreateElement(text, canvas);
-    rect.Place({0.5f, 0.5f}, {0, y}, {1400, size * 1.6f});
-    auto& label = rect.gameObject().AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.fontStyle = engine::FontStyle::Bold;
-    label.color = color;
-    label.effect = engine::TextEffect::Shadow;
-}
-
-}  // namespace
 
 void BuildMainMenu(engine::Scene&) {
     // The front page of the menus; its panels slot in under this canvas.
     AddPersistence();
     engine::GameObject::Create("MenuCamera").AddComponent<engine::Camera>();
-    auto& canvas = engine::UISystem::CreateCanvas("MainMenuRoot");
-    AddTitle(canvas, "VASK STRIKE", 120, 140, {1, 0.78f, 0.2f, 1});
-    AddTitle(canvas, "OFFLINE SHOOTER", -20, 48, {0.9f, 0.93f, 1, 1});
+    engine::GameObject::Create("MainMenuHandler").AddComponent<MainMenuHandler>();
+    engine::RectTransform& canvas = engine::UISystem::CreateCanvas("MainMenuRoot");
+    engine::RectTransform& backdrop = engine::UISystem::CreateElement("Backdrop", canvas);
+    backdrop.Stretch();
+    widgets::AddPicture(backdrop, Backdrop(0, "Menu"));
+    engine::RectTransform& shade = engine::UISystem::CreateElement("Shade", backdrop);
+    shade.Stretch();
+    widgets::AddPicture(shade, {}, {0.02f, 0.03f, 0.06f, 0.55f});
+    AddStoryMissionPanel(canvas);
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "game/menu/Splash.h"
 
 #include "engine/core/Engine.h"
+#include "game/menu/LoadingScreen.h"
 
-void Splash::Start() { engine::SceneManager::LoadScene(SceneName); }
+void Splash::Start() {
+    LoadingScreen::ShowOrRun([scene = SceneName] { engine::SceneManager::LoadScene(scene); });
+}

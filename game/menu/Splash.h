@@ -1,5 +1,5 @@
 #pragma once
-// Starter of the first scene: goes on to the main menu (through the loading screen once it exists).
+// Starter of the first scene: goes on to the main menu through the loading screen.
 #include <string>
 
 #include "engine/core/Component.h"

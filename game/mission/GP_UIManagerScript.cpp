@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchButtonAnimator.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/menu/LoadingScreen.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
@@ -377,6 +378,12 @@ void GP_UIManagerScript::ReloadActiveScene() {
 }
 
 void GP_UIManagerScript::OnBtnNextLevelCkick() {
+    LoadingScreen::ShowOrRun([self = engine::Ref<GP_UIManagerScript>(this)] {
+        if (self) self->LoadNextMission();
+    });
+}
+
+void GP_UIManagerScript::LoadNextMission() {
     MMDataPersistenceHolderScript* holder = msh.get();
     if (!holder) return;
     int& mission = ++holder->selectedMission;
@@ -401,7 +408,7 @@ void GP_UIManagerScript::OnBtnNextLevelCkick() {
 
 void GP_UIManagerScript::btnOnRestartClick() {
     TriggerBtnSFX(1);
-    ReloadActiveScene();
+    LoadingScreen::ShowOrRun(ReloadActiveScene);
 }
 
 void GP_UIManagerScript::btnOnMMClick() {
@@ -409,12 +416,14 @@ void GP_UIManagerScript::btnOnMMClick() {
         holder->isTDMNextMatch = false;
         holder->selectedMode = 0;
     }
-    engine::SceneManager::LoadScene(kMainMenu);
+    LoadingScreen::ShowOrRun([] { engine::SceneManager::LoadScene(kMainMenu); });
     TriggerBtnSFX(1);
 }
 
 void GP_UIManagerScript::btnOnWeaponStoreClick() {
     TriggerBtnSFX(1);
-    if (MMDataPersistenceHolderScript* holder = msh.get()) holder->isWeaponStore = true;
-    engine::SceneManager::LoadScene(kMainMenu);
+    LoadingScreen::ShowOrRun([holder = msh] {
+        if (holder) holder->isWeaponStore = true;
+        engine::SceneManager::LoadScene(kMainMenu);
+    });
 }

@@ -126,7 +126,7 @@ public:
     void OnRateUsClick();
     void OnMoreGamesClick();
 
-    // The result screens' buttons; each leaves the scene.
+    // The result screens' buttons; each leaves the scene through the loading screen.
     /// The next mission: of the same episode, or the next of the typed story list.
     void OnBtnNextLevelCkick();
     /// Play the mission again.
@@ -151,6 +151,8 @@ private:
     /// Move the slider by `step`, store it and take it as the default.
     void StepSensitivity(float step, int sfxID);
     static void ReloadActiveScene();
+    /// The next mission's scene (the next button's work once the loading screen is up).
+    void LoadNextMission();
 
     engine::Ref<MMDataPersistenceHolderScript> msh;
 };

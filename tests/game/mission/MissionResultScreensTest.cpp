@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menu/LoadingScreen.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/mission/MissionFailedHandlerScript.h"
@@ -257,25 +258,34 @@ TEST(MissionResultScreens, NextRetryHomeAndStoreLeadToTheirScenes) {
         {StoryModeType::NonStory, 3, &GP_UIManagerScript::btnOnMMClick, "MainMenu", 3, 0},
         {StoryModeType::NonStory, 3, &GP_UIManagerScript::btnOnWeaponStoreClick, "MainMenu", 3, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.mission));
-        ResultScene scene({.mode = 0, .mission = c.mission, .type = c.type});
-        for (const char* name : {"Docks", "MainMenu"})
-            scene.engine().scenes().Register(name, [](engine::Scene&) {});
-        scene.LoadScene("Yard", [](engine::Scene&) { GameObject::Create("YardMarker"); });
-        engine::Ref<GameObject> marker = GameObject::Find("YardMarker");
-        scene.holder->episodeSceneName = {"Yard", "Docks"};
-        scene.holder->Levels = {{0, StoryModeType::BombPlant, ""}, {1, StoryModeType::CaptureFlag, ""}};
-        scene.holder->isTDMNextMatch = true;
-        auto& ui = GameObject::Create("UI").AddComponent<GP_UIManagerScript>();
-        scene.Step();
-        (ui.*c.press)();
-        scene.Step(2);
-        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), c.scene);
-        EXPECT_FALSE(marker) << "the scene was left, even when it is loaded again";
-        EXPECT_EQ(scene.holder->selectedMission, c.missionAfter);
-        EXPECT_EQ(scene.holder->selectedEpisode, c.episodeAfter);
-        EXPECT_EQ(scene.holder->isWeaponStore, c.press == &GP_UIManagerScript::btnOnWeaponStoreClick);
-        EXPECT_EQ(scene.holder->isTDMNextMatch, c.press != &GP_UIManagerScript::btnOnMMClick);
-    }
+    for (const Case& c : cases)
+        for (const bool throughLoading : {false, true}) {
+            SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.mission) +
+                         (throughLoading ? " loading" : ""));
+            ResultScene scene({.mode = 0, .mission = c.mission, .type = c.type});
+            for (const char* name : {"Docks", "MainMenu"})
+                scene.engine().scenes().Register(name, [](engine::Scene&) {});
+            scene.LoadScene("Yard", [](engine::Scene&) { GameObject::Create("YardMarker"); });
+            engine::Ref<GameObject> marker = GameObject::Find("YardMarker");
+            scene.holder->episodeSceneName = {"Yard", "Docks"};
+            scene.holder->Levels = {{0, StoryModeType::BombPlant, ""}, {1, StoryModeType::CaptureFlag, ""}};
+            scene.holder->isTDMNextMatch = true;
+            auto& ui = GameObject::Create("UI").AddComponent<GP_UIManagerScript>();
+            if (throughLoading)
+                GameObject::Create("Loading").AddComponent<LoadingScreen>().loadingstatusTim = 0.01f;
+            scene.Step();
+            (ui.*c.press)();
+            scene.Step(2);
+            if (throughLoading) {
+                EXPECT_TRUE(marker) << "the scene stays while the loading screen counts";
+                EXPECT_EQ(scene.holder->selectedMission, c.mission);
+                scene.StepSeconds(101 * 0.02);
+            }
+            EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), c.scene);
+            EXPECT_FALSE(marker) << "the scene was left, even when it is loaded again";
+            EXPECT_EQ(scene.holder->selectedMission, c.missionAfter);
+            EXPECT_EQ(scene.holder->selectedEpisode, c.episodeAfter);
+            EXPECT_EQ(scene.holder->isWeaponStore, c.press == &GP_UIManagerScript::btnOnWeaponStoreClick);
+            EXPECT_EQ(scene.holder->isTDMNextMatch, c.press != &GP_UIManagerScript::btnOnMMClick);
+        }
 }

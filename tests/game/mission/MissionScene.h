@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Staged.h"
 #include "StoreEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
@@ -35,16 +36,6 @@ inline engine::Prefab TestBot(const std::string& name, bool boss = false) {
         wrapper.isSolo = true;
         wrapper.isBoss = boss;
     });
-}
-
-/// Make an object whose components are set up before they wake.
-template <class Setup>
-engine::GameObject& Staged(const std::string& name, Setup setup, engine::Transform* parent = nullptr) {
-    engine::World::Current().BeginConstruction();
-    engine::GameObject& object = engine::GameObject::Create(name, parent);
-    setup(object);
-    engine::World::Current().EndConstruction();
-    return object;
 }
 
 class MissionScene : public StoreEngine {

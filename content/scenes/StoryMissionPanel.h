@@ -1,0 +1,19 @@
+#pragma once
+// The main menu's story panel: the episode list with progress on the left, the shared list of
+// mission buttons on the right and a play button for the next mission of the episode shown. It
+// fills its parent, so a larger main menu can hold it as one of its panels.
+
+namespace engine {
+class RectTransform;
+}
+class MissionSelectionScreen;
+
+namespace content {
+
+/// Missions in the shared list (one episode's worth).
+inline constexpr int kListedMissions = 20;
+
+/// Build the panel under `parent`; mission button m is the object "Mission_m" (0-based).
+MissionSelectionScreen& AddStoryMissionPanel(engine::RectTransform& parent);
+
+}  // namespace content
