@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menu/LoadingScreen.h"
+#include "game/menu/MissionSelectionScreen.h"
 #include "game/mission/MissionResultScreen.h"
 
 namespace {
@@ -28,10 +30,27 @@ engine::Button* ResultScreenChoice() {
     return nullptr;
 }
 
+/// The mission list's next mission to play.
+engine::Button* MissionListChoice() {
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* list = object->GetComponent<MissionSelectionScreen>(); list && object->activeInHierarchy())
+            return list->CurrentMissionButton();
+    return nullptr;
+}
+
+/// The loading overlay is up and takes every touch.
+bool Loading() {
+    const LoadingScreen* loading = LoadingScreen::instance;
+    const engine::GameObject* overlay = loading ? loading->Loading_BG.get() : nullptr;
+    return overlay && overlay->activeInHierarchy();
+}
+
 }  // namespace
 
 engine::Button* AutoplayMenus::Choice() {
-    return ResultScreenChoice();
+    if (Loading()) return nullptr;
+    if (engine::Button* result = ResultScreenChoice()) return result;
+    return MissionListChoice();
 }
 
 void AutoplayMenus::Press(const engine::Button& button) {

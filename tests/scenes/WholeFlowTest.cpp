@@ -1,0 +1,74 @@
+// The game played by itself from a fresh store, as a person would: the splash and its loading
+// screen, the main menu with episode 0's first mission current and the rest locked, two missions
+// won one after the other through the complete screen's next button, and a store that holds what
+// they paid.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "HeadlessGame.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "game/menu/MissionSelectionScreen.h"
+#include "game/persistence/MMDataPersistenceHolderScript.h"
+
+namespace {
+
+using vask::test::HeadlessGame;
+using vask::test::TestDataDir;
+
+template <class Done>
+bool StepUntil(HeadlessGame& game, double seconds, Done done) {
+    for (int i = 0; i < static_cast<int>(seconds / HeadlessGame::kFrame); ++i) {
+        if (done()) return true;
+        game.Step();
+    }
+    return done();
+}
+
+const MissionSelectionScreen* MissionList() {
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* list = object->GetComponent<MissionSelectionScreen>(); list && object->activeInHierarchy())
+            return list;
+    return nullptr;
+}
+
+int SummaryField(const std::string& summary, const std::string& name) {
+    std::smatch match;
+    const std::regex field(" " + name + "=([0-9]+)");
+    return std::regex_search(summary, match, field) ? std::stoi(match[1]) : -1;
+}
+
+TEST(WholeFlow, FromTheSplashThroughTwoMissionsAndTheirPay) {
+    const TestDataDir dir;
+    HeadlessGame game(dir, 11);
+    content::StartAutoplay();
+    engine::SceneManager::LoadScene("Splash");
+
+    ASSERT_TRUE(StepUntil(game, 30, [] { return MissionList() != nullptr; })) << "the menu after loading";
+    const MissionSelectionScreen& list = *MissionList();
+    EXPECT_EQ(list.CurrentMission(), 0);
+    ASSERT_NE(list.CurrentMissionButton(), nullptr);
+    EXPECT_TRUE(list.CurrentMissionButton()->interactable());
+    for (std::size_t m = 1; m < list.Episode_Missions.size(); ++m)
+        EXPECT_FALSE(list.Episode_Missions[m].button->interactable()) << "mission " << m << " is locked";
+
+    const auto episodeProgress = [] { return engine::PlayerPrefs::GetInt("Episode_0"); };
+    ASSERT_TRUE(StepUntil(game, 600, [&] { return episodeProgress() == 2; })) << content::OutcomeSummary();
+    ASSERT_TRUE(StepUntil(game, 30, [] {
+        return engine::SceneManager::GetActiveScene().name() == "Episode1Yard" &&
+               MMDataPersistenceHolderScript::Instance->selectedMission == 2;
+    })) << "the third mission follows";
+
+    const std::string summary = content::OutcomeSummary();
+    EXPECT_EQ(summary.rfind("missions=3 result=running", 0), 0) << summary;
+    const int kills = SummaryField(summary, "kills"), headshots = SummaryField(summary, "headshots");
+    EXPECT_GE(kills, 6) << "missions 0 and 1 have 3 or 4 enemies each";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerKills"), kills);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), kills * 400 + headshots * 600);
+    EXPECT_EQ(SummaryField(summary, "coins"), kills * 400 + headshots * 600);
+}
+
+}  // namespace
