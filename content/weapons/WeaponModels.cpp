@@ -21,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/weapons/MinigunMotorSound.h"
 #include "game/weapons/RPG.h"
 #include "game/weapons/Thumper.h"
 #include "game/weapons/WeaponDataLoader.h"
@@ -312,6 +313,15 @@ void AddGunSounds(genericShooter& gun, WeaponModel kind) {
     }
 }
 
+/// The minigun's motor, heard in the head like the rest of the player's gun.
+void AddMotorSound(minigun& gun) {
+    auto& motor = gun.gameObject().AddComponent<MinigunMotorSound>();
+    motor.source = &gun.gameObject().AddComponent<engine::AudioSource>();
+    motor.spinUp = LoadSound("weapons/minigun_spin_up.wav");
+    motor.spinLoop = LoadSound("weapons/minigun_spin_loop.wav");
+    motor.spinDown = LoadSound("weapons/minigun_spin_down.wav");
+}
+
 void SetLayerDeep(GameObject& object, int layer) {
     object.SetLayer(layer);
     for (engine::Transform* child : object.transform().children()) SetLayerDeep(child->gameObject(), layer);
@@ -353,6 +363,7 @@ void WireSpecialised(genericShooter& gun, const GunClips& clips,
     } else if (auto* spinner = dynamic_cast<minigun*>(&gun)) {
         if (engine::Transform* barrels = modelRoot.transform().Find("Barrels"))
             spinner->barrels = &barrels->gameObject();
+        AddMotorSound(*spinner);
     } else if (auto* launcher = dynamic_cast<RPG*>(&gun)) {
         engine::ModelBuilder model(modelRoot);
         GameObject& loaded = model.AddPart(PrimitiveType::Sphere, {0, 0.02f, 0.47f}, vec3(0.09f), kSand);
