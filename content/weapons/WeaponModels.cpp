@@ -388,8 +388,10 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
         gun.rayfirer = rig.rayFirer;
         gun.player = rig.player;
         gun.weaponcamera = rig.weaponCamera;
-        if (weapon.gun->scope && rig.weaponCamera)
+        if (weapon.gun->scope && rig.weaponCamera) {
             gun.Scope = &ScopeOverlay(*rig.weaponCamera, rig.weaponLayer);
+            gun.scopedModel = &modelRoot;
+        }
         const GunClips clips = MakeClips(*weapon.gun, 1.1f);
         if (dynamic_cast<ClipShooter*>(&gun) == nullptr) gun.GunAnim = &AddGunAnimator(root, clips);
         AddShellPort(gun, weapon.model, modelRoot, rig.weaponLayer);

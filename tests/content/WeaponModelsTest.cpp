@@ -92,3 +92,26 @@ TEST_F(WeaponModelsTest, TheMinigunMotorSpinsUpRunsAndSpinsDownInTheHead) {
 }
 
 }  // namespace
+
+TEST_F(WeaponModelsTest, ThroughTheSniperScopeTheGunIsOutOfSightUntilTheScopeComesDown) {
+    genericShooter& sniper = Hold(12);
+    engine::GameObject& model = sniper.transform().Find("Model")->gameObject();
+    const auto scoped = [&] { return sniper.Scope->activeSelf(); };
+    ASSERT_FALSE(scoped());
+    EXPECT_TRUE(model.activeSelf());
+    input().SetButton(VirtualButton::Aim, true);
+    test.Step(2);
+    EXPECT_TRUE(scoped());
+    EXPECT_FALSE(model.activeSelf()) << "the model would cover the scope view";
+    input().SetButton(VirtualButton::Aim, false);
+    test.Step(2);
+    EXPECT_FALSE(scoped());
+    EXPECT_TRUE(model.activeSelf());
+
+    input().SetButton(VirtualButton::Aim, true);
+    test.Step(2);
+    selector->SwitchWeaponWithIndex(0);
+    ASSERT_TRUE(test.StepUntil([&] { return !sniper.gameObject().activeInHierarchy(); }, 120));
+    EXPECT_FALSE(scoped()) << "the scope view goes with the gun";
+    EXPECT_TRUE(model.activeSelf());
+}
