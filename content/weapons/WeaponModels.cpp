@@ -1,5 +1,6 @@
 #include "content/weapons/WeaponModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
+#include "content/weapons/ScopeView.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -327,24 +329,6 @@ void SetLayerDeep(GameObject& object, int layer) {
     for (engine::Transform* child : object.transform().children()) SetLayerDeep(child->gameObject(), layer);
 }
 
-/// A scope view drawn by the weapon camera: a black frame around a round-ish window and a cross.
-GameObject& ScopeOverlay(engine::Camera& weaponCamera, int layer) {
-    GameObject& scope = GameObject::Create("Scope", &weaponCamera.transform());
-    scope.transform().SetLocalPosition({0, 0, 0.3f});
-    engine::ModelBuilder overlay(scope);
-    engine::Material black{{0.02f, 0.02f, 0.02f, 1}};
-    black.lit = false;
-    for (float side : {-1.0f, 1.0f}) {
-        Box(overlay, {side * 0.25f, 0, 0}, {0.4f, 0.6f, 0.001f}, black);
-        Box(overlay, {0, side * 0.22f, 0}, {0.6f, 0.3f, 0.001f}, black);
-    }
-    Box(overlay, {0, 0, 0}, {0.001f, 0.14f, 0.001f}, black);
-    Box(overlay, {0, 0, 0}, {0.14f, 0.001f, 0.001f}, black);
-    SetLayerDeep(scope, layer);
-    scope.SetActive(false);
-    return scope;
-}
-
 void WireSpecialised(genericShooter& gun, const GunClips& clips,
                      const std::vector<engine::Ref<GameObject>>& muzzles, GameObject& modelRoot) {
     auto* clipGun = dynamic_cast<ClipShooter*>(&gun);
@@ -388,8 +372,8 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
         gun.rayfirer = rig.rayFirer;
         gun.player = rig.player;
         gun.weaponcamera = rig.weaponCamera;
-        if (weapon.gun->scope && rig.weaponCamera) {
-            gun.Scope = &ScopeOverlay(*rig.weaponCamera, rig.weaponLayer);
+        if (weapon.gun->scope && rig.scopeView) {
+            gun.Scope = rig.scopeView;
             gun.scopedModel = &modelRoot;
         }
         const GunClips clips = MakeClips(*weapon.gun, 1.1f);
@@ -421,8 +405,12 @@ engine::Prefab WeaponPrefab(const WeaponData& weapon, const WeaponRig& rig) {
 std::vector<engine::Ref<GameObject>> BuildWeaponList(engine::Transform& weaponRoot, const WeaponRig& rig,
                                                      const std::vector<WeaponData>& weapons) {
     std::vector<engine::Ref<GameObject>> list(kListLength);
+    WeaponRig scoped = rig;
+    if (std::any_of(weapons.begin(), weapons.end(),
+                    [](const WeaponData& w) { return w.gun && w.gun->scope; }))
+        scoped.scopeView = &BuildScopeView();
     for (const WeaponData& weapon : weapons)
-        list[weapon.id] = engine::Instantiate(WeaponPrefab(weapon, rig), &weaponRoot);
+        list[weapon.id] = engine::Instantiate(WeaponPrefab(weapon, scoped), &weaponRoot);
     return list;
 }
 

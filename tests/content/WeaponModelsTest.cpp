@@ -5,6 +5,7 @@
 #include "WeaponWorld.h"
 #include "content/weapons/WeaponModels.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
 #include "game/weapons/MinigunMotorSound.h"
 #include "game/weapons/RPG.h"
 #include "game/weapons/Thumper.h"
@@ -18,6 +19,7 @@ using engine::VirtualButton;
 class WeaponModelsTest : public vask::test::WeaponWorld {
 protected:
     void SetUp() override {
+        test.engine().AddKit<engine::UISystem>(std::make_unique<engine::UISystem>());
         Player();
         auto& weaponCamera =
             engine::GameObject::Create("WeaponCamera", &camera->transform()).AddComponent<engine::Camera>();
