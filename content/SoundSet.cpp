@@ -5,11 +5,14 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
 #include "content/ShippedLevels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/audio/FootstepLoops.h"
 #include "game/audio/SoundManagerScript.h"
 
 namespace content {
@@ -84,6 +87,21 @@ Clip LoadEntry(const char* field, const nlohmann::json& name) {
     return LoadSound(name.get<std::string>());
 }
 
+/// The gaits and grounds that the set has footstep loops for: player/footsteps_<gait>_<ground>.wav.
+constexpr std::pair<Gait, const char*> kGaits[] = {
+    {Gait::Walk, "walk"}, {Gait::Run, "run"}, {Gait::Crouch, "crouch"}};
+constexpr engine::SurfaceTag kStepGrounds[] = {engine::SurfaceTag::Concrete, engine::SurfaceTag::Metal,
+                                               engine::SurfaceTag::Wood};
+
+void AddFootstepLoops(engine::GameObject& root) {
+    auto& loops = root.AddComponent<FootstepLoops>();
+    for (const auto& [gait, name] : kGaits)
+        for (const engine::SurfaceTag ground : kStepGrounds)
+            loops.Set(gait, ground,
+                      LoadSound("player/footsteps_" + std::string(name) + "_" +
+                                std::string(engine::SurfaceTagName(ground)) + ".wav"));
+}
+
 engine::AudioSource& AddSource(engine::GameObject& parent, const char* name) {
     auto& source = engine::GameObject::Create(name, &parent.transform()).AddComponent<engine::AudioSource>();
     source.SetSpatialBlend(0);
@@ -115,6 +133,7 @@ SoundManagerScript& AddSoundManager() {
     for (const ListField& f : kListFields) {
         for (const auto& name : Entry(f.name, true)) (manager.*f.list).push_back(LoadEntry(f.name, name));
     }
+    AddFootstepLoops(root);
     return manager;
 }
 

@@ -1,11 +1,18 @@
 #include "content/weapons/BulletEffects.h"
 
+#include <memory>
+#include <string>
+
+#include "content/SoundSet.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/audio/ImpactSound.h"
+#include "game/audio/SoundRateLimit.h"
 #include "game/weapons/raycastfire.h"
 
 namespace content {
@@ -17,12 +24,37 @@ using engine::ParticleSettings;
 
 constexpr float kTracerFade = 0.07f;
 constexpr float kShellLife = 0.8f;
-constexpr float kImpactLife = 1.2f;  // longer than any impact particle lives
+constexpr float kImpactLife = 1.2f;  // longer than any impact particle or sound lives
+// Impacts are a detail under the shots: quieter than a gun, gone within a few tens of metres, and
+// no more than four starting in a quarter second (a minigun's stream of hits sounds like a few).
+constexpr float kImpactVolume = 0.6f;
+constexpr float kImpactHeardFullTo = 2, kImpactHeardTo = 40;
+constexpr int kImpactStarts = 4;
+constexpr float kImpactWindow = 0.25f;
 
-/// A burst along the surface normal (the impact's up axis) that lives `kImpactLife`.
-engine::Prefab Burst(const char* name, const ParticleSettings& settings) {
-    return engine::Prefab(name, [settings](GameObject& root) {
+/// What an impact sounds like: the surface's clip under the firer's shared limit.
+struct ImpactVoice {
+    std::string surface;  ///< "concrete" … "flesh": impacts/impact_<surface>.wav
+    std::shared_ptr<SoundRateLimit> limit;
+};
+
+void AddImpactSound(GameObject& root, const ImpactVoice& voice) {
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.SetSpatialBlend(1);
+    source.SetMinDistance(kImpactHeardFullTo);
+    source.SetMaxDistance(kImpactHeardTo);
+    auto& sound = root.AddComponent<ImpactSound>();
+    sound.clip = LoadSound("impacts/impact_" + voice.surface + ".wav");
+    sound.source = &source;
+    sound.limit = voice.limit;
+    sound.volume = kImpactVolume;
+}
+
+/// A burst along the surface normal (the impact's up axis) with its sound, that lives `kImpactLife`.
+engine::Prefab Burst(const char* name, const ParticleSettings& settings, const ImpactVoice& voice) {
+    return engine::Prefab(name, [settings, voice](GameObject& root) {
         root.AddComponent<engine::ParticleSystem>(settings);
+        AddImpactSound(root, voice);
         engine::Destroy(&root, kImpactLife);
     });
 }
@@ -105,15 +137,18 @@ engine::Prefab ShellPrefab(int layer) {
 }
 
 void GiveBulletEffects(raycastfire& firer) {
-    const engine::Prefab dust = Burst("ImpactDust", Dust());
+    const auto limit = std::make_shared<SoundRateLimit>(kImpactStarts, kImpactWindow);
+    const auto voice = [&limit](const char* surface) { return ImpactVoice{surface, limit}; };
+    const engine::Prefab dust = Burst("ImpactDust", Dust(), voice("concrete"));
     firer.lineprefab = TracerPrefab();
     firer.impactnormal = firer.impactconcrete = firer.impactnodecal = dust;
-    firer.impactmetal = Burst("ImpactSparks", ParticleSettings::Preset(engine::ParticlePreset::Sparks));
-    firer.impactwood = Burst("ImpactSplinters", Splinters());
-    firer.impactwater = Burst("ImpactSplash", Splash());
-    firer.impactglass = Burst("ImpactGlass", Glints());
+    firer.impactmetal =
+        Burst("ImpactSparks", ParticleSettings::Preset(engine::ParticlePreset::Sparks), voice("metal"));
+    firer.impactwood = Burst("ImpactSplinters", Splinters(), voice("wood"));
+    firer.impactwater = Burst("ImpactSplash", Splash(), voice("water"));
+    firer.impactglass = Burst("ImpactGlass", Glints(), voice("glass"));
     firer.impactblood = firer.impactmeleeBlood =
-        Burst("ImpactBlood", ParticleSettings::Preset(engine::ParticlePreset::Blood));
+        Burst("ImpactBlood", ParticleSettings::Preset(engine::ParticlePreset::Blood), voice("flesh"));
     firer.impactmelee = dust;
 }
 

@@ -13,7 +13,8 @@ engine::Prefab TracerPrefab();
 /// it draws with the gun and never stops a bullet.
 engine::Prefab ShellPrefab(int layer);
 /// Give the firer its tracer and an impact per surface: sparks on metal, dust on concrete,
-/// splinters on wood, a splash on water, glints on glass, blood on soldiers.
+/// splinters on wood, a splash on water, glints on glass, blood on soldiers, each with the surface's
+/// sound from the hit point; the firer's impact sounds share one rate limit.
 void GiveBulletEffects(raycastfire& firer);
 
 }  // namespace content

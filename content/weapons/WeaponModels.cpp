@@ -1,5 +1,6 @@
 #include "content/weapons/WeaponModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
+#include "content/weapons/ScopeView.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -21,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/weapons/MinigunMotorSound.h"
 #include "game/weapons/RPG.h"
 #include "game/weapons/Thumper.h"
 #include "game/weapons/WeaponDataLoader.h"
@@ -312,27 +315,18 @@ void AddGunSounds(genericShooter& gun, WeaponModel kind) {
     }
 }
 
+/// The minigun's motor, heard in the head like the rest of the player's gun.
+void AddMotorSound(minigun& gun) {
+    auto& motor = gun.gameObject().AddComponent<MinigunMotorSound>();
+    motor.source = &gun.gameObject().AddComponent<engine::AudioSource>();
+    motor.spinUp = LoadSound("weapons/minigun_spin_up.wav");
+    motor.spinLoop = LoadSound("weapons/minigun_spin_loop.wav");
+    motor.spinDown = LoadSound("weapons/minigun_spin_down.wav");
+}
+
 void SetLayerDeep(GameObject& object, int layer) {
     object.SetLayer(layer);
     for (engine::Transform* child : object.transform().children()) SetLayerDeep(child->gameObject(), layer);
-}
-
-/// A scope view drawn by the weapon camera: a black frame around a round-ish window and a cross.
-GameObject& ScopeOverlay(engine::Camera& weaponCamera, int layer) {
-    GameObject& scope = GameObject::Create("Scope", &weaponCamera.transform());
-    scope.transform().SetLocalPosition({0, 0, 0.3f});
-    engine::ModelBuilder overlay(scope);
-    engine::Material black{{0.02f, 0.02f, 0.02f, 1}};
-    black.lit = false;
-    for (float side : {-1.0f, 1.0f}) {
-        Box(overlay, {side * 0.25f, 0, 0}, {0.4f, 0.6f, 0.001f}, black);
-        Box(overlay, {0, side * 0.22f, 0}, {0.6f, 0.3f, 0.001f}, black);
-    }
-    Box(overlay, {0, 0, 0}, {0.001f, 0.14f, 0.001f}, black);
-    Box(overlay, {0, 0, 0}, {0.14f, 0.001f, 0.001f}, black);
-    SetLayerDeep(scope, layer);
-    scope.SetActive(false);
-    return scope;
 }
 
 void WireSpecialised(genericShooter& gun, const GunClips& clips,
@@ -353,6 +347,7 @@ void WireSpecialised(genericShooter& gun, const GunClips& clips,
     } else if (auto* spinner = dynamic_cast<minigun*>(&gun)) {
         if (engine::Transform* barrels = modelRoot.transform().Find("Barrels"))
             spinner->barrels = &barrels->gameObject();
+        AddMotorSound(*spinner);
     } else if (auto* launcher = dynamic_cast<RPG*>(&gun)) {
         engine::ModelBuilder model(modelRoot);
         GameObject& loaded = model.AddPart(PrimitiveType::Sphere, {0, 0.02f, 0.47f}, vec3(0.09f), kSand);
@@ -377,8 +372,10 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
         gun.rayfirer = rig.rayFirer;
         gun.player = rig.player;
         gun.weaponcamera = rig.weaponCamera;
-        if (weapon.gun->scope && rig.weaponCamera)
-            gun.Scope = &ScopeOverlay(*rig.weaponCamera, rig.weaponLayer);
+        if (weapon.gun->scope && rig.scopeView) {
+            gun.Scope = rig.scopeView;
+            gun.scopedModel = &modelRoot;
+        }
         const GunClips clips = MakeClips(*weapon.gun, 1.1f);
         if (dynamic_cast<ClipShooter*>(&gun) == nullptr) gun.GunAnim = &AddGunAnimator(root, clips);
         AddShellPort(gun, weapon.model, modelRoot, rig.weaponLayer);
@@ -408,8 +405,12 @@ engine::Prefab WeaponPrefab(const WeaponData& weapon, const WeaponRig& rig) {
 std::vector<engine::Ref<GameObject>> BuildWeaponList(engine::Transform& weaponRoot, const WeaponRig& rig,
                                                      const std::vector<WeaponData>& weapons) {
     std::vector<engine::Ref<GameObject>> list(kListLength);
+    WeaponRig scoped = rig;
+    if (std::any_of(weapons.begin(), weapons.end(),
+                    [](const WeaponData& w) { return w.gun && w.gun->scope; }))
+        scoped.scopeView = &BuildScopeView();
     for (const WeaponData& weapon : weapons)
-        list[weapon.id] = engine::Instantiate(WeaponPrefab(weapon, rig), &weaponRoot);
+        list[weapon.id] = engine::Instantiate(WeaponPrefab(weapon, scoped), &weaponRoot);
     return list;
 }
 

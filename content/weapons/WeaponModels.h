@@ -21,6 +21,7 @@ struct WeaponRig {
     engine::GameObject* rayFirer = nullptr;  ///< carrier of the ray firer, at the eye
     engine::Camera* weaponCamera = nullptr;  ///< draws the held weapon
     int weaponLayer = 0;                     ///< layer of the weapon models
+    engine::GameObject* scopeView = nullptr;  ///< what the scoped guns show while aiming; none: no scope
 };
 
 /// The shipped table, assets/data/weapons.json; a malformed file stops the game with one line.
@@ -29,6 +30,7 @@ std::vector<WeaponData> LoadShippedWeapons();
 /// start inactive (the weapon selector shows the one in the hands).
 engine::Prefab WeaponPrefab(const WeaponData& weapon, const WeaponRig& rig);
 /// Copy every weapon under `weaponRoot`; entry n is weapon ID n, empty where no weapon has that ID.
+/// The scoped guns share one scope view, made here.
 std::vector<engine::Ref<engine::GameObject>> BuildWeaponList(engine::Transform& weaponRoot,
                                                              const WeaponRig& rig,
                                                              const std::vector<WeaponData>& weapons);

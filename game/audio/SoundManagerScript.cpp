@@ -30,6 +30,10 @@ constexpr int kBarks = 10;
 
 }  // namespace
 
+bool SoundManagerScript::SoundOn() {
+    return Instance && Instance->isSound;
+}
+
 void SoundManagerScript::Awake() {
     if (Instance) {
         engine::Destroy(&gameObject());

@@ -44,6 +44,10 @@ public:
     ClipList atHeadshots;
     ClipList animalSFX;  ///< ambient dog barks of gameplay scenes
 
+    /// A manager is present and its sound switch is on: the rule for the world's own sounds
+    /// (bots, impacts, guns), which are silent without one.
+    static bool SoundOn();
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -63,6 +63,10 @@ void genericShooter::OnEnable() {
     isreloading = false;
 }
 
+void genericShooter::OnDisable() {
+    ShowScope(false);
+}
+
 void genericShooter::Start() {
     clipSize = currentammo;
     nextField = normalFOV;
@@ -335,7 +339,7 @@ void genericShooter::ChoosePose(float step) {
 void genericShooter::AimPose(float step) {
     inaccuracy = spreadAim;
     MoveModel(aimposition, step);
-    if (Scope) Scope->SetActive(true);
+    ShowScope(true);
     nextField = aimFOV;
     weaponnextfield = weaponaimFOV;
 }
@@ -343,9 +347,15 @@ void genericShooter::AimPose(float step) {
 void genericShooter::HipPose(float step) {
     inaccuracy = spreadNormal;
     MoveModel(normalposition, step);
-    if (Scope) Scope->SetActive(false);
+    ShowScope(false);
     nextField = normalFOV;
     weaponnextfield = weaponnormalFOV;
+}
+
+void genericShooter::ShowScope(bool on) {
+    if (!Scope) return;
+    Scope->SetActive(on);
+    if (scopedModel) scopedModel->SetActive(!on);
 }
 
 void genericShooter::MoveModel(const glm::vec3& target, float maxDelta) {

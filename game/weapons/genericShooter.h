@@ -31,6 +31,7 @@ public:
     float fireRate = 0.5f;                                       ///< seconds between shots
     glm::vec3 normalposition{0}, aimposition{0}, retractPos{0};  ///< model at hip / aiming / lowered
     engine::Ref<engine::GameObject> Scope;                       ///< scope overlay, shown while aiming
+    engine::Ref<engine::GameObject> scopedModel;  ///< the gun's model, hidden while the scope shows
     float aimFOV = 45, normalFOV = 65;                           ///< main camera field of view, degrees
     float weaponaimFOV = 20, weaponnormalFOV = 32;               ///< weapon camera field of view
     float speed = 1;                                             ///< pose speed, metres per second
@@ -85,6 +86,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    /// A gun put away takes its scope view down with it.
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -133,6 +136,8 @@ private:
     void ChoosePose(float step);
     void AimPose(float step);
     void HipPose(float step);
+    /// Show or take down the scope view; through the scope the gun's own model is out of sight.
+    void ShowScope(bool on);
     void MoveModel(const glm::vec3& target, float maxDelta);
     void TurnToRest(float step);
     void HandleEmptyMagazine();

@@ -1,6 +1,7 @@
 // A short firefight as a player hears it, rendered through OpenAL's loopback device into a WAV
 // file (kept under the temporary directory for listening): gameplay music, the player's footsteps
-// and rifle, a bot's pistol and an explosion off to one side, kill and reload voice lines.
+// and rifle, a bot's pistol and an explosion off to one side, the bullets striking round both,
+// kill and reload voice lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "StoreEngine.h"
 #include "content/SoundSet.h"
+#include "content/weapons/BulletEffects.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/weapons/raycastfire.h"
 
 namespace {
 
@@ -44,9 +47,10 @@ void Shot(engine::AudioSource& gun, const char* clip) {
     gun.PlayOneShot(content::LoadSound(clip));
 }
 
-/// The script of the firefight, second by second.
+/// The script of the firefight, second by second; `strikes` are the bullets' impacts as the game
+/// makes them.
 std::vector<Cue> Firefight(SoundManagerScript& sound, engine::AudioSource& steps, engine::AudioSource& rifle,
-                           engine::AudioSource& bot, engine::AudioSource& blast) {
+                           engine::AudioSource& bot, engine::AudioSource& blast, const raycastfire& strikes) {
     std::vector<Cue> cues = {
         {0.0f, [&] { sound.TriggerMusic(1); }},
         {0.2f, [&] { sound.TriggerATStartVO(); }},
@@ -61,10 +65,18 @@ std::vector<Cue> Firefight(SoundManagerScript& sound, engine::AudioSource& steps
         {7.4f, [&] { blast.PlayOneShot(content::LoadSound("weapons/explosion.wav")); }},
         {8.0f, [&] { sound.TriggerHeadshot(); }},
     };
-    for (int i = 0; i < 12; ++i)
+    const auto strike = [&strikes](const engine::Prefab& impact, glm::vec3 at) {
+        return [&impact, at] { engine::Instantiate(impact, at, {}); };
+    };
+    for (int i = 0; i < 12; ++i) {
         cues.push_back({2.0f + 0.1f * i, [&] { Shot(rifle, "weapons/shot_rifle.wav"); }});
-    for (int i = 0; i < 5; ++i)
+        cues.push_back(
+            {2.02f + 0.1f * i, strike(i < 10 ? strikes.impactmetal : strikes.impactblood, {6, 1, 12})});
+    }
+    for (int i = 0; i < 5; ++i) {
         cues.push_back({1.2f + 0.45f * i, [&] { Shot(bot, "weapons/shot_pistol.wav"); }});
+        cues.push_back({1.25f + 0.45f * i, strike(strikes.impactconcrete, {1.5f, 0.2f, 2})});
+    }
     return cues;
 }
 
@@ -101,7 +113,11 @@ TEST(SoundMix, AFirefightHasMusicShotsStepsAndVoicesAndNothingClips) {
     engine::AudioSource& bot = AddSpeaker("Bot", {6, 0, 12}, 1);
     engine::AudioSource& blast = AddSpeaker("Grenade", {-9, 0, 7}, 1);
     blast.SetMinDistance(8);  // an explosion carries
-    auto cues = Firefight(sound, steps, rifle, bot, blast);
+    auto& holder = engine::GameObject::Create("Bullets");
+    holder.SetActive(false);  // only its impact templates are used: nothing here casts rays
+    auto& strikes = holder.AddComponent<raycastfire>();
+    content::GiveBulletEffects(strikes);
+    auto cues = Firefight(sound, steps, rifle, bot, blast, strikes);
     std::sort(cues.begin(), cues.end(), [](const Cue& a, const Cue& b) { return a.at < b.at; });
 
     std::size_t next = 0;

@@ -5,6 +5,8 @@
 #include "WeaponWorld.h"
 #include "content/weapons/WeaponModels.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
+#include "game/weapons/MinigunMotorSound.h"
 #include "game/weapons/RPG.h"
 #include "game/weapons/Thumper.h"
 #include "game/weapons/akimboShooter.h"
@@ -17,12 +19,23 @@ using engine::VirtualButton;
 class WeaponModelsTest : public vask::test::WeaponWorld {
 protected:
     void SetUp() override {
+        test.engine().AddKit<engine::UISystem>(std::make_unique<engine::UISystem>());
         Player();
         auto& weaponCamera =
             engine::GameObject::Create("WeaponCamera", &camera->transform()).AddComponent<engine::Camera>();
         const content::WeaponRig rig{&selector->gameObject(), camera, &weaponCamera, 8};
         auto& root = engine::GameObject::Create("WeaponRoot", &camera->transform());
         list = content::BuildWeaponList(root.transform(), rig, content::LoadShippedWeapons());
+    }
+    /// Put weapon `id` in hand and wait until it is ready.
+    genericShooter& Hold(int id) {
+        for (const auto& weapon : list) selector->Weapons.push_back(weapon);
+        selector->WeaponsAmmo.assign(list.size(), 0);
+        selector->SwitchWeaponWithIndex(id);
+        EXPECT_TRUE(test.StepUntil([&] { return list[id]->activeInHierarchy(); }, 60));
+        auto* gun = list[id]->GetComponent<genericShooter>();
+        test.StepSeconds(gun->ReloadTime + 0.2);
+        return *gun;
     }
     template <class Gun>
     bool Carries(int id) const {
@@ -51,16 +64,56 @@ TEST_F(WeaponModelsTest, EveryListedWeaponHasItsModelAndKindOfGun) {
 }
 
 TEST_F(WeaponModelsTest, TheStartWeaponComesUpAndFires) {
-    for (const auto& weapon : list) selector->Weapons.push_back(weapon);
-    selector->WeaponsAmmo.assign(list.size(), 0);
-    selector->SwitchWeaponWithIndex(0);
-    auto* gun = list[0]->GetComponent<genericShooter>();
-    ASSERT_TRUE(test.StepUntil([&] { return list[0]->activeInHierarchy(); }, 60));
-    test.StepSeconds(gun->ReloadTime + 0.2);
-    const int loaded = gun->currentammo;
+    genericShooter& gun = Hold(0);
+    const int loaded = gun.currentammo;
     input().SetButton(VirtualButton::Fire1, true);
     test.StepSeconds(0.5);
-    EXPECT_LT(gun->currentammo, loaded);
+    EXPECT_LT(gun.currentammo, loaded);
+}
+
+TEST_F(WeaponModelsTest, TheMinigunMotorSpinsUpRunsAndSpinsDownInTheHead) {
+    Hold(21);
+    const auto motor = [this] {
+        std::vector<std::string> parts;
+        for (const auto& h : audio->heard)
+            if (h.clip.starts_with("minigun_spin"))
+                parts.push_back(h.clip + (h.positional ? " positional" : ""));
+        return parts;
+    };
+    EXPECT_TRUE(motor().empty()) << "the barrels stand still at the hip";
+    input().SetButton(VirtualButton::Fire1, true);
+    test.StepSeconds(0.5);
+    EXPECT_EQ(motor(), std::vector<std::string>{"minigun_spin_up"});
+    test.StepSeconds(1.5);
+    EXPECT_EQ(motor(), (std::vector<std::string>{"minigun_spin_up", "minigun_spin_loop"}));
+    input().SetButton(VirtualButton::Fire1, false);
+    test.StepSeconds(2.5);
+    EXPECT_EQ(motor(),
+              (std::vector<std::string>{"minigun_spin_up", "minigun_spin_loop", "minigun_spin_down"}));
+    EXPECT_EQ(list[21]->GetComponent<MinigunMotorSound>()->phase(), MinigunMotorSound::Phase::Still);
 }
 
 }  // namespace
+
+TEST_F(WeaponModelsTest, ThroughTheSniperScopeTheGunIsOutOfSightUntilTheScopeComesDown) {
+    genericShooter& sniper = Hold(12);
+    engine::GameObject& model = sniper.transform().Find("Model")->gameObject();
+    const auto scoped = [&] { return sniper.Scope->activeSelf(); };
+    ASSERT_FALSE(scoped());
+    EXPECT_TRUE(model.activeSelf());
+    input().SetButton(VirtualButton::Aim, true);
+    test.Step(2);
+    EXPECT_TRUE(scoped());
+    EXPECT_FALSE(model.activeSelf()) << "the model would cover the scope view";
+    input().SetButton(VirtualButton::Aim, false);
+    test.Step(2);
+    EXPECT_FALSE(scoped());
+    EXPECT_TRUE(model.activeSelf());
+
+    input().SetButton(VirtualButton::Aim, true);
+    test.Step(2);
+    selector->SwitchWeaponWithIndex(0);
+    ASSERT_TRUE(test.StepUntil([&] { return !sniper.gameObject().activeInHierarchy(); }, 120));
+    EXPECT_FALSE(scoped()) << "the scope view goes with the gun";
+    EXPECT_TRUE(model.activeSelf());
+}

@@ -52,6 +52,43 @@ def gunshot(name):
     return dsp.fade(dsp.saturate(out, 1.6), fade_out=0.05)
 
 
+# The minigun's motor: an electric whine with gear harmonics and the whoosh of the barrels, whose
+# pitch follows the spin. Up, loop and down share one voice, so they join without a jump.
+MOTOR_HZ = 420      # whine at full spin; a whole number of hertz, so a one-second loop is seamless
+MOTOR_LOOP = 1.0
+
+
+def motor(grit, freq, level):
+    """The motor over the noise `grit` (its length is the clip's) at `freq(t)` Hz, loudness
+    `level(t)` in 0..1."""
+    seconds = len(grit) / dsp.RATE
+    whine = mix((osc(seconds, freq), 0.6), (osc(seconds, lambda t: 2 * freq(t)), 0.25),
+                (osc(seconds, lambda t: 4.1 * freq(t)), 0.08))
+    hum = lowpass(osc(seconds, lambda t: freq(t) / 2, "saw"), 900)
+    flutter = [0.6 + 0.4 * x for x in osc(seconds, lambda t: freq(t) / 12)]
+    whoosh = shape(bandpass(grit, 1400, q=0.7), flutter)
+    body = mix((whine, 1.0), (hum, 0.3), (whoosh, 0.5))
+    return [x * level(i / dsp.RATE) for i, x in enumerate(body)]
+
+
+def minigun_spin_up():
+    n = 0.9
+    return dsp.fade(motor(noise(n, dsp.seeded("spinup")), sweep(70, MOTOR_HZ, n, curve=1.6),
+                          lambda t: min(1.0, 0.25 + t / n)), fade_in=0.01)
+
+
+def minigun_spin_loop():
+    """Built over the same noise twice and cut to the second pass, so its end runs into its start."""
+    grit = noise(MOTOR_LOOP, dsp.seeded("spinloop"))
+    return motor(grit + grit, lambda t: MOTOR_HZ, lambda t: 1.0)[len(grit):]
+
+
+def minigun_spin_down():
+    n = 1.6
+    return dsp.fade(motor(noise(n, dsp.seeded("spindown")), sweep(MOTOR_HZ, 35, n, curve=0.8),
+                          lambda t: (1 - t / n) ** 1.5), fade_out=0.05)
+
+
 def metal_click(rng, freq):
     """A small steel part snapping into place."""
     tick = shape(highpass(noise(0.004, rng), 3000), env_decay(0.004, 0.001))
@@ -219,6 +256,10 @@ def impact(surface):
             c.place(modes(0.08, [(f, 1.0, 0.015), (f * 1.7, 0.5, 0.01)], rng), rng.random() ** 1.5 * 0.3,
                     rng.uniform(0.1, 0.35))
         out = mix((c.data, 1.0), (shape(highpass(noise(n, rng), 3000), env_decay(n, 0.05)), 0.4))
+    elif surface == "flesh":
+        smack = shape(lowpass(noise(0.12, rng), sweep(2500, 300, 0.08)), env_decay(0.12, 0.025, attack=0.001))
+        squelch = shape(bandpass(noise(0.2, rng), sweep(1200, 350, 0.15), q=2.5), env_decay(0.2, 0.04))
+        out = mix((hit, 0.3), (smack, 1.0), (squelch, 0.5), (thud(rng, 0.15, 110), 0.9))
     else:  # water
         splash = shape(bandpass(noise(n, rng), sweep(2500, 500, n), q=0.8), env_adsr(n, 0.005, 0.06, 0.3, 0.3))
         c = dsp.Canvas(n)

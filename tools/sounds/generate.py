@@ -16,7 +16,7 @@ from levels import measure
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "sounds"
 SURFACES = ("concrete", "metal", "wood")
-IMPACT_TAGS = ("concrete", "metal", "wood", "glass", "water")
+IMPACT_TAGS = ("concrete", "metal", "wood", "glass", "water", "flesh")
 SCREENS = ("briefing", "complete", "failed")
 # Automatic weapons leave headroom for their overlapping shots.
 SHOT_PEAKS = {"pistol": -2.0, "shotgun": -2.0, "rifle": -4.0, "sniper": -1.5, "minigun": -5.0}
@@ -32,6 +32,10 @@ def jobs():
           ("weapons/reload.wav", -8.0, effects.reload, ()),
           ("weapons/empty_click.wav", -10.0, effects.empty_click, ()),
           ("weapons/weapon_switch.wav", -10.0, effects.weapon_switch, ())]
+    # The motor's three parts peak alike, so the loop takes over where the spin-up ends.
+    j += [("weapons/minigun_spin_%s.wav" % part, -13.0, build, ())
+          for part, build in (("up", effects.minigun_spin_up), ("loop", effects.minigun_spin_loop),
+                              ("down", effects.minigun_spin_down))]
     j += [("player/footsteps_%s_%s.wav" % (gait, surface), FOOTSTEP_PEAKS[gait], effects.footsteps, (gait, surface))
           for gait in effects.GAITS for surface in SURFACES]
     j += [("player/jump.wav", -12.0, effects.jump, ()), ("player/land.wav", -8.0, effects.land, ())]

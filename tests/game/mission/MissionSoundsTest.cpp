@@ -1,16 +1,22 @@
 // What a mission asks of the sound manager: gameplay music when the controller wakes, the stored
 // switches, a bot's fall, death cry and kill line, the headshot line that stands in for the kill line,
-// and the start line when the player is placed.
+// the start line when the player is placed, the victory and defeat lines of the tags, and the
+// result panels' screen sounds and music.
 #include <gtest/gtest.h>
 
 #include "HeardSounds.h"
 #include "MissionScene.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/mission/GP_UIManagerScript.h"
+#include "game/mission/MissionCompleteHandlerScript.h"
+#include "game/mission/MissionFailedHandlerScript.h"
+#include "game/mission/VictorySoloTagHandlerScript.h"
 #include "game/persistence/PrefKeys.h"
 
 using engine::GameObject;
 using vask::test::ListeningAudio;
 using vask::test::MissionScene;
+using vask::test::Staged;
 
 namespace {
 
@@ -80,4 +86,55 @@ TEST(MissionSounds, PlacingThePlayerPlaysTheStartLine) {
     m.audio->heard.clear();
     m.scene.waves->SpawnPlayerOnRandomPlace();
     EXPECT_EQ(m.audio->Count("start"), 1);
+}
+
+TEST(MissionSounds, TheTagsSpeakTheirLineAndTheResultPanelsPlayTheirScreenSoundAndMusic) {
+    struct Case {
+        const char* what;
+        std::function<void(HeardMission&)> act;
+        std::vector<std::string> heard;  ///< clip names in order; "a|b" takes either
+    };
+    const auto tag = [](bool failed) {
+        return [failed](HeardMission&) {
+            Staged("Tag", [failed](GameObject& o) {
+                o.SetActive(false);
+                o.AddComponent<VictorySoloTagHandlerScript>().isMissionFailed = failed;
+            }).SetActive(true);
+        };
+    };
+    const auto panel = [](int screen) {
+        return [screen](HeardMission& m) {
+            GameObject* screens[3] = {&GameObject::Create("Pause"), &GameObject::Create("Complete"),
+                                      &GameObject::Create("Failed")};
+            screens[1]->AddComponent<MissionCompleteHandlerScript>();
+            screens[2]->AddComponent<MissionFailedHandlerScript>();
+            auto& ui = GameObject::Create("UI").AddComponent<GP_UIManagerScript>();
+            for (GameObject* s : screens) {
+                s->SetActive(false);
+                ui.Screens.emplace_back(s);
+            }
+            m.scene.Step();
+            m.audio->heard.clear();
+            ui.TriggerScreenWithoutDelay(screen);
+        };
+    };
+    const Case cases[] = {
+        {"victory tag", tag(false), {"complete0|complete1"}},
+        {"defeat tag", tag(true), {"lost0|lost1"}},
+        {"complete panel",
+         panel(GP_UIManagerScript::kMissionCompleteScreen),
+         {"immortal1", "completed", "completed"}},
+        {"failed panel", panel(GP_UIManagerScript::kMissionFailedScreen), {"immortal2", "failed"}},
+    };
+    for (const Case& c : cases) {
+        HeardMission m;
+        m.audio->heard.clear();
+        c.act(m);
+        m.scene.Step(2);
+        const std::vector<std::string> clips = m.audio->Clips();
+        ASSERT_EQ(clips.size(), c.heard.size()) << c.what;
+        for (std::size_t i = 0; i < clips.size(); ++i)
+            EXPECT_NE(("|" + c.heard[i] + "|").find("|" + clips[i] + "|"), std::string::npos)
+                << c.what << ": heard " << clips[i];
+    }
 }
