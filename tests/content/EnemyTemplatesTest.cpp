@@ -13,9 +13,11 @@
 #include "engine/ai/GunScript.h"
 #include "engine/ai/HitBox.h"
 #include "engine/ai/TargetScript.h"
+#include "engine/anim/Animators.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/mission/AIWrapperScript.h"
@@ -32,6 +34,7 @@ protected:
         t.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
         t.engine().AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
         t.engine().AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
+        t.engine().AddKit<engine::Animators>(std::make_unique<engine::Animators>());
         t.engine().AddKit<engine::Prefs>(engine::Prefs::OpenInMemory());
         audio = static_cast<vask::test::ListeningAudio*>(
             &t.engine().AddKit<engine::Audio>(std::make_unique<vask::test::ListeningAudio>()));
@@ -60,7 +63,7 @@ protected:
 
 glm::vec4 UniformOf(const GameObject& bot) {
     return bot.transform()
-        .Find("Legs")
+        .Find("Body/Legs")
         ->gameObject()
         .GetComponentInChildren<engine::MeshRenderer>()
         ->material.color;
@@ -119,6 +122,32 @@ TEST_F(EnemyTemplatesTest, AHeadshotKillFellsTheSoldierOffTheHitLayer) {
     EXPECT_TRUE(bot.GetComponent<HealthScript>()->IsDead());
     t.Step();
     EXPECT_EQ(StruckAt(1.65f, engine::kEnemyHitLayer), "nothing");
+}
+
+TEST_F(EnemyTemplatesTest, AKilledSoldierFallsOverInOnePieceAndIsClearedAway) {
+    const std::vector<engine::Prefab> kinds = content::EnemyTemplates();
+    for (const engine::Prefab& kind : kinds) {
+        SCOPED_TRACE(kind.name());
+        GameObject& bot = Place(kind);
+        const engine::Transform& head = *bot.transform().Find("Body/UpperBody/Head");
+        const engine::Transform& legs = *bot.transform().Find("Body/Legs");
+        const float standing = head.position().y;
+        const float apart = glm::distance(head.position(), legs.position());
+        bot.SendMessage("Damage", 1000.0f);
+        t.StepSeconds(0.3);
+        EXPECT_GT(head.position().y, standing * 0.5f) << "still on the way down";
+        t.StepSeconds(1.2);
+        EXPECT_LT(head.position().y, 0.45f) << "lying on the ground";
+        EXPECT_GT(head.position().y, 0.0f) << "not sunk into it";
+        EXPECT_NEAR(glm::distance(head.position(), legs.position()), apart, 0.01f) << "in one piece";
+        for (const auto& body : bot.GetComponent<HealthScript>()->rigidbodies)
+            EXPECT_TRUE(body->isKinematic());
+        engine::Ref<GameObject> body(&bot);
+        t.StepSeconds(3);
+        EXPECT_TRUE(body) << "the body lies a few seconds";
+        t.StepSeconds(1);
+        EXPECT_FALSE(body) << "then it goes";
+    }
 }
 
 TEST_F(EnemyTemplatesTest, TheCompanionFightsOnThePlayersSide) {
