@@ -35,6 +35,7 @@ using glm::vec4;
 constexpr vec4 kSkin{0.85f, 0.68f, 0.55f, 1};
 constexpr vec4 kBoots{0.12f, 0.10f, 0.09f, 1};
 constexpr vec4 kGunMetal{0.22f, 0.22f, 0.24f, 1};
+constexpr vec4 kBossRed{0.70f, 0.10f, 0.08f, 1};
 
 /// The body every soldier shares, scaled by `size`: parts to hang the kind's dress and gun on.
 struct Body {
@@ -90,12 +91,11 @@ void DressAssault(const Body& b) {
 
 // Boss: a heavy in armour with red shoulder plates and beret and a heavy machine gun.
 void DressBoss(const Body& b) {
-    const vec4 red{0.70f, 0.10f, 0.08f, 1};
     b.Add(*b.torso, PrimitiveType::Box, {0, 0.02f, 0}, {0.6f, 0.5f, 0.4f}, b.gear);
     for (float side : {-1.0f, 1.0f})
-        b.Add(*b.torso, PrimitiveType::Box, {side * 0.33f, 0.22f, 0}, {0.22f, 0.1f, 0.3f}, red,
+        b.Add(*b.torso, PrimitiveType::Box, {side * 0.33f, 0.22f, 0}, {0.22f, 0.1f, 0.3f}, kBossRed,
               {0, 0, side * -12});
-    b.Add(*b.head, PrimitiveType::Cylinder, {0.02f, 0.11f, 0}, {0.32f, 0.04f, 0.32f}, red, {0, 0, -10});
+    b.Add(*b.head, PrimitiveType::Cylinder, {0.02f, 0.11f, 0}, {0.32f, 0.04f, 0.32f}, kBossRed, {0, 0, -10});
     b.Add(*b.gun, PrimitiveType::Box, {0, 0, 0.05f}, {0.14f, 0.16f, 0.5f}, kGunMetal);
     b.Add(*b.gun, PrimitiveType::Cylinder, {0, 0, 0.45f}, {0.1f, 0.2f, 0.1f}, kGunMetal, {90, 0, 0});
 }
@@ -254,18 +254,22 @@ void AddCoinBurst(GameObject& root, AIWrapperScript& wrapper, float size) {
     wrapper.coinExplosion = kCoinBurst;
 }
 
-/// The boss's drone: a body with four rotors hovering over its shoulder.
+/// The boss's drone: a body in the boss's red with a glowing eye and four rotors on arms, hovering
+/// over its shoulder, big enough to pick out against the sky.
 GameObject& AddDrone(GameObject& root, float size) {
     GameObject& drone = GameObject::Create("BossDrone", &root.transform());
-    drone.transform().SetLocalPosition(vec3(0.8f, 2.5f, -0.3f) * size);
+    drone.transform().SetLocalPosition(vec3(0.9f, 2.4f, -0.2f) * size);
+    const engine::Material dark{{0.16f, 0.16f, 0.18f, 1}};
+    const engine::Material glow{{1.0f, 0.15f, 0.1f, 1}, {}, false};
     engine::ModelBuilder model(drone);
-    model.Part(PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.16f, 0.3f},
-               engine::Material{{0.2f, 0.2f, 0.22f, 1}});
-    model.Part(PrimitiveType::Sphere, {0, -0.02f, 0.14f}, vec3(0.06f),
-               engine::Material{{0.9f, 0.1f, 0.1f, 1}, {}, false});
+    model.Part(PrimitiveType::Sphere, {0, 0, 0}, {0.46f, 0.22f, 0.46f}, dark)
+        .Part(PrimitiveType::Cylinder, {0, 0.02f, 0}, {0.48f, 0.03f, 0.48f}, engine::Material{kBossRed})
+        .Part(PrimitiveType::Sphere, {0, -0.03f, 0.21f}, vec3(0.11f), glow)
+        .Part(PrimitiveType::Box, {0, 0.04f, 0}, {0.95f, 0.04f, 0.06f}, dark, {0, 45, 0})
+        .Part(PrimitiveType::Box, {0, 0.04f, 0}, {0.95f, 0.04f, 0.06f}, dark, {0, -45, 0});
     for (const vec3 arm : {vec3(1, 0, 1), vec3(-1, 0, 1), vec3(1, 0, -1), vec3(-1, 0, -1)})
-        model.Part(PrimitiveType::Cylinder, arm * 0.17f + vec3(0, 0.06f, 0), {0.16f, 0.01f, 0.16f},
-                   engine::Material{{0.05f, 0.05f, 0.05f, 1}});
+        model.Part(PrimitiveType::Cylinder, arm * 0.33f + vec3(0, 0.08f, 0), {0.3f, 0.012f, 0.3f},
+                   engine::Material{{0.75f, 0.75f, 0.78f, 1}});
     return drone;
 }
 

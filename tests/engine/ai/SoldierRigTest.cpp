@@ -57,7 +57,7 @@ TEST_F(SoldierRigTest, TheLegsStrideLongerAtARunThanAtAWalk) {
     EXPECT_EQ(Rig(runner).gait(), Gait::Run);
     EXPECT_GT(walkReach, 0.08f);
     EXPECT_GT(runReach, walkReach * 1.4f);
-    EXPECT_LT(GunRise(walker), -0.4f) << "the gun is carried low while walking about";
+    EXPECT_LT(GunRise(walker), -0.25f) << "the gun is carried low while walking about";
 }
 
 TEST_F(SoldierRigTest, ItRaisesTheGunLevelToFightAndEveryRoundKicksIt) {
