@@ -185,6 +185,11 @@ Shape& HitPart(engine::HealthScript& owner, engine::Transform& parent, const cha
     return shape;
 }
 
+/// Where the legs hang from on the "Legs" hit box of a soldier of `size`.
+vec3 HipAt(float size) {
+    return vec3(0, 0.41f, 0) * size;
+}
+
 /// A pivot under `parent` at `at`, for the rig or the death fall to turn.
 GameObject& Pivot(const char* name, engine::Transform& parent, vec3 at) {
     GameObject& pivot = GameObject::Create(name, &parent);
@@ -204,8 +209,8 @@ Body BuildBody(GameObject& root, HealthScript& health, engine::AIBaseScript& bra
     auto& legs =
         HitPart<engine::BoxCollider>(health, whole.transform(), "Legs", vec3(0, 0.45f, 0) * s, false, layer);
     legs.SetSize(vec3(0.4f, 0.86f, 0.25f) * s);
-    engine::SoldierRig::AddLegs(legs.gameObject(), rig, vec3(0, 0.41f, 0) * s, 0.86f * s,
-                                engine::Material{kind.uniform}, engine::Material{kBoots});
+    engine::SoldierRig::AddLegs(legs.gameObject(), rig, HipAt(s), 0.86f * s, engine::Material{kind.uniform},
+                                engine::Material{kBoots});
     auto& torso =
         HitPart<engine::BoxCollider>(health, upper.transform(), "Torso", vec3(0, 1.2f, 0) * s, false, layer);
     torso.SetSize(vec3(0.5f, 0.52f, 0.3f) * s);
@@ -316,7 +321,7 @@ AIWrapperScript& BuildSoldier(GameObject& root, const EnemyKind& kind, int team)
     wrapper.Enemy = &root;
     const Body body = BuildBody(root, health, brain, kind, layer);
     kind.dress(body);
-    root.AddComponent<engine::Animator>(SoldierDeathController(kind.size));
+    root.AddComponent<engine::Animator>(SoldierDeathController(kind.size, HipAt(kind.size)));
     wrapper.enemyWeapon = body.gun;
     AddHealthBar(root, wrapper, kind.size);
     AddCoinBurst(root, wrapper, kind.size);

@@ -24,12 +24,15 @@ std::vector<engine::Keyframe<vec3>> FallKeys(float degrees, float twist) {
 
 /// A fall over `degrees` that ends lying with the body `lift` metres up (half its depth, so the
 /// back or the chest rests on the ground instead of sinking into it), `slide` metres along its
-/// facing and its knees buckled by `kneeBend` degrees.
+/// facing and its knees buckled by `kneeBend` degrees. A soldier shot while crouching straightens
+/// up as it goes (hips at `hipAt` on the legs, the upper body back on them).
 std::shared_ptr<AnimationClip> Fall(const char* name, float degrees, float twist, float lift, float slide,
-                                    float kneeBend) {
+                                    float kneeBend, vec3 hipAt) {
     auto clip = std::make_shared<AnimationClip>(name, engine::WrapMode::ClampForever);
     clip->Rotation("Body", FallKeys(degrees, twist))
-        .Position("Body", {{0, vec3(0)}, {0.45f, vec3(0, 0, slide * 0.5f)}, {0.62f, vec3(0, lift, slide)}});
+        .Position("Body", {{0, vec3(0)}, {0.45f, vec3(0, 0, slide * 0.5f)}, {0.62f, vec3(0, lift, slide)}})
+        .Position("Body/Legs/Hips", {{0, hipAt}})
+        .Position("Body/UpperBody", {{0, vec3(0)}});
     for (const char* thigh : {"Body/Legs/Hips/ThighL", "Body/Legs/Hips/ThighR"})
         clip->Rotation(thigh, {{0, vec3(0)}, {0.4f, vec3(-kneeBend, 0, 0)}}, engine::Interpolation::Smooth);
     for (const char* shin : {"Body/Legs/Hips/ThighL/ShinL", "Body/Legs/Hips/ThighR/ShinR"})
@@ -40,15 +43,16 @@ std::shared_ptr<AnimationClip> Fall(const char* name, float degrees, float twist
 
 }  // namespace
 
-std::shared_ptr<const engine::AnimatorController> SoldierDeathController(float size) {
+std::shared_ptr<const engine::AnimatorController> SoldierDeathController(float size, glm::vec3 hipAt) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddState("Alive");
-    controller->AddState("Die0", Fall("FallBackwards", -90, 12, 0.16f * size, -0.25f * size, 15));
-    controller->AddState("Die1", Fall("FallForwards", 90, -20, 0.2f * size, 0.35f * size, 35));
+    controller->AddState("Die0", Fall("FallBackwards", -90, 12, 0.16f * size, -0.25f * size, 15, hipAt));
+    controller->AddState("Die1", Fall("FallForwards", 90, -20, 0.2f * size, 0.35f * size, 35, hipAt));
     for (const char* death : {"Die0", "Die1"}) {
         const std::string trigger = std::string("is") + death;
         controller->AddParameter(trigger, engine::ParameterType::Trigger);
-        controller->AddAnyStateTransition(death).When(trigger).canTransitionToSelf = false;
+        // Blended in, so a crouching soldier rises out of its kneel instead of jumping up.
+        controller->AddAnyStateTransition(death).When(trigger).WithDuration(0.2f).canTransitionToSelf = false;
     }
     return controller;
 }

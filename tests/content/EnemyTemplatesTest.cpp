@@ -124,29 +124,43 @@ TEST_F(EnemyTemplatesTest, AHeadshotKillFellsTheSoldierOffTheHitLayer) {
     EXPECT_EQ(StruckAt(1.65f, engine::kEnemyHitLayer), "nothing");
 }
 
+/// Lower the upper body and the hips as a soldier crouching in cover has them.
+void Crouch(GameObject& bot) {
+    constexpr float kDrop = 0.6f;
+    bot.transform().Find("Body/UpperBody")->SetLocalPosition({0, -kDrop, 0});
+    engine::Transform& hips = *bot.transform().Find("Body/Legs/Hips");
+    hips.SetLocalPosition(hips.localPosition() - glm::vec3(0, kDrop, 0));
+}
+
 TEST_F(EnemyTemplatesTest, AKilledSoldierFallsOverInOnePieceAndIsClearedAway) {
     const std::vector<engine::Prefab> kinds = content::EnemyTemplates();
-    for (const engine::Prefab& kind : kinds) {
-        SCOPED_TRACE(kind.name());
-        GameObject& bot = Place(kind);
-        const engine::Transform& head = *bot.transform().Find("Body/UpperBody/Head");
-        const engine::Transform& legs = *bot.transform().Find("Body/Legs");
-        const float standing = head.position().y;
-        const float apart = glm::distance(head.position(), legs.position());
-        bot.SendMessage("Damage", 1000.0f);
-        t.StepSeconds(0.3);
-        EXPECT_GT(head.position().y, standing * 0.5f) << "still on the way down";
-        t.StepSeconds(1.2);
-        EXPECT_LT(head.position().y, 0.45f) << "lying on the ground";
-        EXPECT_GT(head.position().y, 0.0f) << "not sunk into it";
-        EXPECT_NEAR(glm::distance(head.position(), legs.position()), apart, 0.01f) << "in one piece";
-        for (const auto& body : bot.GetComponent<HealthScript>()->rigidbodies)
-            EXPECT_TRUE(body->isKinematic());
-        engine::Ref<GameObject> body(&bot);
-        t.StepSeconds(3);
-        EXPECT_TRUE(body) << "the body lies a few seconds";
-        t.StepSeconds(1);
-        EXPECT_FALSE(body) << "then it goes";
+    for (const bool crouched : {false, true}) {
+        for (const engine::Prefab& kind : kinds) {
+            SCOPED_TRACE(kind.name() + (crouched ? " crouched" : " standing"));
+            GameObject& bot = Place(kind);
+            const engine::Transform& head = *bot.transform().Find("Body/UpperBody/Head");
+            const engine::Transform& legs = *bot.transform().Find("Body/Legs");
+            const engine::Transform& hips = *bot.transform().Find("Body/Legs/Hips");
+            const float standing = head.position().y;
+            const float apart = glm::distance(head.position(), legs.position());
+            const float hipsUp = glm::distance(hips.position(), legs.position());
+            if (crouched) Crouch(bot);
+            bot.SendMessage("Damage", 1000.0f);
+            t.StepSeconds(0.3);
+            EXPECT_GT(head.position().y, standing * 0.5f) << "still on the way down";
+            t.StepSeconds(1.2);
+            EXPECT_LT(head.position().y, 0.45f) << "lying on the ground";
+            EXPECT_GT(head.position().y, 0.0f) << "not sunk into it";
+            EXPECT_NEAR(glm::distance(head.position(), legs.position()), apart, 0.01f) << "in one piece";
+            EXPECT_NEAR(glm::distance(hips.position(), legs.position()), hipsUp, 0.01f);
+            for (const auto& body : bot.GetComponent<HealthScript>()->rigidbodies)
+                EXPECT_TRUE(body->isKinematic());
+            engine::Ref<GameObject> body(&bot);
+            t.StepSeconds(3);
+            EXPECT_TRUE(body) << "the body lies a few seconds";
+            t.StepSeconds(1);
+            EXPECT_FALSE(body) << "then it goes";
+        }
     }
 }
 
