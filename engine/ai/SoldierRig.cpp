@@ -135,21 +135,26 @@ float SoldierRig::CrouchDrop() const {
     return brain_ ? brain_->crouchDrop : 0;
 }
 
-/// Strides while moving; crouched, the left foot stays planted with its knee up and the right
-/// knee goes down to the ground behind it, so the hips sit as low as the brain lowered the body.
-void SoldierRig::PoseLegs(float dt) {
+/// Thigh and shin pitch of the kneel, left leg then right: the left foot stays planted with its
+/// knee up, the right knee goes down to the ground with the shin flat behind it, so the hips sit
+/// as low as the brain lowers the body.
+std::array<glm::vec2, 2> SoldierRig::KneelAngles() const {
     const float half = legLength / 2;
     const float hipHeight = std::clamp(legLength - CrouchDrop(), 0.0f, legLength);
     const float kneelDown = glm::degrees(std::acos(std::clamp(hipHeight / half, -1.0f, 1.0f)));
     const float plantedUp = glm::degrees(std::asin(std::clamp((half - hipHeight) / half, -1.0f, 1.0f)));
-    const glm::vec2 planted{-(90 + plantedUp), 90 + plantedUp};
-    const glm::vec2 kneeling{-kneelDown, 90 + kneelDown};
+    return {glm::vec2(-(90 + plantedUp), 90 + plantedUp), glm::vec2(-kneelDown, 90 + kneelDown)};
+}
+
+/// Strides while moving, folds into the kneel while crouched.
+void SoldierRig::PoseLegs(float dt) {
+    const std::array<glm::vec2, 2> kneel = KneelAngles();
     stride_ = std::fmod(stride_ + dt * speed_ * glm::two_pi<float>() / (kStridePerLeg * legLength),
                         glm::two_pi<float>());
     const float run = brain_ ? std::min(speed_ / brain_->runSpeed, 1.0f) : 0;
     const float swing = kMaxSwing * run * (1 - crouch_);
-    PoseLeg(legs[0], stride_, swing, planted * crouch_);
-    PoseLeg(legs[1], stride_ + glm::pi<float>(), swing, kneeling * crouch_);
+    PoseLeg(legs[0], stride_, swing, kneel[0] * crouch_);
+    PoseLeg(legs[1], stride_ + glm::pi<float>(), swing, kneel[1] * crouch_);
     if (GameObject* h = hips.get())
         h->transform().SetLocalPosition(hipsAt_ - glm::vec3(0, CrouchDrop() * crouch_, 0));
 }

@@ -62,6 +62,7 @@ public:
 
 private:
     void ReadBrain(float dt);
+    std::array<glm::vec2, 2> KneelAngles() const;
     void PoseLegs(float dt);
     void PoseLeg(const Leg& leg, float phase, float swing, const glm::vec2& kneel) const;
     void PoseUpperBody() const;
