@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/FallDirection.h"
 #include "content/SoldierDeath.h"
 #include "content/SoundSet.h"
 #include "engine/ai/BotSoldier.h"
@@ -322,6 +323,7 @@ AIWrapperScript& BuildSoldier(GameObject& root, const EnemyKind& kind, int team)
     const Body body = BuildBody(root, health, brain, kind, layer);
     kind.dress(body);
     root.AddComponent<engine::Animator>(SoldierDeathController(kind.size, HipAt(kind.size)));
+    root.AddComponent<FallDirection>().bodyLength = 1.8f * kind.size;
     wrapper.enemyWeapon = body.gun;
     AddHealthBar(root, wrapper, kind.size);
     AddCoinBurst(root, wrapper, kind.size);

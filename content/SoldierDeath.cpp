@@ -1,7 +1,6 @@
 #include "content/SoldierDeath.h"
 
 #include <glm/vec3.hpp>
-#include <string>
 
 namespace content {
 
@@ -41,6 +40,14 @@ std::shared_ptr<AnimationClip> Fall(const char* name, float degrees, float twist
     return clip;
 }
 
+/// A fall taken from whatever the soldier was doing, blended in, so a crouching soldier rises out
+/// of its kneel instead of jumping up.
+engine::AnimatorTransition& AddDeath(engine::AnimatorController& controller, const char* fall) {
+    engine::AnimatorTransition& death = controller.AddAnyStateTransition(fall).WithDuration(0.2f);
+    death.canTransitionToSelf = false;
+    return death;
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> SoldierDeathController(float size, glm::vec3 hipAt) {
@@ -48,11 +55,18 @@ std::shared_ptr<const engine::AnimatorController> SoldierDeathController(float s
     controller->AddState("Alive");
     controller->AddState("Die0", Fall("FallBackwards", -90, 12, 0.16f * size, -0.25f * size, 15, hipAt));
     controller->AddState("Die1", Fall("FallForwards", 90, -20, 0.2f * size, 0.35f * size, 35, hipAt));
-    for (const char* death : {"Die0", "Die1"}) {
-        const std::string trigger = std::string("is") + death;
-        controller->AddParameter(trigger, engine::ParameterType::Trigger);
-        // Blended in, so a crouching soldier rises out of its kneel instead of jumping up.
-        controller->AddAnyStateTransition(death).When(trigger).WithDuration(0.2f).canTransitionToSelf = false;
+    // The pick of a fall ("isDie0" backwards, "isDie1" forwards) turns the other way when there
+    // is no room for it.
+    for (const char* room : {"roomBehind", "roomAhead"})
+        controller->AddParameter(room, engine::ParameterType::Bool, 1);
+    struct Turn {
+        const char *trigger, *room, *fall, *otherFall;
+    };
+    for (const Turn& t :
+         {Turn{"isDie0", "roomBehind", "Die0", "Die1"}, Turn{"isDie1", "roomAhead", "Die1", "Die0"}}) {
+        controller->AddParameter(t.trigger, engine::ParameterType::Trigger);
+        AddDeath(*controller, t.fall).When(t.trigger).When(t.room);
+        AddDeath(*controller, t.otherFall).When(t.trigger).When(t.room, engine::ConditionMode::IfNot);
     }
     return controller;
 }

@@ -15,6 +15,7 @@
 #include "engine/ai/TargetScript.h"
 #include "engine/anim/Animators.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -161,6 +162,25 @@ TEST_F(EnemyTemplatesTest, AKilledSoldierFallsOverInOnePieceAndIsClearedAway) {
             t.StepSeconds(1);
             EXPECT_FALSE(body) << "then it goes";
         }
+    }
+}
+
+TEST_F(EnemyTemplatesTest, ADyingSoldierFallsAwayFromAWallInsteadOfThroughIt) {
+    for (const float wallAt : {-1.0f, 1.0f}) {  // behind, ahead
+        SCOPED_TRACE(wallAt);
+        GameObject& wall = GameObject::Create("Wall");
+        wall.transform().SetPosition({0, 1, wallAt});
+        wall.AddComponent<engine::BoxCollider>().SetSize({4, 2, 0.3f});
+        for (int death = 0; death < 4; ++death) {  // either pick of a fall
+            GameObject& bot = Place(content::EnemyTemplates()[2]);
+            bot.SendMessage("Damage", 1000.0f);
+            t.StepSeconds(1.5);
+            EXPECT_LT(bot.transform().Find("Body/UpperBody/Head")->position().z * wallAt, -1.0f);
+            engine::Destroy(&bot);
+            t.Step();
+        }
+        engine::Destroy(&wall);
+        t.Step();
     }
 }
 
