@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "content/FallDirection.h"
+#include "content/SoldierDeath.h"
 #include "content/SoundSet.h"
 #include "engine/ai/BotSoldier.h"
 #include "engine/ai/GunScript.h"
 #include "engine/ai/HitBox.h"
+#include "engine/ai/SoldierRig.h"
 #include "engine/ai/TargetScript.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavAgent.h"
@@ -32,12 +36,11 @@ using glm::vec4;
 constexpr vec4 kSkin{0.85f, 0.68f, 0.55f, 1};
 constexpr vec4 kBoots{0.12f, 0.10f, 0.09f, 1};
 constexpr vec4 kGunMetal{0.22f, 0.22f, 0.24f, 1};
+constexpr vec4 kBossRed{0.70f, 0.10f, 0.08f, 1};
 
 /// The body every soldier shares, scaled by `size`: parts to hang the kind's dress and gun on.
 struct Body {
-    GameObject* root;
-    GameObject* legs;
-    GameObject* torso;
+    GameObject* torso;  ///< the chest, which leans and jolts
     GameObject* head;
     GameObject* gun;
     float size;
@@ -89,12 +92,11 @@ void DressAssault(const Body& b) {
 
 // Boss: a heavy in armour with red shoulder plates and beret and a heavy machine gun.
 void DressBoss(const Body& b) {
-    const vec4 red{0.70f, 0.10f, 0.08f, 1};
     b.Add(*b.torso, PrimitiveType::Box, {0, 0.02f, 0}, {0.6f, 0.5f, 0.4f}, b.gear);
     for (float side : {-1.0f, 1.0f})
-        b.Add(*b.torso, PrimitiveType::Box, {side * 0.33f, 0.22f, 0}, {0.22f, 0.1f, 0.3f}, red,
+        b.Add(*b.torso, PrimitiveType::Box, {side * 0.33f, 0.22f, 0}, {0.22f, 0.1f, 0.3f}, kBossRed,
               {0, 0, side * -12});
-    b.Add(*b.head, PrimitiveType::Cylinder, {0.02f, 0.11f, 0}, {0.32f, 0.04f, 0.32f}, red, {0, 0, -10});
+    b.Add(*b.head, PrimitiveType::Cylinder, {0.02f, 0.11f, 0}, {0.32f, 0.04f, 0.32f}, kBossRed, {0, 0, -10});
     b.Add(*b.gun, PrimitiveType::Box, {0, 0, 0.05f}, {0.14f, 0.16f, 0.5f}, kGunMetal);
     b.Add(*b.gun, PrimitiveType::Cylinder, {0, 0, 0.45f}, {0.1f, 0.2f, 0.1f}, kGunMetal, {90, 0, 0});
 }
@@ -184,34 +186,46 @@ Shape& HitPart(engine::HealthScript& owner, engine::Transform& parent, const cha
     return shape;
 }
 
-/// Legs, torso with arms and the gun in the right hand, head: hit boxes with the shared look.
+/// Where the legs hang from on the "Legs" hit box of a soldier of `size`.
+vec3 HipAt(float size) {
+    return vec3(0, 0.41f, 0) * size;
+}
+
+/// A pivot under `parent` at `at`, for the rig or the death fall to turn.
+GameObject& Pivot(const char* name, engine::Transform& parent, vec3 at) {
+    GameObject& pivot = GameObject::Create(name, &parent);
+    pivot.transform().SetLocalPosition(at);
+    return pivot;
+}
+
+/// Legs, torso with arms and the gun in the right hand, head: hit boxes with the shared look, all
+/// under one "Body" that falls as a piece when the soldier dies.
 Body BuildBody(GameObject& root, HealthScript& health, engine::AIBaseScript& brain, const EnemyKind& kind,
                int layer) {
     const float s = kind.size;
-    GameObject& upper = GameObject::Create("UpperBody", &root.transform());
+    auto& rig = root.AddComponent<engine::SoldierRig>();
+    GameObject& whole = Pivot("Body", root.transform(), vec3(0));
+    GameObject& upper = Pivot("UpperBody", whole.transform(), vec3(0));
     brain.upperBody = &upper;
     auto& legs =
-        HitPart<engine::BoxCollider>(health, root.transform(), "Legs", vec3(0, 0.45f, 0) * s, false, layer);
+        HitPart<engine::BoxCollider>(health, whole.transform(), "Legs", vec3(0, 0.45f, 0) * s, false, layer);
     legs.SetSize(vec3(0.4f, 0.86f, 0.25f) * s);
+    engine::SoldierRig::AddLegs(legs.gameObject(), rig, HipAt(s), 0.86f * s, engine::Material{kind.uniform},
+                                engine::Material{kBoots});
     auto& torso =
         HitPart<engine::BoxCollider>(health, upper.transform(), "Torso", vec3(0, 1.2f, 0) * s, false, layer);
     torso.SetSize(vec3(0.5f, 0.52f, 0.3f) * s);
     auto& head = HitPart<engine::SphereCollider>(health, upper.transform(), "Head", vec3(0, 1.65f, 0) * s,
                                                  true, layer);
     head.SetRadius(0.15f * s);
-    GameObject& gun = GameObject::Create("EnemyGun", &torso.transform());
-    gun.transform().SetLocalPosition(vec3(0.16f, -0.02f, 0.32f) * s);
-    gun.SetLayer(layer);
-    Body body{&root,        &legs.gameObject(), &torso.gameObject(), &head.gameObject(), &gun, s,
-              kind.uniform, kind.gear};
-    for (float side : {-1.0f, 1.0f}) {
-        body.Add(*body.legs, PrimitiveType::Box, {side * 0.1f, 0.04f, 0}, {0.17f, 0.78f, 0.22f},
-                 kind.uniform);
-        body.Add(*body.legs, PrimitiveType::Box, {side * 0.1f, -0.38f, 0.03f}, {0.18f, 0.1f, 0.28f}, kBoots);
-        body.Add(*body.torso, PrimitiveType::Box, {side * 0.32f, -0.02f, 0.1f}, {0.13f, 0.46f, 0.13f},
-                 kind.uniform, {-50, 0, 0});
-    }
-    body.Add(*body.torso, PrimitiveType::Box, {0, 0, 0}, {0.5f, 0.52f, 0.3f}, kind.uniform);
+    GameObject& chest = Pivot("Chest", torso.transform(), vec3(0));
+    rig.chest = &chest;
+    Body body{&chest, &head.gameObject(), nullptr, s, kind.uniform, kind.gear};
+    body.gun = &engine::SoldierRig::AddArms(chest, rig, vec3(0, 0.13f, -0.08f) * s, s,
+                                            engine::Material{kind.uniform});
+    body.gun->name = "EnemyGun";
+    body.gun->SetLayer(layer);
+    body.Add(chest, PrimitiveType::Box, {0, 0, 0}, {0.5f, 0.52f, 0.3f}, kind.uniform);
     body.Add(*body.head, PrimitiveType::Sphere, {0, 0, 0}, vec3(0.3f), kSkin);
     return body;
 }
@@ -246,28 +260,31 @@ void AddCoinBurst(GameObject& root, AIWrapperScript& wrapper, float size) {
     wrapper.coinExplosion = kCoinBurst;
 }
 
-/// The boss's drone: a body with four rotors hovering over its shoulder.
+/// The boss's drone: a body in the boss's red with a glowing eye and four rotors on arms, hovering
+/// over its shoulder, big enough to pick out against the sky.
 GameObject& AddDrone(GameObject& root, float size) {
     GameObject& drone = GameObject::Create("BossDrone", &root.transform());
-    drone.transform().SetLocalPosition(vec3(0.8f, 2.5f, -0.3f) * size);
+    drone.transform().SetLocalPosition(vec3(0.9f, 2.4f, -0.2f) * size);
+    const engine::Material dark{{0.16f, 0.16f, 0.18f, 1}};
+    const engine::Material glow{{1.0f, 0.15f, 0.1f, 1}, {}, false};
     engine::ModelBuilder model(drone);
-    model.Part(PrimitiveType::Sphere, {0, 0, 0}, {0.3f, 0.16f, 0.3f},
-               engine::Material{{0.2f, 0.2f, 0.22f, 1}});
-    model.Part(PrimitiveType::Sphere, {0, -0.02f, 0.14f}, vec3(0.06f),
-               engine::Material{{0.9f, 0.1f, 0.1f, 1}, {}, false});
+    model.Part(PrimitiveType::Sphere, {0, 0, 0}, {0.46f, 0.22f, 0.46f}, dark)
+        .Part(PrimitiveType::Cylinder, {0, 0.02f, 0}, {0.48f, 0.03f, 0.48f}, engine::Material{kBossRed})
+        .Part(PrimitiveType::Sphere, {0, -0.03f, 0.21f}, vec3(0.11f), glow)
+        .Part(PrimitiveType::Box, {0, 0.04f, 0}, {0.95f, 0.04f, 0.06f}, dark, {0, 45, 0})
+        .Part(PrimitiveType::Box, {0, 0.04f, 0}, {0.95f, 0.04f, 0.06f}, dark, {0, -45, 0});
     for (const vec3 arm : {vec3(1, 0, 1), vec3(-1, 0, 1), vec3(1, 0, -1), vec3(-1, 0, -1)})
-        model.Part(PrimitiveType::Cylinder, arm * 0.17f + vec3(0, 0.06f, 0), {0.16f, 0.01f, 0.16f},
-                   engine::Material{{0.05f, 0.05f, 0.05f, 1}});
+        model.Part(PrimitiveType::Cylinder, arm * 0.33f + vec3(0, 0.08f, 0), {0.3f, 0.012f, 0.3f},
+                   engine::Material{{0.75f, 0.75f, 0.78f, 1}});
     return drone;
 }
 
-/// The fighting parts of a soldier of `team`: agent, target, health record, gun and brain.
-engine::AIBaseScript& AddSoldier(GameObject& root, HealthScript& health, const EnemyKind& kind, int team) {
+/// The fighting parts of a soldier of `team`: agent, target, gun and brain.
+engine::AIBaseScript& AddSoldier(GameObject& root, const EnemyKind& kind, int team) {
     root.AddComponent<engine::NavAgent>().radius = 0.4f * kind.size;
     auto& target = root.AddComponent<engine::TargetScript>();
     target.teamID = team;
     target.aimHeight = 1.3f * kind.size;
-    health.isAnimDie = false;  // our soldiers have no death animation: they fall as ragdolls
     auto& gun = root.AddComponent<engine::GunScript>();
     gun.definition = kind.gun;
     gun.hitMask = engine::BotSoldier::SightMask();
@@ -300,11 +317,13 @@ AIWrapperScript& BuildSoldier(GameObject& root, const EnemyKind& kind, int team)
     const int layer = engine::HitLayerOfTeam(team);
     root.SetLayer(layer);
     auto& health = root.AddComponent<HealthScript>();
-    engine::AIBaseScript& brain = AddSoldier(root, health, kind, team);
+    engine::AIBaseScript& brain = AddSoldier(root, kind, team);
     auto& wrapper = root.AddComponent<AIWrapperScript>();
     wrapper.Enemy = &root;
     const Body body = BuildBody(root, health, brain, kind, layer);
     kind.dress(body);
+    root.AddComponent<engine::Animator>(SoldierDeathController(kind.size, HipAt(kind.size)));
+    root.AddComponent<FallDirection>().bodyLength = 1.8f * kind.size;
     wrapper.enemyWeapon = body.gun;
     AddHealthBar(root, wrapper, kind.size);
     AddCoinBurst(root, wrapper, kind.size);
@@ -324,7 +343,6 @@ void BuildCompanion(GameObject& root) {
     wrapper.isFCompanion = true;
     root.GetComponent<HealthScript>()->health = kCompanionHealth;
 }
-
 
 }  // namespace
 

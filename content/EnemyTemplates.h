@@ -1,7 +1,8 @@
 #pragma once
 // The story missions' soldiers: low-poly bots of boxes, spheres and cylinders, one colour and
 // silhouette per kind, a gun in hand, head and body hit boxes on the enemy layer and a floating
-// health bar. The boss is bigger and brings its drone.
+// health bar. Their limbs follow what their brain does (a SoldierRig); killed, they topple over
+// in one piece the way there is room to. The boss is bigger and brings its drone.
 #include <vector>
 
 #include "engine/core/Prefab.h"

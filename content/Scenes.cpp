@@ -2,6 +2,7 @@
 
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
+#include "content/scenes/BossShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/StoryScenes.h"
 #include "content/scenes/UIShowcase.h"
@@ -24,6 +25,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("BotArena", BuildBotArena);
     scenes.Register(EpisodeSceneNames()[0], BuildEpisodeYard);
     scenes.Register("UIShowcase", BuildUIShowcase);
+    scenes.Register("BossShowcase", BuildBossShowcase);
 }
 
 std::string PrepareMission(int mode, int episode, int mission) {

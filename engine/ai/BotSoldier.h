@@ -1,7 +1,9 @@
 #pragma once
 // A ready-made bot soldier of boxes and a sphere: legs, torso and head hit boxes (the torso and
-// head drop when it crouches), a navmesh agent, a gun, a health record that falls as a ragdoll, and
-// the brain. Arenas, tests and benchmarks use it; the game builds its own soldiers the same way.
+// head drop when it crouches), legs that stride and kneel and arms
+// that carry a gun (its rig), a navmesh agent, a gun, a
+// health record that falls as a ragdoll, and the brain. Arenas, tests and benchmarks use it; the
+// game builds its own soldiers the same way.
 #include "engine/ai/AIBaseScript.h"
 #include "engine/ai/GunDefinition.h"
 #include "engine/core/Prefab.h"

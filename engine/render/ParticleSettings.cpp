@@ -77,18 +77,19 @@ ParticleSettings Smoke() {
             .drag = 0.3f};
 }
 
+// Solid gold coins that leap up and rain down: additive glow washed them out to pale sparks
+// against a bright sky.
 ParticleSettings CoinBurst() {
-    return {.burstCount = 20,
+    return {.burstCount = 24,
             .maxParticles = 30,
-            .lifetime = {0.8f, 1.2f},
-            .speed = {2, 4},
-            .size = {0.08f, 0.12f},
-            .startColor = {1, 0.84f, 0.2f, 1},
-            .endColor = {1, 0.9f, 0.4f, 0},
+            .lifetime = {0.9f, 1.3f},
+            .speed = {3, 5},
+            .size = {0.13f, 0.18f},
+            .startColor = {1, 0.76f, 0.12f, 1},
+            .endColor = {0.95f, 0.68f, 0.08f, 0},
             .direction = {0, 1, 0},
-            .coneAngle = 40,
-            .gravity = 1,
-            .additive = true};
+            .coneAngle = 35,
+            .gravity = 1.2f};
 }
 
 }  // namespace

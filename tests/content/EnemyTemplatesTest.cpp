@@ -13,9 +13,12 @@
 #include "engine/ai/GunScript.h"
 #include "engine/ai/HitBox.h"
 #include "engine/ai/TargetScript.h"
+#include "engine/anim/Animators.h"
 #include "engine/nav/Navigation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/mission/AIWrapperScript.h"
@@ -32,6 +35,7 @@ protected:
         t.engine().AddKit<engine::Physics>(std::make_unique<engine::Physics>());
         t.engine().AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
         t.engine().AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
+        t.engine().AddKit<engine::Animators>(std::make_unique<engine::Animators>());
         t.engine().AddKit<engine::Prefs>(engine::Prefs::OpenInMemory());
         audio = static_cast<vask::test::ListeningAudio*>(
             &t.engine().AddKit<engine::Audio>(std::make_unique<vask::test::ListeningAudio>()));
@@ -60,7 +64,7 @@ protected:
 
 glm::vec4 UniformOf(const GameObject& bot) {
     return bot.transform()
-        .Find("Legs")
+        .Find("Body/Legs")
         ->gameObject()
         .GetComponentInChildren<engine::MeshRenderer>()
         ->material.color;
@@ -119,6 +123,65 @@ TEST_F(EnemyTemplatesTest, AHeadshotKillFellsTheSoldierOffTheHitLayer) {
     EXPECT_TRUE(bot.GetComponent<HealthScript>()->IsDead());
     t.Step();
     EXPECT_EQ(StruckAt(1.65f, engine::kEnemyHitLayer), "nothing");
+}
+
+/// Lower the upper body and the hips as a soldier crouching in cover has them.
+void Crouch(GameObject& bot) {
+    constexpr float kDrop = 0.6f;
+    bot.transform().Find("Body/UpperBody")->SetLocalPosition({0, -kDrop, 0});
+    engine::Transform& hips = *bot.transform().Find("Body/Legs/Hips");
+    hips.SetLocalPosition(hips.localPosition() - glm::vec3(0, kDrop, 0));
+}
+
+TEST_F(EnemyTemplatesTest, AKilledSoldierFallsOverInOnePieceAndIsClearedAway) {
+    const std::vector<engine::Prefab> kinds = content::EnemyTemplates();
+    for (const bool crouched : {false, true}) {
+        for (const engine::Prefab& kind : kinds) {
+            SCOPED_TRACE(kind.name() + (crouched ? " crouched" : " standing"));
+            GameObject& bot = Place(kind);
+            const engine::Transform& head = *bot.transform().Find("Body/UpperBody/Head");
+            const engine::Transform& legs = *bot.transform().Find("Body/Legs");
+            const engine::Transform& hips = *bot.transform().Find("Body/Legs/Hips");
+            const float standing = head.position().y;
+            const float apart = glm::distance(head.position(), legs.position());
+            const float hipsUp = glm::distance(hips.position(), legs.position());
+            if (crouched) Crouch(bot);
+            bot.SendMessage("Damage", 1000.0f);
+            t.StepSeconds(0.3);
+            EXPECT_GT(head.position().y, standing * 0.5f) << "still on the way down";
+            t.StepSeconds(1.2);
+            EXPECT_LT(head.position().y, 0.45f) << "lying on the ground";
+            EXPECT_GT(head.position().y, 0.0f) << "not sunk into it";
+            EXPECT_NEAR(glm::distance(head.position(), legs.position()), apart, 0.01f) << "in one piece";
+            EXPECT_NEAR(glm::distance(hips.position(), legs.position()), hipsUp, 0.01f);
+            for (const auto& body : bot.GetComponent<HealthScript>()->rigidbodies)
+                EXPECT_TRUE(body->isKinematic());
+            engine::Ref<GameObject> body(&bot);
+            t.StepSeconds(3);
+            EXPECT_TRUE(body) << "the body lies a few seconds";
+            t.StepSeconds(1);
+            EXPECT_FALSE(body) << "then it goes";
+        }
+    }
+}
+
+TEST_F(EnemyTemplatesTest, ADyingSoldierFallsAwayFromAWallInsteadOfThroughIt) {
+    for (const float wallAt : {-1.0f, 1.0f}) {  // behind, ahead
+        SCOPED_TRACE(wallAt);
+        GameObject& wall = GameObject::Create("Wall");
+        wall.transform().SetPosition({0, 1, wallAt});
+        wall.AddComponent<engine::BoxCollider>().SetSize({4, 2, 0.3f});
+        for (int death = 0; death < 4; ++death) {  // either pick of a fall
+            GameObject& bot = Place(content::EnemyTemplates()[2]);
+            bot.SendMessage("Damage", 1000.0f);
+            t.StepSeconds(1.5);
+            EXPECT_LT(bot.transform().Find("Body/UpperBody/Head")->position().z * wallAt, -1.0f);
+            engine::Destroy(&bot);
+            t.Step();
+        }
+        engine::Destroy(&wall);
+        t.Step();
+    }
 }
 
 TEST_F(EnemyTemplatesTest, TheCompanionFightsOnThePlayersSide) {
