@@ -59,6 +59,10 @@ std::unique_ptr<engine::Audio> MakeAudio(const Options& o, std::string& error) {
     return recorder;
 }
 
+/// The mix's master gain: a burst of shots, their impacts and a voice line at once stay under full
+/// scale (the loudest moment of an autoplayed mission peaked at 0 dBFS at full gain).
+constexpr float kMixHeadroom = 0.8f;
+
 }  // namespace
 
 bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath, std::string& error) {
@@ -74,7 +78,7 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     engine.AddKit<engine::Physics>(std::make_unique<engine::Physics>());
     engine.AddKit<engine::Navigation>(std::make_unique<engine::Navigation>());
     engine.AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
-    engine.AddKit<engine::Audio>(std::move(audio));
+    engine.AddKit<engine::Audio>(std::move(audio)).SetMasterVolume(kMixHeadroom);
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
     engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));
     return true;
