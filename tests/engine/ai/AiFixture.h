@@ -49,6 +49,24 @@ protected:
         return *engine::Instantiate(soldier, position, engine::Transform::Euler({0, yaw, 0}));
     }
 
+    /// A low wall with a cover point behind it, a foe that stands still 14 m off and a bot hurt
+    /// enough to want cover; `bot` once it has crouched there (null if it never does).
+    struct CoverScene {
+        engine::GameObject* bot;
+        engine::GameObject* foe;
+    };
+    CoverScene HurtBotBehindCover() {
+        Yard({engine::test::Box({0, 0.6f, 2}, {3, 1.2f, 0.6f})}, {{{0, 0, 1.2f}, 0}});
+        engine::GameObject& foe = Soldier(engine::kTeamA, 1, {0, 0, 14}, 180);
+        Brain(foe).SetEnabled(false);
+        Gun(foe).SetEnabled(false);
+        engine::GameObject& bot = Soldier(engine::kTeamB, 2, {4, 0, -3});
+        test.Step();
+        Health(bot).health = 30;
+        const bool hidden = test.StepUntil([&] { return Brain(bot).crouched(); }, 8 * 60);
+        return {hidden ? &bot : nullptr, &foe};
+    }
+
     static engine::AIBaseScript& Brain(engine::GameObject& bot) {
         return *bot.GetComponent<engine::AIBaseScript>();
     }

@@ -101,14 +101,9 @@ TEST_F(SoldierRigTest, AHitJoltsTheChestBackAndItSettles) {
 }
 
 TEST_F(SoldierRigTest, BehindCoverItKneelsAsLowAsTheBrainDropsTheBody) {
-    Yard({engine::test::Box({0, 0.6f, 2}, {3, 1.2f, 0.6f})}, {{{0, 0, 1.2f}, 0}});
-    engine::GameObject& foe = Soldier(kTeamA, 1, {0, 0, 14}, 180);
-    Brain(foe).SetEnabled(false);
-    Gun(foe).SetEnabled(false);
-    engine::GameObject& bot = Soldier(kTeamB, 2, {4, 0, -3});
-    test.Step();
-    Health(bot).health = 30;
-    ASSERT_TRUE(test.StepUntil([&] { return Brain(bot).crouched(); }, 8 * 60));
+    const CoverScene cover = HurtBotBehindCover();
+    ASSERT_NE(cover.bot, nullptr);
+    engine::GameObject& bot = *cover.bot;
     test.StepSeconds(0.3);
     ASSERT_TRUE(Brain(bot).crouched());
     const engine::SoldierRig& rig = Rig(bot);

@@ -13,18 +13,12 @@ using engine::kTeamB;
 class TacticsTest : public AiFixture {};
 
 TEST_F(TacticsTest, AHurtBotCrouchesBehindCoverWhereItsFoeCannotSeeIt) {
-    Yard({engine::test::Box({0, 0.6f, 2}, {3, 1.2f, 0.6f})}, {{{0, 0, 1.2f}, 0}});
-    engine::GameObject& foe = Soldier(kTeamA, 1, {0, 0, 14}, 180);
-    Brain(foe).SetEnabled(false);
-    Gun(foe).SetEnabled(false);
-    engine::GameObject& bot = Soldier(kTeamB, 2, {4, 0, -3});
-    test.Step();
-    Health(bot).health = 30;
-    const bool hidden = test.StepUntil([&] { return Brain(bot).crouched(); }, 8 * 60);
-    ASSERT_TRUE(hidden);
+    const CoverScene cover = HurtBotBehindCover();
+    ASSERT_NE(cover.bot, nullptr);
+    engine::GameObject& bot = *cover.bot;
     EXPECT_EQ(Brain(bot).state(), engine::AIBaseScript::State::TakeCover);
     EXPECT_LT(glm::distance(bot.transform().position(), glm::vec3(0, 0, 1.2f)), 0.8f);
-    EXPECT_FALSE(Brain(foe).CanSee(Target(bot), true));
+    EXPECT_FALSE(Brain(*cover.foe).CanSee(Target(bot), true));
 }
 
 TEST_F(TacticsTest, FollowersKeepTheirPlacesRoundAMovingCaptain) {
