@@ -176,7 +176,8 @@ void AddTouchAction(RectTransform& hud, const char* name, engine::VirtualButton 
 void AddFireButton(RectTransform& hud, GP_UIManagerScript& ui) {
     RectTransform& fire = ActionButton(hud, "Fire", {-230, 250}, 84);
     engine::TouchButton& button = AddTouchButton(fire, engine::VirtualButton::Fire1);
-    ui.btnFireSprite = {&button.gameObject().AddComponent<engine::TouchButtonAnimator>()};
+    ui.btnFireSprite = {button.gameObject().GetComponent<engine::TouchButtonAnimator>()};
+    ui.touchRestColor = palette::kTouch;  // a white disc would swallow its white caption
     ui.btnFireObj = {&fire.gameObject()};
     ui.btnFire = &fire.gameObject();
 }

@@ -235,7 +235,7 @@ void GP_UIManagerScript::StartSprint() {
     playercontroller* player = _playercontroller.get();
     if (!player) return;
     player->isRun = !player->isRun;
-    if (btnRun) btnRun->color = player->isRun ? kYellow : kWhite;
+    if (btnRun) btnRun->color = player->isRun ? kYellow : touchRestColor;
     SetActive(joystickNob, !player->isRun);
     SetActive(demoJoyStickNob, player->isRun);
 }
@@ -282,7 +282,7 @@ void GP_UIManagerScript::SetFireState() {
     if (!on) SetCrossHairOnEnemy(false);
     if (rayCast) rayCast->isAutoFire = on;
     for (const auto& animator : btnFireSprite)
-        if (animator) animator->SetNeutralColor(on ? autoFireColor : kWhite);
+        if (animator) animator->SetNeutralColor(on ? autoFireColor : touchRestColor);
     if (!btnFireObj.empty() && btnFireObj[0])
         btnFireObj[0]->transform().SetLocalScale(glm::vec3(on ? kAutoFireScale : kManualFireScale));
     if (btnAutoFireImage_) btnAutoFireImage_->color = on ? autoFireColor : kWhite;

@@ -63,6 +63,7 @@ public:
     std::vector<engine::Ref<engine::TouchButtonAnimator>> btnFireSprite;  ///< fire buttons' animators
     ObjectList btnFireObj;                                                ///< entry 0 scaled by the state
     glm::vec4 autoFireColor{1, 0.55f, 0.1f, 1};
+    glm::vec4 touchRestColor{1};  ///< fire button without automatic fire, sprint button not sprinting
     std::vector<engine::Ref<engine::Image>> crossHairImages;
     engine::Ref<engine::GameObject> onEnemyShootCrosshair;  ///< extra crosshair while firing at an enemy
     glm::vec4 crosshairColorOnCompanion{0.2f, 0.6f, 1, 1};
