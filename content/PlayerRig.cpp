@@ -29,7 +29,6 @@ using engine::GameObject;
 
 constexpr float kCapsuleRadius = 0.4f;
 constexpr float kWorldFov = 65;
-constexpr float kWeaponFov = 32;
 constexpr float kJumpSpeed = 6;  // a jump of about 0.9 m: onto crates and over barriers
 
 /// The parameters the controller drives on the weapon and head animators; the head also shakes.
@@ -63,7 +62,7 @@ engine::Camera& AddWorldCamera(GameObject& camera) {
 engine::Camera& AddWeaponCamera(GameObject& camera) {
     GameObject& weaponView = AddChild("WeaponCamera", camera);
     auto& view = weaponView.AddComponent<engine::Camera>();
-    view.fieldOfView = kWeaponFov;
+    view.fieldOfView = kWeaponCameraFov;
     view.nearClipPlane = 0.01f;
     view.depth = 1;
     view.clearFlags = engine::CameraClear::DepthOnly;
