@@ -253,7 +253,8 @@ GunShape Minigun(ModelBuilder& model, GameObject& modelRoot) {
     Tube(cluster, {0, 0, 0.36f}, 0.03f, 0.056f, kBlued);  // the clamp holding the barrels
     PistolGrip(model, {0, -0.065f, -0.1f}, {0.034f, 0.1f, 0.048f}, kBlued);
     GripHand(model, {0, -0.11f, -0.115f});
-    Arm(model, {0, 0.1f, 0.02f}, {0.06f, 0.05f, 0.08f}, kSupportElbow);
+    Box(model, {-0.075f, -0.01f, 0.03f}, {0.02f, 0.06f, 0.03f}, kBlued);  // the side handle
+    Arm(model, {-0.09f, -0.01f, 0.03f}, {0.05f, 0.07f, 0.06f}, kSupportElbow);
     return {{{0, 0, 0.6f}}, 0.115f, std::nullopt};
 }
 

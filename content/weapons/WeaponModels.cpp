@@ -45,7 +45,7 @@ constexpr float kMuzzleFlashSize = 0.035f;
 /// the right at the hip, centred with the sights on the crosshair when aiming, lowered out of the
 /// view for a grenade or the health kit, and swung down and across while sprinting.
 constexpr vec3 kHipPose{0.13f, -0.12f, 0.34f};
-constexpr float kAimDepth = 0.4f;
+constexpr float kAimDepth = 0.52f;
 constexpr vec3 kLoweredPose{0.17f, -0.55f, 0.2f};
 constexpr vec3 kRunDrop{-0.02f, -0.015f, 0};
 constexpr vec3 kRunTurn{10, -25, 10};
