@@ -59,7 +59,7 @@ Poses PosesOf(WeaponModel kind, const GunShape& shape) {
     vec3 hip = kHipPose;
     if (kind == WeaponModel::Akimbo) hip.x = 0;  // one gun in each hand, either side of the view
     if (kind == WeaponModel::Minigun) hip += vec3(0.04f, -0.05f, 0.04f);
-    if (kind == WeaponModel::Rpg) hip += vec3(0.02f, 0.01f, 0);  // up on the shoulder
+    if (kind == WeaponModel::Rpg) hip += vec3(0.07f, 0.03f, 0.06f);  // up on the shoulder
     return {hip, {0, -shape.sightHeight, kAimDepth}, hip + kRunDrop};
 }
 
