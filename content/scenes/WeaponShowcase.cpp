@@ -18,6 +18,8 @@ namespace {
 
 using engine::VirtualButton;
 
+constexpr float kSettleSeconds = 1;
+
 /// One weapon of each kind, by weapon ID: pistol, SMG, rifle, shotgun, sniper, light machine gun,
 /// minigun, rocket launcher, akimbo pistols, grenade launcher, revolver.
 constexpr std::array kShownWeapons{1, 0, 8, 2, 12, 20, 21, 22, 14, 16, 13};
@@ -28,7 +30,9 @@ public:
     engine::Ref<weaponselector> selector;
 
     void Update() override {
-        const float t = engine::Time::timeSinceLevelLoad();
+        // The timetable starts once the player has taken up the start weapon.
+        const float t = engine::Time::timeSinceLevelLoad() - kSettleSeconds;
+        if (t < 0) return;
         const auto slot = static_cast<std::size_t>(t / kShowcaseSecondsPerWeapon);
         const int phase =
             static_cast<int>(std::fmod(t, kShowcaseSecondsPerWeapon) * 3 / kShowcaseSecondsPerWeapon);

@@ -7,7 +7,8 @@ class Scene;
 
 namespace content {
 
-/// Seconds each weapon is shown for: a third at the hip, a third aiming, a third sprinting.
+/// Seconds each weapon is shown for, one second after the scene starts: a third at the hip, a third
+/// aiming, a third sprinting.
 inline constexpr float kShowcaseSecondsPerWeapon = 4.5f;
 
 void BuildWeaponShowcase(engine::Scene& scene);

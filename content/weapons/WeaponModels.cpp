@@ -57,7 +57,10 @@ struct Poses {
 
 Poses PosesOf(WeaponModel kind, const GunShape& shape) {
     vec3 hip = kHipPose;
-    if (kind == WeaponModel::Akimbo) hip.x = 0;  // one gun in each hand, either side of the view
+    const bool handgun =
+        kind == WeaponModel::Pistol || kind == WeaponModel::Revolver || kind == WeaponModel::Akimbo;
+    if (handgun) hip += vec3(0, 0.035f, -0.04f);  // short guns come up closer, hands in sight
+    if (kind == WeaponModel::Akimbo) hip.x = 0;   // one gun in each hand, either side of the view
     if (kind == WeaponModel::Minigun) hip += vec3(0.04f, -0.05f, 0.04f);
     if (kind == WeaponModel::Rpg) hip += vec3(0.07f, 0.03f, 0.06f);  // up on the shoulder
     return {hip, {0, -shape.sightHeight, kAimDepth}, hip + kRunDrop};
