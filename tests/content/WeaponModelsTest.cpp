@@ -2,8 +2,12 @@
 // gun, all put away, and the start weapon ready to fire once the selector shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "WeaponWorld.h"
 #include "content/weapons/WeaponModels.h"
+#include "engine/anim/Animators.h"
 #include "engine/render/Camera.h"
 #include "game/weapons/RPG.h"
 #include "game/weapons/Thumper.h"
@@ -17,6 +21,7 @@ using engine::VirtualButton;
 class WeaponModelsTest : public vask::test::WeaponWorld {
 protected:
     void SetUp() override {
+        test.engine().AddKit<engine::Animators>(std::make_unique<engine::Animators>());  // the gun clips play
         Player();
         auto& weaponCamera =
             engine::GameObject::Create("WeaponCamera", &camera->transform()).AddComponent<engine::Camera>();
@@ -61,6 +66,27 @@ TEST_F(WeaponModelsTest, TheStartWeaponComesUpAndFires) {
     input().SetButton(VirtualButton::Fire1, true);
     test.StepSeconds(0.5);
     EXPECT_LT(gun->currentammo, loaded);
+}
+
+TEST_F(WeaponModelsTest, AReloadTakesTheMagazineOutAndSeatsItAgain) {
+    for (const auto& weapon : list) selector->Weapons.push_back(weapon);
+    selector->WeaponsAmmo.assign(list.size(), 0);
+    selector->SwitchWeaponWithIndex(0);
+    auto* gun = list[0]->GetComponent<genericShooter>();
+    ASSERT_TRUE(test.StepUntil([&] { return list[0]->activeInHierarchy(); }, 60));
+    test.StepSeconds(gun->ReloadTime + 0.2);
+    const engine::Transform* magazine = list[0]->transform().Find("Model/Magazine");
+    ASSERT_NE(magazine, nullptr);
+    const glm::vec3 seated = magazine->localPosition();
+    gun->reload();
+    float lowest = seated.y;
+    for (int frame = 0; frame < static_cast<int>(gun->ReloadTime * 60); ++frame) {
+        test.Step();
+        lowest = std::min(lowest, magazine->localPosition().y);
+    }
+    EXPECT_LT(lowest, seated.y - 0.2f) << "the magazine comes out below the gun";
+    test.StepSeconds(0.2);
+    EXPECT_LT(glm::distance(magazine->localPosition(), seated), 1e-4f);
 }
 
 }  // namespace
