@@ -6,6 +6,7 @@
 #include "content/weapons/BulletEffects.h"
 #include "content/weapons/WeaponModels.h"
 #include "engine/ai/TargetScript.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -29,17 +30,48 @@ using engine::GameObject;
 
 constexpr float kCapsuleRadius = 0.4f;
 constexpr float kWorldFov = 65;
-constexpr float kWeaponFov = 32;
 constexpr float kJumpSpeed = 6;  // a jump of about 0.9 m: onto crates and over barriers
+constexpr float kStepSeconds = 0.4f;
+constexpr float kMovingSpeed = 0.5f;  // metres per second; slower counts as standing
 
 /// The parameters the controller drives on the weapon and head animators; the head also shakes.
-std::shared_ptr<const engine::AnimatorController> MotionController() {
+std::shared_ptr<engine::AnimatorController> MotionController() {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddParameter("jump", engine::ParameterType::Bool);
     controller->AddParameter("grounded", engine::ParameterType::Bool, 1);
     controller->AddParameter("speed", engine::ParameterType::Float);
     controller->AddParameter("ExplosionShake", engine::ParameterType::Trigger);
+    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> HeadController() {
+    auto controller = MotionController();
     controller->AddState("Idle");
+    return controller;
+}
+
+/// The weapon root sways in a shallow figure of eight with each pair of steps while the player
+/// moves, and settles back when they stop.
+std::shared_ptr<const engine::AnimatorController> WeaponRootController() {
+    auto still = std::make_shared<engine::AnimationClip>("Still", engine::WrapMode::Loop);
+    still->Position("", {{0, glm::vec3(0)}});
+    auto bob = std::make_shared<engine::AnimationClip>("Bob", engine::WrapMode::Loop);
+    bob->Position("",
+                  {{0, glm::vec3(0)},
+                   {kStepSeconds * 0.5f, {0.006f, -0.008f, 0}},
+                   {kStepSeconds, glm::vec3(0)},
+                   {kStepSeconds * 1.5f, {-0.006f, -0.008f, 0}},
+                   {kStepSeconds * 2, glm::vec3(0)}},
+                  engine::Interpolation::Smooth);
+    auto controller = MotionController();
+    controller->AddState("Idle", still)
+        .AddTransition("Walk")
+        .When("speed", engine::ConditionMode::Greater, kMovingSpeed)
+        .WithDuration(0.2f);
+    controller->AddState("Walk", bob)
+        .AddTransition("Idle")
+        .When("speed", engine::ConditionMode::Less, kMovingSpeed)
+        .WithDuration(0.2f);
     return controller;
 }
 
@@ -63,7 +95,7 @@ engine::Camera& AddWorldCamera(GameObject& camera) {
 engine::Camera& AddWeaponCamera(GameObject& camera) {
     GameObject& weaponView = AddChild("WeaponCamera", camera);
     auto& view = weaponView.AddComponent<engine::Camera>();
-    view.fieldOfView = kWeaponFov;
+    view.fieldOfView = kWeaponCameraFov;
     view.nearClipPlane = 0.01f;
     view.depth = 1;
     view.clearFlags = engine::CameraClear::DepthOnly;
@@ -133,10 +165,10 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     engine::Camera& weaponCamera = AddWeaponCamera(camera);
     raycastfire& firer = AddRayFirer(camera);
     GameObject& weaponRoot = AddChild("WeaponRoot", camera);
-    weaponRoot.AddComponent<engine::Animator>(MotionController());
+    weaponRoot.AddComponent<engine::Animator>(WeaponRootController());
     const WeaponRig rig{&player, &firer.gameObject(), &weaponCamera, kWeaponLayer};
     GameObject& head = AddChild("Head", camera);
-    head.AddComponent<engine::Animator>(MotionController());
+    head.AddComponent<engine::Animator>(HeadController());
 
     auto& controller = player.AddComponent<playercontroller>();
     controller.mycamera = &camera;

@@ -6,6 +6,7 @@
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/StoryScenes.h"
 #include "content/scenes/UIShowcase.h"
+#include "content/scenes/WeaponShowcase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -26,6 +27,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register(EpisodeSceneNames()[0], BuildEpisodeYard);
     scenes.Register("UIShowcase", BuildUIShowcase);
     scenes.Register("BossShowcase", BuildBossShowcase);
+    scenes.Register("WeaponShowcase", BuildWeaponShowcase);
 }
 
 std::string PrepareMission(int mode, int episode, int mission) {

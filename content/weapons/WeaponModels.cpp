@@ -8,11 +8,13 @@
 #include <functional>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
 #include "content/weapons/ScopeView.h"
+#include "content/weapons/GunShapes.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -43,125 +45,29 @@ constexpr int kListLength = 32;  // weapon IDs 0 to 31
 constexpr float kExplosionLife = 2;
 constexpr float kMuzzleFlashSize = 0.035f;
 
-engine::Material Paint(float r, float g, float b) {
-    return engine::Material{{r, g, b, 1}};
-}
-const engine::Material kGunmetal = Paint(0.3f, 0.31f, 0.34f);  // reads as dark steel, not a hole
-const engine::Material kSteel = Paint(0.58f, 0.6f, 0.63f);
-const engine::Material kWood = Paint(0.45f, 0.28f, 0.14f);
-const engine::Material kOlive = Paint(0.33f, 0.37f, 0.2f);
-const engine::Material kSand = Paint(0.72f, 0.62f, 0.42f);
-const engine::Material kRed = Paint(0.8f, 0.12f, 0.1f);
-
-/// The poses of the model, in the weapon root's space (the camera sits at its origin).
-constexpr vec3 kHipPose{0.15f, -0.14f, 0.55f};
-constexpr vec3 kAimPose{0, -0.065f, 0.5f};
+/// The poses of the model, in the weapon root's space (the camera sits at its origin): held low on
+/// the right at the hip, centred with the sights on the crosshair when aiming, lowered out of the
+/// view for a grenade or the health kit, and swung down and across while sprinting.
+constexpr vec3 kHipPose{0.13f, -0.12f, 0.34f};
+constexpr float kAimDepth = 0.52f;
 constexpr vec3 kLoweredPose{0.17f, -0.55f, 0.2f};
+constexpr vec3 kRunDrop{-0.02f, -0.015f, 0};
+constexpr vec3 kRunTurn{10, -25, 10};
+constexpr float kMagazineDrop = 0.25f;  // how far the reload takes the magazine out
 
-/// A tube along +Z from `fromZ`, `length` long, at height `y` and side `x`.
-void Tube(engine::ModelBuilder& model, float x, float y, float fromZ, float length, float radius,
-          const engine::Material& paint) {
-    model.Part(PrimitiveType::Cylinder, {x, y, fromZ + length / 2}, {radius * 2, length / 2, radius * 2},
-               paint, {90, 0, 0});
-}
+struct Poses {
+    vec3 hip, aim, run;
+};
 
-void Box(engine::ModelBuilder& model, vec3 centre, vec3 size, const engine::Material& paint,
-         vec3 euler = vec3(0)) {
-    model.Part(PrimitiveType::Box, centre, size, paint, euler);
-}
-
-void Grip(engine::ModelBuilder& model, float x, const engine::Material& paint) {
-    Box(model, {x, -0.07f, -0.03f}, {0.035f, 0.12f, 0.05f}, paint, {-15, 0, 0});
-}
-
-/// A handgun whose barrel ends at z = 0.17; `drum` gives it a revolver's cylinder.
-void Handgun(engine::ModelBuilder& model, float x, bool drum) {
-    Grip(model, x, drum ? kWood : kGunmetal);
-    Box(model, {x, 0.01f, 0.04f}, {0.036f, 0.045f, drum ? 0.1f : 0.2f}, kGunmetal);
-    if (drum) {
-        Tube(model, x, 0.01f, 0.02f, 0.06f, 0.03f, kSteel);
-        Tube(model, x, 0.02f, 0.05f, 0.12f, 0.01f, kSteel);
-    }
-}
-
-/// The common long gun: receiver, barrel to z = barrelEnd, stock and a magazine below.
-void LongGun(engine::ModelBuilder& model, float barrelEnd, const engine::Material& body,
-             const engine::Material& stock, float magazineDepth) {
-    Box(model, {0, 0, 0}, {0.05f, 0.08f, 0.3f}, body);
-    Tube(model, 0, 0.01f, 0.15f, barrelEnd - 0.15f, 0.012f, kGunmetal);
-    Box(model, {0, -0.02f, -0.24f}, {0.045f, 0.09f, 0.18f}, stock);
-    Grip(model, 0, kGunmetal);
-    if (magazineDepth > 0)
-        Box(model, {0, -0.04f - magazineDepth / 2, 0.07f}, {0.03f, magazineDepth, 0.05f}, body, {10, 0, 0});
-}
-
-/// Muzzle points of a model: one entry per barrel.
-using Muzzles = std::vector<vec3>;
-
-Muzzles Shape(engine::ModelBuilder& model, WeaponModel kind, GameObject& modelRoot) {
-    switch (kind) {
-        case WeaponModel::Pistol:
-            Handgun(model, 0, false);
-            return {{0, 0.01f, 0.15f}};
-        case WeaponModel::Revolver:
-            Handgun(model, 0, true);
-            return {{0, 0.02f, 0.17f}};
-        case WeaponModel::Akimbo:
-            Handgun(model, -0.34f, false);
-            Handgun(model, 0, false);
-            return {{0, 0.01f, 0.15f}, {-0.34f, 0.01f, 0.15f}};
-        case WeaponModel::Smg:
-            LongGun(model, 0.28f, kGunmetal, kGunmetal, 0.16f);
-            return {{0, 0.01f, 0.28f}};
-        case WeaponModel::Rifle:
-            LongGun(model, 0.48f, kOlive, kGunmetal, 0.12f);
-            Box(model, {0, 0.06f, 0.02f}, {0.02f, 0.03f, 0.08f}, kGunmetal);
-            return {{0, 0.01f, 0.48f}};
-        case WeaponModel::Shotgun:
-            LongGun(model, 0.5f, kGunmetal, kWood, 0);
-            Tube(model, 0, -0.025f, 0.15f, 0.28f, 0.016f, kWood);
-            return {{0, 0.01f, 0.5f}};
-        case WeaponModel::Sniper:
-            LongGun(model, 0.7f, kSand, kSand, 0.06f);
-            Tube(model, 0, 0.075f, -0.08f, 0.26f, 0.022f, kGunmetal);
-            return {{0, 0.01f, 0.7f}};
-        case WeaponModel::Lmg:
-            LongGun(model, 0.55f, kOlive, kOlive, 0);
-            Box(model, {0.06f, -0.05f, 0.05f}, {0.08f, 0.1f, 0.12f}, kOlive);
-            Tube(model, 0, 0.01f, 0.15f, 0.25f, 0.025f, kGunmetal);
-            return {{0, 0.01f, 0.55f}};
-        case WeaponModel::Thumper:
-            LongGun(model, 0.45f, kGunmetal, kWood, 0);
-            Tube(model, 0.022f, 0.01f, 0.15f, 0.3f, 0.014f, kGunmetal);
-            return {{0.022f, 0.01f, 0.45f}, {-0.01f, 0.01f, 0.45f}};
-        case WeaponModel::Minigun: {
-            Box(model, {0, 0, 0}, {0.12f, 0.12f, 0.22f}, kGunmetal);
-            Box(model, {0, 0.1f, -0.02f}, {0.03f, 0.08f, 0.12f}, kSteel);
-            GameObject& barrels = GameObject::Create("Barrels", &modelRoot.transform());
-            barrels.transform().SetLocalPosition({0, 0, 0.11f});
-            engine::ModelBuilder cluster(barrels);
-            for (int i = 0; i < 6; ++i) {
-                const float a = glm::radians(60.0f * i);
-                Tube(cluster, 0.035f * std::cos(a), 0.035f * std::sin(a), 0, 0.45f, 0.011f, kSteel);
-            }
-            return {{0, 0, 0.56f}};
-        }
-        case WeaponModel::Rpg:
-            Tube(model, 0, 0.02f, -0.4f, 0.85f, 0.045f, kOlive);
-            Grip(model, 0, kGunmetal);
-            Box(model, {0, -0.06f, 0.18f}, {0.03f, 0.1f, 0.04f}, kGunmetal);
-            return {{0, 0.02f, 0.5f}};
-        case WeaponModel::Knife:
-            Box(model, {0, 0, 0}, {0.03f, 0.03f, 0.11f}, kGunmetal);
-            Box(model, {0, 0.005f, 0.12f}, {0.008f, 0.035f, 0.14f}, kSteel);
-            return {};
-        case WeaponModel::Detonator:
-            Box(model, {0, 0, 0}, {0.07f, 0.12f, 0.04f}, kSand);
-            Tube(model, 0.025f, 0.06f, 0, 0.1f, 0.004f, kGunmetal);
-            model.Part(PrimitiveType::Sphere, {0, 0.03f, -0.025f}, vec3(0.025f), kRed);
-            return {};
-    }
-    return {};
+Poses PosesOf(WeaponModel kind, const GunShape& shape) {
+    vec3 hip = kHipPose;
+    const bool handgun =
+        kind == WeaponModel::Pistol || kind == WeaponModel::Revolver || kind == WeaponModel::Akimbo;
+    if (handgun) hip += vec3(0, 0.035f, -0.04f);  // short guns come up closer, hands in sight
+    if (kind == WeaponModel::Akimbo) hip.x = 0;   // one gun in each hand, either side of the view
+    if (kind == WeaponModel::Minigun) hip += vec3(0.04f, -0.05f, 0.04f);
+    if (kind == WeaponModel::Rpg) hip += vec3(0.07f, 0.03f, 0.06f);  // up on the shoulder
+    return {hip, {0, -shape.sightHeight, kAimDepth}, hip + kRunDrop};
 }
 
 GameObject& MuzzleFlash(GameObject& modelRoot, vec3 at, int index) {
@@ -180,7 +86,19 @@ struct GunClips {
     std::shared_ptr<engine::AnimationClip> fire, reload, ready, hide;
 };
 
-GunClips MakeClips(const GunStats& gun, float fireAnimSpeed) {
+/// The magazine drops out a while into the reload and is back in before the gun comes up; the
+/// ready clip seats it in case a reload was cut short by a weapon switch.
+void MagazineTracks(GunClips& clips, float reloadTime, vec3 magazine) {
+    const vec3 out = magazine - vec3(0, kMagazineDrop, 0);
+    clips.reload->Position("Model/Magazine", {{0, magazine},
+                                              {reloadTime * 0.25f, magazine},
+                                              {reloadTime * 0.4f, out},
+                                              {reloadTime * 0.55f, out},
+                                              {reloadTime * 0.7f, magazine}});
+    clips.ready->Position("Model/Magazine", {{0, magazine}});
+}
+
+GunClips MakeClips(const GunStats& gun, float fireAnimSpeed, std::optional<vec3> magazine) {
     GunClips clips;
     const float fireLength = gun.fireRate * fireAnimSpeed;  // the clip sets the rate of fire
     clips.fire = std::make_shared<engine::AnimationClip>("Fire");
@@ -189,14 +107,21 @@ GunClips MakeClips(const GunStats& gun, float fireAnimSpeed) {
                          {{0, vec3(0)}, {fireLength * 0.2f, {0, 0.008f, -0.05f}}, {fireLength, vec3(0)}});
     clips.fire->Rotation("Model", {{0, vec3(0)}, {fireLength * 0.2f, {-6, 0, 0}}, {fireLength, vec3(0)}});
     clips.reload = std::make_shared<engine::AnimationClip>("Reload");
+    // Reloading: the gun rolls over to show its magazine well and dips.
+    const vec3 dip{0, -0.04f, 0};
     clips.reload->Rotation("Model", {{0, vec3(0)},
-                                     {gun.reloadTime * 0.3f, {25, 0, -20}},
-                                     {gun.reloadTime * 0.8f, {25, 0, -20}},
+                                     {gun.reloadTime * 0.2f, {20, 0, -30}},
+                                     {gun.reloadTime * 0.8f, {20, 0, -30}},
+                                     {gun.reloadTime, vec3(0)}});
+    clips.reload->Position("Model", {{0, vec3(0)},
+                                     {gun.reloadTime * 0.2f, dip},
+                                     {gun.reloadTime * 0.8f, dip},
                                      {gun.reloadTime, vec3(0)}});
     clips.ready = std::make_shared<engine::AnimationClip>("Ready");
     clips.ready->Position("Model", {{0, {0, -0.15f, 0}}, {0.3f, vec3(0)}});
     clips.hide = std::make_shared<engine::AnimationClip>("Hide");
     clips.hide->Position("Model", {{0, vec3(0)}, {0.15f, {0, -0.2f, 0}}});
+    if (magazine) MagazineTracks(clips, gun.reloadTime, *magazine);
     return clips;
 }
 
@@ -209,9 +134,7 @@ engine::Prefab ExplosionPrefab() {
 
 engine::Prefab RocketPrefab() {
     return engine::Prefab("Rocket", [](GameObject& root) {
-        engine::ModelBuilder model(root);
-        Tube(model, 0, 0, -0.15f, 0.3f, 0.035f, kOlive);
-        model.Part(PrimitiveType::Sphere, {0, 0, 0.16f}, vec3(0.07f), kSand);
+        BuildRocketShape(root);
         root.AddComponent<engine::SphereCollider>().SetRadius(0.06f);
         auto& body = root.AddComponent<engine::Rigidbody>();
         body.SetUseGravity(false);
@@ -260,7 +183,7 @@ genericShooter& AddGun(GameObject& root, WeaponModel kind) {
     }
 }
 
-void ApplyStats(genericShooter& gun, const GunStats& stats) {
+void ApplyStats(genericShooter& gun, const GunStats& stats, const Poses& poses) {
     gun.fireRate = stats.fireRate;
     gun.damage = stats.damage;
     gun.range = stats.range;
@@ -273,9 +196,13 @@ void ApplyStats(genericShooter& gun, const GunStats& stats) {
     gun.projectilecount = stats.pellets;
     gun.force = stats.force;
     gun.ShotGun = stats.shellReload;
-    gun.normalposition = kHipPose;
-    gun.aimposition = kAimPose;
+    gun.normalposition = poses.hip;
+    gun.aimposition = poses.aim;
+    gun.runposition = poses.run;
+    gun.runrotation = kRunTurn;
     gun.retractPos = kLoweredPose;
+    gun.weaponnormalFOV = kWeaponCameraFov;
+    gun.weaponaimFOV = kWeaponCameraAimFov;
     gun.speed = 1.5f;
 }
 
@@ -349,9 +276,8 @@ void WireSpecialised(genericShooter& gun, const GunClips& clips,
             spinner->barrels = &barrels->gameObject();
         AddMotorSound(*spinner);
     } else if (auto* launcher = dynamic_cast<RPG*>(&gun)) {
-        engine::ModelBuilder model(modelRoot);
-        GameObject& loaded = model.AddPart(PrimitiveType::Sphere, {0, 0.02f, 0.47f}, vec3(0.09f), kSand);
-        launcher->rocket = &loaded;
+        if (engine::Transform* loaded = modelRoot.transform().Find("LoadedRound"))
+            launcher->rocket = &loaded->gameObject();
         launcher->projectile = RocketPrefab();
         launcher->projectilePos = muzzles[0];
     }
@@ -359,14 +285,14 @@ void WireSpecialised(genericShooter& gun, const GunClips& clips,
 
 void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& rig) {
     GameObject& modelRoot = GameObject::Create("Model", &root.transform());
-    engine::ModelBuilder model(modelRoot);
-    const Muzzles points = Shape(model, weapon.model, modelRoot);
+    const GunShape shape = BuildGunShape(modelRoot, weapon.model);
+    const Poses poses = PosesOf(weapon.model, shape);
     if (weapon.gun) {
         std::vector<engine::Ref<GameObject>> muzzles;
-        for (std::size_t i = 0; i < points.size(); ++i)
-            muzzles.emplace_back(&MuzzleFlash(modelRoot, points[i], static_cast<int>(i)));
+        for (std::size_t i = 0; i < shape.muzzles.size(); ++i)
+            muzzles.emplace_back(&MuzzleFlash(modelRoot, shape.muzzles[i], static_cast<int>(i)));
         genericShooter& gun = AddGun(root, weapon.model);
-        ApplyStats(gun, *weapon.gun);
+        ApplyStats(gun, *weapon.gun, poses);
         AddGunSounds(gun, weapon.model);
         gun.muzzle = muzzles.front();
         gun.rayfirer = rig.rayFirer;
@@ -376,12 +302,12 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
             gun.Scope = rig.scopeView;
             gun.scopedModel = &modelRoot;
         }
-        const GunClips clips = MakeClips(*weapon.gun, 1.1f);
+        const GunClips clips = MakeClips(*weapon.gun, 1.1f, shape.magazine);
         if (dynamic_cast<ClipShooter*>(&gun) == nullptr) gun.GunAnim = &AddGunAnimator(root, clips);
         AddShellPort(gun, weapon.model, modelRoot, rig.weaponLayer);
         WireSpecialised(gun, clips, muzzles, modelRoot);
     }
-    root.transform().SetLocalPosition(kHipPose);
+    root.transform().SetLocalPosition(poses.hip);
     SetLayerDeep(root, rig.weaponLayer);
     root.SetActive(false);
 }

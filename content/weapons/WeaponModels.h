@@ -15,6 +15,10 @@ class Transform;
 
 namespace content {
 
+/// Fields of view of the camera that draws the held weapon, at the hip and aiming, degrees.
+constexpr float kWeaponCameraFov = 50;
+constexpr float kWeaponCameraAimFov = 44;
+
 /// What the guns of a rig refer to.
 struct WeaponRig {
     engine::GameObject* player = nullptr;    ///< carrier of the controller and the weapon selector

@@ -331,7 +331,9 @@ void genericShooter::ChoosePose(float step) {
     } else {
         canfire = false;
         isDemRun = true;
-        HipPose(step);
+        HipPose(0);  // the hip's spread, zoom and scope, without moving the model
+        MoveModel(runposition, step);
+        wantedrotation = runrotation;
         OnPose(GunPose::Run);
     }
 }

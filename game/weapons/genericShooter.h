@@ -35,6 +35,7 @@ public:
     float aimFOV = 45, normalFOV = 65;                           ///< main camera field of view, degrees
     float weaponaimFOV = 20, weaponnormalFOV = 32;               ///< weapon camera field of view
     float speed = 1;                                             ///< pose speed, metres per second
+    glm::vec3 runposition{0}, runrotation{0};                    ///< sprinting: place, turn (Euler)
     engine::Ref<engine::Animator> GunAnim;                       ///< "Fire", "Reload", "Ready", "Idle"
     engine::Ref<engine::Animator> GunMovementAnim;               ///< "Switch"
     engine::Ref<engine::AudioSource> myAudioSource;              ///< reload, ready and empty sounds

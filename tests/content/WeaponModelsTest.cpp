@@ -2,8 +2,12 @@
 // gun, all put away, and the start weapon ready to fire once the selector shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "WeaponWorld.h"
 #include "content/weapons/WeaponModels.h"
+#include "engine/anim/Animators.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UISystem.h"
 #include "game/weapons/MinigunMotorSound.h"
@@ -20,6 +24,7 @@ class WeaponModelsTest : public vask::test::WeaponWorld {
 protected:
     void SetUp() override {
         test.engine().AddKit<engine::UISystem>(std::make_unique<engine::UISystem>());
+        test.engine().AddKit<engine::Animators>(std::make_unique<engine::Animators>());  // the gun clips play
         Player();
         auto& weaponCamera =
             engine::GameObject::Create("WeaponCamera", &camera->transform()).AddComponent<engine::Camera>();
@@ -93,7 +98,21 @@ TEST_F(WeaponModelsTest, TheMinigunMotorSpinsUpRunsAndSpinsDownInTheHead) {
     EXPECT_EQ(list[21]->GetComponent<MinigunMotorSound>()->phase(), MinigunMotorSound::Phase::Still);
 }
 
-}  // namespace
+TEST_F(WeaponModelsTest, AReloadTakesTheMagazineOutAndSeatsItAgain) {
+    genericShooter* gun = &Hold(0);
+    const engine::Transform* magazine = list[0]->transform().Find("Model/Magazine");
+    ASSERT_NE(magazine, nullptr);
+    const glm::vec3 seated = magazine->localPosition();
+    gun->reload();
+    float lowest = seated.y;
+    for (int frame = 0; frame < static_cast<int>(gun->ReloadTime * 60); ++frame) {
+        test.Step();
+        lowest = std::min(lowest, magazine->localPosition().y);
+    }
+    EXPECT_LT(lowest, seated.y - 0.2f) << "the magazine comes out below the gun";
+    test.StepSeconds(0.2);
+    EXPECT_LT(glm::distance(magazine->localPosition(), seated), 1e-4f);
+}
 
 TEST_F(WeaponModelsTest, ThroughTheSniperScopeTheGunIsOutOfSightUntilTheScopeComesDown) {
     genericShooter& sniper = Hold(12);
@@ -117,3 +136,5 @@ TEST_F(WeaponModelsTest, ThroughTheSniperScopeTheGunIsOutOfSightUntilTheScopeCom
     EXPECT_FALSE(scoped()) << "the scope view goes with the gun";
     EXPECT_TRUE(model.activeSelf());
 }
+
+}  // namespace

@@ -1,8 +1,9 @@
 // A gun in the player's hands, driven through the scripted virtual input: fire interval, the at-rest
 // test, reloads and the magazine exchange, the dry gun, the low-ammo indicator, switching during a
-// reload and the side-action controls.
+// reload, the side-action controls and the pose the model takes for the player's stance.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <vector>
 
 #include "WeaponWorld.h"
@@ -257,8 +258,6 @@ TEST_F(GunTest, TheHealthKitControlWaitsForAWound) {
     EXPECT_FALSE(gun.retract);
 }
 
-}  // namespace
-
 TEST_F(GunTest, AReloadOfAPartMagazineCallsForTheReloadLineAndSoundOffSilencesTheGun) {
     Arm();
     genericShooter& gun = *guns[0];
@@ -289,3 +288,52 @@ TEST_F(GunTest, AReloadOfAPartMagazineCallsForTheReloadLineAndSoundOffSilencesTh
         EXPECT_EQ(audio->Count("bang"), soundOn ? 1 : 0);
     }
 }
+
+struct PoseCase {
+    bool aim, run;
+    glm::vec3 place;
+    bool turned;  ///< swung away from straight ahead
+};
+
+class GunPoseTest : public GunTest, public testing::WithParamInterface<PoseCase> {
+public:
+    static constexpr glm::vec3 kHip{0.13f, -0.12f, 0.34f}, kAim{0, -0.06f, 0.4f}, kRun{0.11f, -0.14f, 0.34f};
+
+protected:
+    static void Place(genericShooter& gun) {
+        gun.normalposition = kHip;
+        gun.aimposition = kAim;
+        gun.runposition = kRun;
+        gun.runrotation = {10, -25, 10};
+    }
+};
+
+TEST_P(GunPoseTest, TheModelFollowsTheAimAndRunControls) {
+    const PoseCase c = GetParam();
+    Arm();
+    genericShooter& gun = *guns[0];
+    Place(gun);
+    Ready(gun);
+    input().SetButton(VirtualButton::Aim, c.aim);
+    input().SetButton(VirtualButton::Run1, c.run);
+    test.StepSeconds(2);
+    EXPECT_LT(glm::distance(gun.transform().localPosition(), c.place), 1e-4f);
+    const float straight = glm::dot(gun.transform().localRotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(straight < 0.99f, c.turned) << straight;
+    EXPECT_EQ(gun.canfire, !c.run) << "a sprinting gun holds its fire";
+    // Letting go of every control brings it back to the hip, straight ahead.
+    input().SetButton(VirtualButton::Aim, false);
+    input().SetButton(VirtualButton::Run1, false);
+    test.StepSeconds(4);
+    EXPECT_LT(glm::distance(gun.transform().localPosition(), kHip), 1e-4f);
+    EXPECT_GT(glm::dot(gun.transform().localRotation(), glm::quat(1, 0, 0, 0)), 0.9999f);
+}
+
+// Sprinting wins over aiming: the aim needs the player not to run.
+INSTANTIATE_TEST_SUITE_P(Stances, GunPoseTest,
+                         testing::Values(PoseCase{false, false, GunPoseTest::kHip, false},
+                                         PoseCase{true, false, GunPoseTest::kAim, false},
+                                         PoseCase{false, true, GunPoseTest::kRun, true},
+                                         PoseCase{true, true, GunPoseTest::kRun, true}));
+
+}  // namespace
