@@ -10,7 +10,8 @@ constexpr const char* kVersionLine = "#version 300 es\n";
 #else
 constexpr const char* kVersionLine = "#version 330 core\n";
 #endif
-constexpr const char* kPrecision = "precision highp float;\nprecision highp sampler2DShadow;\n";
+// Both stages read the same light uniforms, so their precisions must agree.
+constexpr const char* kPrecision = "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 
 std::string InfoLog(GLuint id, bool program) {
     GLint length = 0;

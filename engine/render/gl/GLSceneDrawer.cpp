@@ -39,14 +39,30 @@ void EffectAttribute(GLuint index, GLint size, std::size_t offset) {
                           reinterpret_cast<const void*>(offset));
 }
 
-int ShadowLightIndex(const FrameData& frame) {
-    if (!frame.shadowViewProjection) return -1;
-    const auto it = std::find_if(frame.lights.begin(), frame.lights.end(),
-                                 [](const LightData& l) { return l.position.w == 0; });
-    return it == frame.lights.end() ? -1 : static_cast<int>(it - frame.lights.begin());
+bool IsDirectional(const LightData& light) {
+    return light.position.w == 0;
 }
 
 }  // namespace
+
+void GLSceneDrawer::SetLights(const FrameData& frame) {
+    // Directional lights first: the vertex stage lights those, the pixels the point lights after
+    // them. The shadow belongs to the first directional light.
+    // At most FrameBuilder::kMaxLights, the size of the shaders' arrays.
+    std::vector<LightData> lights = frame.lights;
+    const auto points = std::stable_partition(lights.begin(), lights.end(), IsDirectional);
+    const int directional = static_cast<int>(points - lights.begin());
+    std::array<glm::vec4, 8> positions{}, colors{};
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        positions[i] = lights[i].position;
+        colors[i] = lights[i].color;
+    }
+    mesh_.Set("uShadowLight", frame.shadowViewProjection && directional > 0 ? 0 : -1);
+    mesh_.Set("uDirectionalCount", directional);
+    mesh_.Set("uLightCount", static_cast<int>(lights.size()));
+    mesh_.Set("uLightPosition", positions);
+    mesh_.Set("uLightColor", colors);
+}
 
 GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
     : textures_(textures),
@@ -153,20 +169,12 @@ void GLSceneDrawer::SetFog(GLProgram& program, const CameraPass& pass, const Ren
 }
 
 void GLSceneDrawer::PrepareMeshProgram(const CameraPass& pass, const FrameData& frame) {
-    std::array<glm::vec4, 8> positions{}, colors{};
-    for (std::size_t i = 0; i < frame.lights.size() && i < positions.size(); ++i) {
-        positions[i] = frame.lights[i].position;
-        colors[i] = frame.lights[i].color;
-    }
     mesh_.Use();
     mesh_.Set("uViewProjection", pass.projection * pass.view);
     mesh_.Set("uShadowMatrix", frame.shadowViewProjection.value_or(glm::mat4(1)));
-    mesh_.Set("uShadowLight", ShadowLightIndex(frame));
     mesh_.Set("uShadowMap", kShadowUnit);
     mesh_.Set("uAmbient", frame.settings.ambientColor);
-    mesh_.Set("uLightCount", static_cast<int>(frame.lights.size()));
-    mesh_.Set("uLightPosition", positions);
-    mesh_.Set("uLightColor", colors);
+    SetLights(frame);
     SetFog(mesh_, pass, frame.settings);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.id());

@@ -25,6 +25,7 @@ private:
     void ClearFor(const CameraPass& pass, const FrameData& frame);
     void DrawSky(const CameraPass& pass, const RenderSettings& settings);
     void PrepareMeshProgram(const CameraPass& pass, const FrameData& frame);
+    void SetLights(const FrameData& frame);
     void DrawBatches(const CameraPass& pass, GLProgram* program);
     void DrawEffects(const CameraPass& pass, const FrameData& frame);
     void SetFog(GLProgram& program, const CameraPass& pass, const RenderSettings& settings);

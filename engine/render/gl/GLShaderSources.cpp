@@ -24,17 +24,37 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
+uniform vec3 uAmbient;
+uniform int uShadowLight;
+uniform int uDirectionalCount;
+uniform vec4 uLightPosition[8];
+uniform vec4 uLightColor[8];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadow;
+out vec3 vLight;
+out vec3 vSun;
+
+// Ambient and directional light do not change across a flat face, so they are lit here, once a
+// corner, and only point lights and the shadow are left to each pixel.
+void LightCorner(vec3 n) {
+    vLight = uAmbient * (0.8 + 0.2 * n.y);
+    vSun = vec3(0.0);
+    for (int i = 0; i < uDirectionalCount; ++i) {
+        vec3 light = uLightColor[i].rgb * max(dot(n, normalize(-uLightPosition[i].xyz)), 0.0);
+        if (i == uShadowLight) vSun = light; else vLight += light;
+    }
+}
+
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     // Rotation times scale: the inverse transpose is the same matrix over the squared scales.
     vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
     vNormal = mat3(model) * (aNormal / scale2);
+    LightCorner(normalize(vNormal));
     vWorld = world.xyz;
     vUv = aUv;
     vColor = aColor;
@@ -49,11 +69,13 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShadow;
+in vec3 vLight;
+in vec3 vSun;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 uniform int uShadowLight;
-uniform vec3 uAmbient;
+uniform int uDirectionalCount;
 uniform int uLightCount;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
@@ -65,21 +87,14 @@ float Lit() {
     return texture(uShadowMap, vec3(p.xy, p.z - 0.003));
 }
 
+// The directional lights come first; the point lights follow them.
 vec3 Lighting(vec3 n) {
-    vec3 sum = uAmbient * (0.8 + 0.2 * n.y);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uLightCount) break;
-        vec4 light = uLightPosition[i];
-        vec3 toLight = -light.xyz;
-        float strength = 1.0;
-        if (light.w > 0.5) {
-            toLight = light.xyz - vWorld;
-            float fall = clamp(1.0 - length(toLight) / uLightColor[i].a, 0.0, 1.0);
-            strength = fall * fall;
-        } else if (i == uShadowLight) {
-            strength = mix(0.35, 1.0, Lit());
-        }
-        sum += uLightColor[i].rgb * max(dot(n, normalize(toLight)), 0.0) * strength;
+    vec3 sum = vLight;
+    if (uShadowLight >= 0) sum += vSun * mix(0.35, 1.0, Lit());
+    for (int i = uDirectionalCount; i < uLightCount; ++i) {
+        vec3 toLight = uLightPosition[i].xyz - vWorld;
+        float fall = clamp(1.0 - length(toLight) / uLightColor[i].a, 0.0, 1.0);
+        sum += uLightColor[i].rgb * max(dot(n, normalize(toLight)), 0.0) * fall * fall;
     }
     return sum;
 }

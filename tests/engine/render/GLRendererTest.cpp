@@ -109,6 +109,26 @@ TEST_F(GLRendererTest, DirectionalLightBrightensTheFaceItShinesOn) {
     EXPECT_LT(away, 0.4f) << "only ambient light is left";
 }
 
+
+TEST_F(GLRendererTest, APointLightLightsWhatIsInItsRangeWhateverOrderTheLightsComeIn) {
+    MakeCamera().clearFlags = CameraClear::SolidColor;
+    MakeBox({-1.2f, 0, 3}, glm::vec4(1), 0, true);
+    MakeBox({1.2f, 0, 3}, glm::vec4(1), 0, true);
+    GameObject& lamp = GameObject::Create("Lamp");
+    lamp.transform().SetPosition({-1.2f, 0, 1.5f});
+    lamp.AddComponent<Light>(LightType::Point, glm::vec3(1), 1.0f).range = 2;
+    const auto left = [this] { return Frame().Pixel(kWidth / 4, kHeight / 2).g; };
+    const auto right = [this] { return Frame().Pixel(kWidth * 3 / 4, kHeight / 2).g; };
+    EXPECT_GT(left(), 0.3f);
+    EXPECT_LT(right(), 0.25f) << "the right box is out of the lamp's range";
+
+    // A dim sun after the lamp in the light list shines on both boxes; the lamp still adds only
+    // to the left one.
+    GameObject::Create("Sun").AddComponent<Light>(LightType::Directional, glm::vec3(1), 0.4f);
+    const float sunlit = right();
+    EXPECT_NEAR(sunlit, 0.56f, 0.06f) << "ambient and the sun";
+    EXPECT_GT(left(), sunlit + 0.15f);
+}
 TEST_F(GLRendererTest, LowQualityDrawsTheSceneSmallerAndScalesItUp) {
     MakeCamera();
     MakeBox({0, 0, 4}, kRed);
