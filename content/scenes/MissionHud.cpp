@@ -30,9 +30,6 @@ using engine::RectTransform;
 using engine::TextAnchor;
 using namespace widgets;
 
-constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBottomLeft{0, 0}, kBottomRight{1, 0};
-
 engine::SpriteLibrary& Sprites() {
     return engine::UISystem::Current().sprites();
 }

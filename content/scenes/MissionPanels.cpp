@@ -27,7 +27,6 @@ using engine::RectTransform;
 using engine::TextAnchor;
 using namespace widgets;
 
-constexpr glm::vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 constexpr const char* kPrivacyPolicyURL = "https://vaskstrike.example/privacy";
 constexpr const char* kRateUsURL = "https://vaskstrike.example/store";
 constexpr const char* kMoreGamesURL = "https://vaskstrike.example/games";

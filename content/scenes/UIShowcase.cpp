@@ -28,8 +28,7 @@ using engine::TextEffect;
 using engine::Tweens;
 using namespace widgets;
 
-constexpr glm::vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+constexpr glm::vec2 kLeft{0, 0.5f}, kRight{1, 0.5f};
 constexpr glm::vec4 kDarkInk{0.08f, 0.06f, 0.03f, 1};  // text on accent-coloured shapes
 constexpr const char* kPlayerName = "Soldier42817";
 

@@ -35,6 +35,10 @@ inline constexpr glm::vec4 kTextDim{0.62f, 0.68f, 0.78f, 1};
 inline constexpr glm::vec4 kTouch{0.04f, 0.06f, 0.10f, 0.50f};  ///< resting on-screen buttons
 }  // namespace palette
 
+/// Anchors: where on its parent an element's position is measured from.
+inline constexpr glm::vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
+inline constexpr glm::vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+
 struct TextStyle {
     float size = 30;
     glm::vec4 color = palette::kText;
