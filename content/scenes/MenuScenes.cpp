@@ -2,6 +2,7 @@
 
 #include "content/SoundSet.h"
 #include "content/scenes/Backdrops.h"
+#include "content/scenes/EpisodeMenuPanels.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/StoryMissionPanel.h"
 #include "content/scenes/Widgets.h"
@@ -49,7 +50,7 @@ void BuildMainMenu(engine::Scene&) {
     engine::RectTransform& shade = engine::UISystem::CreateElement("Shade", backdrop);
     shade.Stretch();
     widgets::AddPicture(shade, {}, {0.02f, 0.03f, 0.06f, 0.55f});
-    AddStoryMissionPanel(canvas);
+    AddEpisodeMenuPanels(canvas, AddStoryMissionPanel(canvas));
 }
 
 }  // namespace content

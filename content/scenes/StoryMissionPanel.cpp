@@ -23,21 +23,9 @@ using namespace widgets;
 constexpr float kEpisodeRow = 142, kMissionRow = 142, kRowGap = 14;  // rows of 9 mm and more on phones
 constexpr float kRingOutset = 5;                    // the selection rings lie this far outside their rows
 constexpr float kTopBand = 140, kBottomBand = 180;  // title above the cards, play below them
-constexpr std::array<const char*, MissionSelectionScreen::kListedEpisodes> kEpisodePlaces{
-    "THE YARD", "THE DOCKS", "OLD TOWN", "THE BASE"};
 
 engine::SpriteLibrary& Sprites() {
     return engine::UISystem::Current().sprites();
-}
-
-/// Tie the element to all four sides of its parent, `left`, `top`, `right`, `bottom` units in.
-RectTransform& Inset(RectTransform& rt, float left, float top, float right, float bottom) {
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.pivot = {0.5f, 0.5f};
-    rt.sizeDelta = {-(left + right), -(top + bottom)};
-    rt.anchoredPosition = {(left - right) / 2, (bottom - top) / 2};
-    return rt;
 }
 
 RectTransform& Child(const char* name, RectTransform& parent) {
@@ -77,11 +65,7 @@ std::array<engine::Sprite, 3> MissionFaces() {
 
 /// A selection ring just outside the row.
 RectTransform& Ring(RectTransform& row, const char* name, glm::vec4 color, int thickness) {
-    RectTransform& ring = Inset(Child(name, row), -kRingOutset, -kRingOutset, -kRingOutset, -kRingOutset);
-    engine::Image& image = AddPicture(ring, Sprites().Outline(24, thickness), color);
-    image.type = engine::Image::Type::Sliced;
-    image.raycastTarget = false;
-    return ring;
+    return AddRing(row, name, color, thickness, kRingOutset);
 }
 
 /// The panel's cards: a dark rounded card with a heading along its top.
@@ -135,7 +119,7 @@ void AddMissionButton(MissionSelectionScreen& screen, RectTransform& list, int m
     engine::Image& face = AddPicture(row, screen.missionButtonStateSprites[MissionSelectionScreen::kLocked]);
     face.type = engine::Image::Type::Sliced;
     auto& button = row.gameObject().AddComponent<engine::Button>();
-    button.colors.disabled = {0.75f, 0.75f, 0.78f, 1};
+    button.colors.disabled = palette::kLockedTint;
     button.onClick.AddListener([&screen, mission] { screen.OnMissionClick(mission); });
     engine::Text& number = Label(Element("Number", row, {0, 0.5f}, {36, 0}, {120, 90}), "01",
                                  {.size = 60, .style = FontStyle::Bold});

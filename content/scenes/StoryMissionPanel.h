@@ -3,6 +3,8 @@
 // mission buttons on the right and a play button for the next mission of the episode shown. It
 // fills its parent, so a larger main menu can hold it as one of its panels.
 
+#include <array>
+
 namespace engine {
 class RectTransform;
 }
@@ -12,6 +14,9 @@ namespace content {
 
 /// Missions in the shared list (one episode's worth).
 inline constexpr int kListedMissions = 20;
+/// Where each episode is fought, shown under its name.
+inline constexpr std::array<const char*, 5> kEpisodePlaces{"THE YARD", "THE DOCKS", "OLD TOWN", "THE BASE",
+                                                           "THE PEAK"};
 
 /// Build the panel under `parent`; mission button m is the object "Mission_m" (0-based).
 MissionSelectionScreen& AddStoryMissionPanel(engine::RectTransform& parent);

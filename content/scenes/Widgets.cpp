@@ -45,6 +45,25 @@ engine::RectTransform& Centred(std::string name, engine::RectTransform& parent, 
     return rt;
 }
 
+engine::RectTransform& Inset(engine::RectTransform& rt, float left, float top, float right, float bottom) {
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.pivot = {0.5f, 0.5f};
+    rt.sizeDelta = {-(left + right), -(top + bottom)};
+    rt.anchoredPosition = {(left - right) / 2, (bottom - top) / 2};
+    return rt;
+}
+
+engine::RectTransform& AddRing(engine::RectTransform& rt, std::string name, glm::vec4 color, int thickness,
+                               float outset) {
+    engine::RectTransform& ring =
+        Inset(engine::UISystem::CreateElement(std::move(name), rt), -outset, -outset, -outset, -outset);
+    engine::Image& image = AddPicture(ring, Sprites().Outline(24, thickness), color);
+    image.type = engine::Image::Type::Sliced;
+    image.raycastTarget = false;
+    return ring;
+}
+
 engine::Image& AddPanel(engine::RectTransform& rt, glm::vec4 color, int cornerRadius) {
     engine::Image& image = AddPicture(rt, Sprites().Panel(cornerRadius), color);
     image.type = engine::Image::Type::Sliced;

@@ -33,6 +33,7 @@ inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.22f, 1};
 inline constexpr glm::vec4 kText{0.95f, 0.96f, 0.99f, 1};
 inline constexpr glm::vec4 kTextDim{0.62f, 0.68f, 0.78f, 1};
 inline constexpr glm::vec4 kTouch{0.04f, 0.06f, 0.10f, 0.50f};  ///< resting on-screen buttons
+inline constexpr glm::vec4 kLockedTint{0.75f, 0.75f, 0.78f, 1};  ///< locked buttons, opaque over backdrops
 }  // namespace palette
 
 /// Anchors: where on its parent an element's position is measured from.
@@ -53,6 +54,11 @@ engine::RectTransform& Element(std::string name, engine::RectTransform& parent, 
 /// A fixed-size element whose centre sits `centre` away from `anchor` of its parent (round controls).
 engine::RectTransform& Centred(std::string name, engine::RectTransform& parent, glm::vec2 anchor,
                                glm::vec2 centre, glm::vec2 size);
+/// Tie the element to all four sides of its parent, `left`, `top`, `right`, `bottom` units in.
+engine::RectTransform& Inset(engine::RectTransform& rt, float left, float top, float right, float bottom);
+/// A rounded outline `outset` units outside the element (a selection or highlight ring).
+engine::RectTransform& AddRing(engine::RectTransform& rt, std::string name, glm::vec4 color, int thickness,
+                               float outset);
 /// A rounded 9-slice panel of this colour on the element.
 engine::Image& AddPanel(engine::RectTransform& rt, glm::vec4 color, int cornerRadius = 24);
 /// Tween the element's anchored position to `to` (start it with SetDelay, SetEase … as needed).

@@ -4,6 +4,7 @@
 
 #include "HeadlessGame.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LoadingScreen.h"
@@ -59,4 +60,49 @@ TEST(MenuFlow, SplashLoadsTheMenuWhoseFirstMissionTapLoadsTheMissionThroughTheLo
     EXPECT_TRUE(LoadingScreen::instance->Loading_BG->activeSelf()) << "it covers the mission's first moments";
     game.StepSeconds(2);
     EXPECT_FALSE(LoadingScreen::instance->Loading_BG->activeSelf());
+}
+
+TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoAMission) {
+    const TestDataDir dir;
+    HeadlessGame game(dir, 1);
+    engine::SceneManager::LoadScene("MainMenu");
+    game.Step();
+    engine::PlayerPrefs::SetInt("Episode_0", 3);
+    engine::Transform& root = engine::GameObject::Find("MainMenuRoot")->transform();
+    const auto object = [&root](std::string_view path) -> engine::GameObject& {
+        engine::Transform* found = root.Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found->gameObject();
+    };
+    const auto tap = [&](std::string_view path) { Tap(game, *object(path).GetComponent<engine::Button>()); };
+    engine::GameObject& story = object("StoryPanel");
+    engine::GameObject& episodes = object("EpisodePanel");
+    engine::GameObject& grid = object("MissionGridPanel");
+
+    tap("StoryPanel/EpisodesButton");
+    ASSERT_TRUE(episodes.activeSelf());
+    EXPECT_FALSE(story.activeSelf());
+    EXPECT_TRUE(object("EpisodePanel/Cards/Episode_4/Lock").activeSelf()) << "the fifth opens later";
+    EXPECT_FALSE(object("EpisodePanel/Cards/Episode_1/Lock").activeSelf());
+    tap("EpisodePanel/Cards/Episode_1");
+    EXPECT_TRUE(story.activeSelf());
+    EXPECT_FALSE(episodes.activeSelf());
+    EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedEpisode, 1) << "the story panel shows it";
+    tap("StoryPanel/EpisodesButton");
+    tap("EpisodePanel/Cards/Episode_0");
+
+    tap("StoryPanel/GridButton");
+    ASSERT_TRUE(grid.activeSelf());
+    const auto button = [&](int number) -> engine::Button& {
+        return *object("MissionGridPanel/Pages/Screen_1/" + std::to_string(number)).GetComponent<engine::Button>();
+    };
+    EXPECT_TRUE(button(4).interactable()) << "the next mission to play";
+    EXPECT_TRUE(object("MissionGridPanel/Pages/Screen_1/4/Highlight").activeSelf());
+    EXPECT_FALSE(button(5).interactable());
+    EXPECT_FALSE(object("MissionGridPanel/Pages/Screen_1/21").activeSelf()) << "an episode has 20 missions";
+    tap("MissionGridPanel/Pages/Screen_1/2");
+    tap("MissionGridPanel/Play");
+    game.StepSeconds(2);
+    EXPECT_EQ(ActiveScene(), "Episode1Yard");
+    EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 1);
 }
