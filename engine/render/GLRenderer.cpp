@@ -34,7 +34,7 @@ bool GLRenderer::Init(const WindowConfig& config, std::string& error) {
     textures_ = std::make_unique<GLTextures>();
     scene_ = std::make_unique<GLSceneDrawer>(*textures_, error);
     overlay_ = std::make_unique<GLOverlayDrawer>(*textures_, error);
-    target_ = std::make_unique<GLRenderTarget>();
+    target_ = std::make_unique<GLRenderTarget>(error);
     Renderer::SetVSync(config.vsync);
     SetScreenSize(window_->drawableSize());
     return error.empty();
@@ -74,8 +74,8 @@ void GLRenderer::BeginDrawing() {
 }
 
 void GLRenderer::DrawScene(const FrameData& frame) {
-    scene_->Draw(frame, *target_, sceneTargetSize());
-    target_->BlitToScreen(screenSize());
+    scene_->Draw(frame, *target_, sceneTargetSize(), screenSize());
+    target_->Present(screenSize());
 }
 
 void GLRenderer::DrawOverlay(const Overlay2D& overlay) {

@@ -89,9 +89,9 @@ GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size) {
+void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen) {
     if (frame.shadowViewProjection && !frame.passes.empty()) DrawShadowMap(frame);
-    target.Bind(size);
+    target.Bind(size, screen);
     for (const CameraPass& pass : frame.passes) DrawPass(pass, frame);
     meshes_.Purge();
 }

@@ -16,8 +16,8 @@ public:
     /// Compile the programs; `error` is set when one fails.
     GLSceneDrawer(const GLTextures& textures, std::string& error);
 
-    /// Draw every pass into `target`, sized `size`.
-    void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size);
+    /// Draw the frame into a picture of `size` pixels for a window of `screen` pixels.
+    void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen);
 
 private:
     void DrawShadowMap(const FrameData& frame);

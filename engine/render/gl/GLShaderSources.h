@@ -16,6 +16,9 @@ extern const char* const kEffectFragment;
 /// The gradient sky as one full-screen triangle.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+/// A picture stretched over the whole window as one full-screen triangle.
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 /// Screen-space 2D: pixel position, uv, colour.
 extern const char* const kOverlayVertex;
 extern const char* const kOverlayFragment;

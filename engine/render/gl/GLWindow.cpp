@@ -1,5 +1,9 @@
 #include "engine/render/gl/GLWindow.h"
 
+#include <epoxy/gl.h>
+
+#include <string_view>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -34,6 +38,7 @@ std::unique_ptr<GLWindow> GLWindow::Open(const WindowConfig& config, std::string
         return nullptr;
     }
     window->videoStarted_ = true;
+    window->offscreen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     RequestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -51,6 +56,11 @@ std::unique_ptr<GLWindow> GLWindow::Open(const WindowConfig& config, std::string
     }
     window->SetVSync(config.vsync);
     return window;
+}
+
+void GLWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+    if (offscreen_) glFinish();
 }
 
 GLWindow::~GLWindow() {

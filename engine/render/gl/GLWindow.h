@@ -24,13 +24,16 @@ public:
     bool fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
     void SetFullscreen(bool on);
     void SetVSync(bool on);
-    void Swap() { SDL_GL_SwapWindow(window_); }
+    /// Show the frame. Nothing paces a window of the offscreen driver, so there each frame is
+    /// finished before it counts as shown: its time is then what drawing it cost.
+    void Swap();
 
 private:
     GLWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool videoStarted_ = false;
+    bool offscreen_ = false;
 };
 
 }  // namespace engine
