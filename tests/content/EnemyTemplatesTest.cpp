@@ -142,6 +142,7 @@ TEST_F(EnemyTemplatesTest, AKilledSoldierFallsOverInOnePieceAndIsClearedAway) {
             const engine::Transform& head = *bot.transform().Find("Body/UpperBody/Head");
             const engine::Transform& legs = *bot.transform().Find("Body/Legs");
             const engine::Transform& hips = *bot.transform().Find("Body/Legs/Hips");
+            const engine::Transform& arms = *bot.transform().Find("Body/UpperBody/Torso/Chest/Arms");
             const float standing = head.position().y;
             const float apart = glm::distance(head.position(), legs.position());
             const float hipsUp = glm::distance(hips.position(), legs.position());
@@ -154,6 +155,8 @@ TEST_F(EnemyTemplatesTest, AKilledSoldierFallsOverInOnePieceAndIsClearedAway) {
             EXPECT_GT(head.position().y, 0.0f) << "not sunk into it";
             EXPECT_NEAR(glm::distance(head.position(), legs.position()), apart, 0.01f) << "in one piece";
             EXPECT_NEAR(glm::distance(hips.position(), legs.position()), hipsUp, 0.01f);
+            EXPECT_LT(arms.TransformPoint({0, -0.15f, 0.4f}).y, 0.5f)
+                << "the hands lie down with the body instead of holding up the aim";
             for (const auto& body : bot.GetComponent<HealthScript>()->rigidbodies)
                 EXPECT_TRUE(body->isKinematic());
             engine::Ref<GameObject> body(&bot);
