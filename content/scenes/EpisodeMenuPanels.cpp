@@ -19,10 +19,6 @@
 namespace content {
 namespace {
 
-using engine::FontStyle;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::TextAnchor;
 using namespace widgets;
 
 constexpr float kTouch = 142;  // 9 mm and more on phones

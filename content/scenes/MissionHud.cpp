@@ -24,10 +24,6 @@
 namespace content {
 namespace {
 
-using engine::FontStyle;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::TextAnchor;
 using namespace widgets;
 
 engine::SpriteLibrary& Sprites() {

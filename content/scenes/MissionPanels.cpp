@@ -21,10 +21,6 @@
 namespace content {
 namespace {
 
-using engine::FontStyle;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::TextAnchor;
 using namespace widgets;
 
 constexpr const char* kPrivacyPolicyURL = "https://vaskstrike.example/privacy";

@@ -15,9 +15,6 @@
 namespace content {
 namespace {
 
-using engine::FontStyle;
-using engine::RectTransform;
-using engine::TextAnchor;
 using namespace widgets;
 
 constexpr float kEpisodeRow = 142, kMissionRow = 142, kRowGap = 14;  // rows of 9 mm and more on phones

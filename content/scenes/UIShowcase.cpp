@@ -21,9 +21,6 @@
 namespace content {
 namespace {
 
-using engine::FontStyle;
-using engine::RectTransform;
-using engine::TextAnchor;
 using engine::TextEffect;
 using engine::Tweens;
 using namespace widgets;

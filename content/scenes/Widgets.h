@@ -21,6 +21,12 @@
 
 namespace content::widgets {
 
+// The names every screen builder works with, for the builders that use this namespace.
+using engine::FontStyle;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+
 namespace palette {
 inline constexpr glm::vec4 kPanel{0.05f, 0.07f, 0.11f, 0.86f};  ///< cards over the 3D view
 inline constexpr glm::vec4 kRaised{0.13f, 0.16f, 0.23f, 1};     ///< rows, fields, secondary buttons
