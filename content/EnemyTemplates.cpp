@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ModelBuilder.h"
@@ -186,6 +187,22 @@ Shape& HitPart(engine::HealthScript& owner, engine::Transform& parent, const cha
     return shape;
 }
 
+// How far a thrown body bends: the head nods and turns a little and tips less to the side; the
+// torso folds forward and back at the hip more than it leans sideways. Swing 1 is about the
+// soldier's right, swing 2 about its forward axis, twist about its spine.
+constexpr engine::JointLimits kNeck{.swing1 = 35, .swing2 = 20, .twist = 30};
+constexpr engine::JointLimits kHip{.swing1 = 50, .swing2 = 15, .twist = 15};
+
+/// Holds hit-box `part` to the one below it at `at` on the part (metres of a soldier of size 1),
+/// so a ragdoll stays one body.
+void JoinBelow(engine::Component& part, engine::Component& below, vec3 at, float size,
+               const engine::JointLimits& limits) {
+    auto& joint = part.gameObject().AddComponent<engine::CharacterJoint>();
+    joint.SetAnchor(at * size);
+    joint.SetLimits(limits);
+    joint.SetConnectedBody(below.GetComponent<engine::Rigidbody>());
+}
+
 /// Where the legs hang from on the "Legs" hit box of a soldier of `size`.
 vec3 HipAt(float size) {
     return vec3(0, 0.41f, 0) * size;
@@ -218,6 +235,10 @@ Body BuildBody(GameObject& root, HealthScript& health, engine::AIBaseScript& bra
     auto& head = HitPart<engine::SphereCollider>(health, upper.transform(), "Head", vec3(0, 1.65f, 0) * s,
                                                  true, layer);
     head.SetRadius(0.15f * s);
+    // In the gaps between the hit boxes: the hip 0.29 below the torso's centre, the neck 0.17
+    // below the head's.
+    JoinBelow(torso, legs, {0, -0.29f, 0}, s, kHip);
+    JoinBelow(head, torso, {0, -0.17f, 0}, s, kNeck);
     GameObject& chest = Pivot("Chest", torso.transform(), vec3(0));
     rig.chest = &chest;
     Body body{&chest, &head.gameObject(), nullptr, s, kind.uniform, kind.gear};

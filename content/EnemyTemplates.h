@@ -2,7 +2,8 @@
 // The story missions' soldiers: low-poly bots of boxes, spheres and cylinders, one colour and
 // silhouette per kind, a gun in hand, head and body hit boxes on the enemy layer and a floating
 // health bar. Their limbs follow what their brain does (a SoldierRig); killed, they topple over
-// in one piece the way there is room to. The boss is bigger and brings its drone.
+// in one piece the way there is room to, or, thrown by a blast, fall as ragdolls held together at
+// the neck and the hip. The boss is bigger and brings its drone.
 #include <vector>
 
 #include "engine/core/Prefab.h"

@@ -4,6 +4,7 @@
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/scenes/RagdollShowcase.h"
 #include "content/scenes/StoryScenes.h"
 #include "content/scenes/UIShowcase.h"
 #include "content/scenes/WeaponShowcase.h"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register(EpisodeSceneNames()[0], BuildEpisodeYard);
     scenes.Register("UIShowcase", BuildUIShowcase);
     scenes.Register("BossShowcase", BuildBossShowcase);
+    scenes.Register("RagdollShowcase", BuildRagdollShowcase);
     scenes.Register("WeaponShowcase", BuildWeaponShowcase);
 }
 

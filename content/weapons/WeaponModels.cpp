@@ -125,13 +125,6 @@ GunClips MakeClips(const GunStats& gun, float fireAnimSpeed, std::optional<vec3>
     return clips;
 }
 
-engine::Prefab ExplosionPrefab() {
-    return engine::Prefab("RocketExplosion", [](GameObject& root) {
-        root.AddComponent<engine::ParticleSystem>(engine::ParticlePreset::Explosion);
-        engine::Destroy(&root, kExplosionLife);
-    });
-}
-
 engine::Prefab RocketPrefab() {
     return engine::Prefab("Rocket", [](GameObject& root) {
         BuildRocketShape(root);
@@ -313,6 +306,13 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
 }
 
 }  // namespace
+
+engine::Prefab ExplosionPrefab() {
+    return engine::Prefab("RocketExplosion", [](GameObject& root) {
+        root.AddComponent<engine::ParticleSystem>(engine::ParticlePreset::Explosion);
+        engine::Destroy(&root, kExplosionLife);
+    });
+}
 
 std::vector<WeaponData> LoadShippedWeapons() {
     const auto path = std::filesystem::path(AssetsDirectory()) / "data" / "weapons.json";

@@ -28,6 +28,8 @@ struct WeaponRig {
     engine::GameObject* scopeView = nullptr;  ///< what the scoped guns show while aiming; none: no scope
 };
 
+/// A rocket's burst of fire and smoke where it strikes; it clears itself away.
+engine::Prefab ExplosionPrefab();
 /// The shipped table, assets/data/weapons.json; a malformed file stops the game with one line.
 std::vector<WeaponData> LoadShippedWeapons();
 /// Template of one weapon: its model, muzzle and gun component with the authored values. Copies

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -226,6 +227,7 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
     dynamics_.addRigidBody(body.body.get(), kGroupBody, MaskOf(kGroupBody));
     body.inWorld = true;
     bodies_.push_back(&body);
+    RejoinJointsOf(rigidbody);
 }
 
 void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
@@ -234,6 +236,7 @@ void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
     dynamics_.removeRigidBody(body.body.get());
     body.inWorld = false;
     std::erase(bodies_, &body);
+    RejoinJointsOf(rigidbody);
 }
 
 void BulletWorld::ReAddBody(Rigidbody& rigidbody) {
@@ -241,6 +244,7 @@ void BulletWorld::ReAddBody(Rigidbody& rigidbody) {
     if (!body.inWorld) return;
     dynamics_.removeRigidBody(body.body.get());
     dynamics_.addRigidBody(body.body.get(), kGroupBody, MaskOf(kGroupBody));
+    RejoinJointsOf(rigidbody);
 }
 
 void BulletWorld::RefreshProxy(btCollisionObject& object) {
@@ -248,6 +252,37 @@ void BulletWorld::RefreshProxy(btCollisionObject& object) {
     if (!proxy) return;
     broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
     dynamics_.updateSingleAabb(&object);
+}
+
+btRigidBody* BulletWorld::BodyInWorld(const Rigidbody* body) {
+    return body && body->state_->inWorld ? body->state_->body.get() : nullptr;
+}
+
+void BulletWorld::AddJoint(CharacterJoint& joint) {
+    joints_.push_back(&joint);
+}
+
+void BulletWorld::RemoveJoint(CharacterJoint& joint) {
+    std::erase(joints_, &joint);
+}
+
+void BulletWorld::RejoinJointsOf(const Rigidbody& body) {
+    for (CharacterJoint* joint : joints_)
+        if (joint->Joins(body)) joint->Rejoin();
+}
+
+void BulletWorld::Join(btTypedConstraint& constraint) {
+    dynamics_.addConstraint(&constraint, true);
+    // Contacts the two bodies already had would still push them apart.
+    btBroadphaseProxy* a = constraint.getRigidBodyA().getBroadphaseHandle();
+    btBroadphaseProxy* b = constraint.getRigidBodyB().getBroadphaseHandle();
+    btOverlappingPairCache& pairs = *broadphase_.getOverlappingPairCache();
+    if (btBroadphasePair* pair = a && b ? pairs.findPair(a, b) : nullptr)
+        pairs.cleanOverlappingPair(*pair, &dispatcher_);
+}
+
+void BulletWorld::Unjoin(btTypedConstraint& constraint) {
+    dynamics_.removeConstraint(&constraint);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class CharacterJoint;
 class Collider;
 class Component;
 class Rigidbody;
@@ -69,6 +70,15 @@ public:
     void ReAddBody(Rigidbody& body);
     /// After an object's shape changed while it is in the world.
     void RefreshProxy(btCollisionObject& object);
+    /// The Bullet body of `body` while it is in the world, else null.
+    static btRigidBody* BodyInWorld(const Rigidbody* body);
+
+    /// An enabled joint, told whenever one of its bodies enters, leaves or changes kind.
+    void AddJoint(CharacterJoint& joint);
+    void RemoveJoint(CharacterJoint& joint);
+    /// Put a constraint into the world; its two bodies stop colliding with each other.
+    void Join(btTypedConstraint& constraint);
+    void Unjoin(btTypedConstraint& constraint);
 
 private:
     static int GroupOf(const Collider& collider);
@@ -78,6 +88,7 @@ private:
     bool SyncCollider(Collider& collider);
     void SyncBody(BodyState& body);
     void WriteBackBodies();
+    void RejoinJointsOf(const Rigidbody& body);
 
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_{&config_};
@@ -86,6 +97,7 @@ private:
     btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &config_};
     std::vector<Collider*> standalone_;
     std::vector<BodyState*> bodies_;
+    std::vector<CharacterJoint*> joints_;
     ContactTracker contacts_;
 };
 
