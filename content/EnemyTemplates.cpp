@@ -5,6 +5,7 @@
 #include "content/FallDirection.h"
 #include "content/SoldierDeath.h"
 #include "content/SoundSet.h"
+#include "engine/ai/BodyParts.h"
 #include "engine/ai/BotSoldier.h"
 #include "engine/ai/GunScript.h"
 #include "engine/ai/HitBox.h"
@@ -15,7 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ModelBuilder.h"
@@ -172,37 +172,6 @@ const EnemyKind kCompanion{"FemaleCompanion",
                            "weapons/shot_rifle.wav"};
 constexpr float kCompanionHealth = 800;
 
-/// A hit-box part: a kinematic body (the ragdoll's, once dead) on the soldier's hit layer.
-template <class Shape>
-Shape& HitPart(engine::HealthScript& owner, engine::Transform& parent, const char* name, vec3 at, bool head,
-               int layer) {
-    GameObject& part = GameObject::Create(name, &parent);
-    part.transform().SetLocalPosition(at);
-    Shape& shape = part.AddComponent<Shape>();
-    engine::Rigidbody& body = part.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetMass(head ? 5.0f : 30.0f);
-    owner.rigidbodies.emplace_back(&body);
-    engine::HitBox::Attach(part, owner, head, layer);
-    return shape;
-}
-
-// How far a thrown body bends: the head nods and turns a little and tips less to the side; the
-// torso folds forward and back at the hip more than it leans sideways. Swing 1 is about the
-// soldier's right, swing 2 about its forward axis, twist about its spine.
-constexpr engine::JointLimits kNeck{.swing1 = 35, .swing2 = 20, .twist = 30};
-constexpr engine::JointLimits kHip{.swing1 = 50, .swing2 = 15, .twist = 15};
-
-/// Holds hit-box `part` to the one below it at `at` on the part (metres of a soldier of size 1),
-/// so a ragdoll stays one body.
-void JoinBelow(engine::Component& part, engine::Component& below, vec3 at, float size,
-               const engine::JointLimits& limits) {
-    auto& joint = part.gameObject().AddComponent<engine::CharacterJoint>();
-    joint.SetAnchor(at * size);
-    joint.SetLimits(limits);
-    joint.SetConnectedBody(below.GetComponent<engine::Rigidbody>());
-}
-
 /// Where the legs hang from on the "Legs" hit box of a soldier of `size`.
 vec3 HipAt(float size) {
     return vec3(0, 0.41f, 0) * size;
@@ -224,21 +193,18 @@ Body BuildBody(GameObject& root, HealthScript& health, engine::AIBaseScript& bra
     GameObject& whole = Pivot("Body", root.transform(), vec3(0));
     GameObject& upper = Pivot("UpperBody", whole.transform(), vec3(0));
     brain.upperBody = &upper;
-    auto& legs =
-        HitPart<engine::BoxCollider>(health, whole.transform(), "Legs", vec3(0, 0.45f, 0) * s, false, layer);
+    auto& legs = engine::AddBodyPart<engine::BoxCollider>(health, whole.transform(), "Legs",
+                                                          vec3(0, 0.45f, 0) * s, false, layer);
     legs.SetSize(vec3(0.4f, 0.86f, 0.25f) * s);
     engine::SoldierRig::AddLegs(legs.gameObject(), rig, HipAt(s), 0.86f * s, engine::Material{kind.uniform},
                                 engine::Material{kBoots});
-    auto& torso =
-        HitPart<engine::BoxCollider>(health, upper.transform(), "Torso", vec3(0, 1.2f, 0) * s, false, layer);
+    auto& torso = engine::AddBodyPart<engine::BoxCollider>(health, upper.transform(), "Torso",
+                                                           vec3(0, 1.2f, 0) * s, false, layer);
     torso.SetSize(vec3(0.5f, 0.52f, 0.3f) * s);
-    auto& head = HitPart<engine::SphereCollider>(health, upper.transform(), "Head", vec3(0, 1.65f, 0) * s,
-                                                 true, layer);
+    auto& head = engine::AddBodyPart<engine::SphereCollider>(health, upper.transform(), "Head",
+                                                             vec3(0, 1.65f, 0) * s, true, layer);
     head.SetRadius(0.15f * s);
-    // In the gaps between the hit boxes: the hip 0.29 below the torso's centre, the neck 0.17
-    // below the head's.
-    JoinBelow(torso, legs, {0, -0.29f, 0}, s, kHip);
-    JoinBelow(head, torso, {0, -0.17f, 0}, s, kNeck);
+    engine::JoinSoldierParts(legs, torso, head, s);
     GameObject& chest = Pivot("Chest", torso.transform(), vec3(0));
     rig.chest = &chest;
     Body body{&chest, &head.gameObject(), nullptr, s, kind.uniform, kind.gear};

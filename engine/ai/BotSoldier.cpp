@@ -1,5 +1,6 @@
 #include "engine/ai/BotSoldier.h"
 
+#include "engine/ai/BodyParts.h"
 #include "engine/ai/GunScript.h"
 #include "engine/ai/HealthScript.h"
 #include "engine/ai/HitBox.h"
@@ -22,21 +23,6 @@ glm::vec4 TeamColor(int layer, bool head) {
     return layer == kEnemyHitLayer ? glm::vec4(0.62f, 0.18f, 0.15f, 1) : glm::vec4(0.18f, 0.32f, 0.62f, 1);
 }
 
-/// A body part: a kinematic body (the ragdoll's, once dead) with a hit box on it.
-template <class Shape>
-Shape& Part(HealthScript& owner, Transform& parent, const char* name, const glm::vec3& at, bool head,
-            int layer) {
-    GameObject& part = GameObject::Create(name, &parent);
-    part.transform().SetLocalPosition(at);
-    Shape& shape = part.AddComponent<Shape>();
-    Rigidbody& body = part.AddComponent<Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetMass(head ? 5.0f : 30.0f);
-    owner.rigidbodies.emplace_back(&body);
-    HitBox::Attach(part, owner, head, layer);
-    return shape;
-}
-
 /// A visible primitive of a hit box's size on its part.
 GameObject& Look(Component& part, PrimitiveType type, const glm::vec3& size, bool head) {
     GameObject& look = GameObject::Create("Look", &part.transform());
@@ -48,22 +34,23 @@ GameObject& Look(Component& part, PrimitiveType type, const glm::vec3& size, boo
 void AddHitBoxes(GameObject& root, HealthScript& health, AIBaseScript& brain, SoldierRig& rig, int layer) {
     GameObject& upper = GameObject::Create("UpperBody", &root.transform());
     brain.upperBody = &upper;
-    // Small gaps between the parts, so a ragdoll's loose bodies do not start out pressed together.
+    // Small gaps between the parts, so a ragdoll's bodies do not start out pressed together.
     constexpr glm::vec3 kLegs{0.4f, 0.86f, 0.25f}, kTorso{0.5f, 0.52f, 0.3f}, kHead{0.3f};
-    auto& legs = Part<BoxCollider>(health, root.transform(), "Legs", {0, 0.45f, 0}, false, layer);
+    auto& legs = AddBodyPart<BoxCollider>(health, root.transform(), "Legs", {0, 0.45f, 0}, false, layer);
     legs.SetSize(kLegs);
     SoldierRig::AddLegs(legs.gameObject(), rig, {0, kLegs.y / 2 - 0.02f, 0}, kLegs.y,
                         Material{TeamColor(layer, false)}, Material{{0.12f, 0.1f, 0.09f, 1}});
-    auto& torso = Part<BoxCollider>(health, upper.transform(), "Torso", {0, 1.2f, 0}, false, layer);
+    auto& torso = AddBodyPart<BoxCollider>(health, upper.transform(), "Torso", {0, 1.2f, 0}, false, layer);
     torso.SetSize(kTorso);
     rig.chest = &Look(torso, PrimitiveType::Box, kTorso, false);
     GameObject& gun = SoldierRig::AddArms(torso.gameObject(), rig, {0, 0.13f, -0.08f}, 1,
                                           Material{TeamColor(layer, false)});
     gun.AddComponent<MeshRenderer>(PrimitiveType::Box, Material{{0.22f, 0.22f, 0.24f, 1}});
     gun.transform().SetLocalScale({0.07f, 0.1f, 0.55f});
-    auto& head = Part<SphereCollider>(health, upper.transform(), "Head", {0, 1.65f, 0}, true, layer);
+    auto& head = AddBodyPart<SphereCollider>(health, upper.transform(), "Head", {0, 1.65f, 0}, true, layer);
     head.SetRadius(kHead.x / 2);
     Look(head, PrimitiveType::Sphere, kHead, true);
+    JoinSoldierParts(legs, torso, head, 1);
 }
 
 }  // namespace
