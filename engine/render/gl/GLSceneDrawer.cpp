@@ -45,10 +45,14 @@ bool IsDirectional(const LightData& light) {
 
 }  // namespace
 
-void GLSceneDrawer::SetLights(const FrameData& frame) {
+void GLSceneDrawer::SetFrameUniforms(const FrameData& frame) {
+    mesh_.Use();
+    mesh_.Set("uShadowMatrix", frame.shadowViewProjection.value_or(glm::mat4(1)));
+    mesh_.Set("uShadowMap", kShadowUnit);
+    mesh_.Set("uAmbient", frame.settings.ambientColor);
     // Directional lights first: the vertex stage lights those, the pixels the point lights after
-    // them. The shadow belongs to the first directional light.
-    // At most FrameBuilder::kMaxLights, the size of the shaders' arrays.
+    // them. The shadow belongs to the first directional light. There are at most
+    // FrameBuilder::kMaxLights, the size of the shaders' arrays.
     std::vector<LightData> lights = frame.lights;
     const auto points = std::stable_partition(lights.begin(), lights.end(), IsDirectional);
     const int directional = static_cast<int>(points - lights.begin());
@@ -92,6 +96,7 @@ GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
 void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen) {
     if (frame.shadowViewProjection && !frame.passes.empty()) DrawShadowMap(frame);
     target.Bind(size, screen);
+    SetFrameUniforms(frame);
     for (const CameraPass& pass : frame.passes) DrawPass(pass, frame);
     meshes_.Purge();
 }
@@ -171,10 +176,6 @@ void GLSceneDrawer::SetFog(GLProgram& program, const CameraPass& pass, const Ren
 void GLSceneDrawer::PrepareMeshProgram(const CameraPass& pass, const FrameData& frame) {
     mesh_.Use();
     mesh_.Set("uViewProjection", pass.projection * pass.view);
-    mesh_.Set("uShadowMatrix", frame.shadowViewProjection.value_or(glm::mat4(1)));
-    mesh_.Set("uShadowMap", kShadowUnit);
-    mesh_.Set("uAmbient", frame.settings.ambientColor);
-    SetLights(frame);
     SetFog(mesh_, pass, frame.settings);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.id());

@@ -25,7 +25,8 @@ private:
     void ClearFor(const CameraPass& pass, const FrameData& frame);
     void DrawSky(const CameraPass& pass, const RenderSettings& settings);
     void PrepareMeshProgram(const CameraPass& pass, const FrameData& frame);
-    void SetLights(const FrameData& frame);
+    /// The mesh program's uniforms that hold for every pass of the frame: shadow, ambient, lights.
+    void SetFrameUniforms(const FrameData& frame);
     void DrawBatches(const CameraPass& pass, GLProgram* program);
     void DrawEffects(const CameraPass& pass, const FrameData& frame);
     void SetFog(GLProgram& program, const CameraPass& pass, const RenderSettings& settings);
