@@ -105,8 +105,19 @@ std::string ParsePrefsVerb(const std::vector<std::string>& args, std::size_t& i,
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options o;
+    // Asking for help or the version wins over whatever else is on the line, right or wrong.
+    for (const std::string& arg : args) {
+        o.help = o.help || arg == "--help" || arg == "-h";
+        o.version = o.version || arg == "--version";
+    }
+    if (o.help || o.version) return {o, {}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (i == 0 && arg == "input") {
+            if (args.size() != 2 || args[1] != "template") return {std::nullopt, "input: expected 'template'"};
+            o.inputTemplate = true;
+            break;
+        }
         if (i == 0 && arg == "prefs") {
             if (auto error = ParsePrefsVerb(args, i, o); !error.empty()) return {std::nullopt, error};
             continue;
@@ -127,12 +138,38 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "usage: vaskstrike [--headless] [--data-dir DIR] [--scene NAME] [--mode N] [--episode N] "
-           "[--mission N]\n"
-           "                  [--autoplay] [--seed N] [--fixed-dt SECONDS] [--seconds S | --frames N]\n"
-           "                  [--screenshot FILE.png] [--window WxH] [--record-audio FILE.wav] [--offline]\n"
-           "                  [--log-file FILE]\n"
-           "       vaskstrike prefs dump|get KEY [--data-dir DIR]\n";
+    return "usage: vaskstrike [options]\n"
+           "       vaskstrike prefs dump|get KEY [--data-dir DIR]\n"
+           "       vaskstrike input template > input.json\n"
+           "\n"
+           "  --headless             run without window or sound, at 1/60 s a frame; end with a summary line\n"
+           "  --data-dir DIR         keep the saves and settings in DIR (default: the per-user data folder)\n"
+           "  --scene NAME           start the named scene instead of the splash\n"
+           "  --mode N               0 story, 1 team deathmatch, 2 level play: start it as if chosen in the menus\n"
+           "  --episode N            the episode (or arena) of --mode\n"
+           "  --mission N            the mission of --mode\n"
+           "  --autoplay             the simulated player plays, through the player's own controls\n"
+           "  --seed N               fix the random numbers\n"
+           "  --fixed-dt SECONDS     fix the frame delta\n"
+           "  --seconds S            stop after S seconds of play\n"
+           "  --frames N             stop after N frames\n"
+           "  --screenshot FILE.png  save the last frame as a picture\n"
+           "  --window WxH           window size, or the frame size of a headless run (default 1280x720)\n"
+           "  --record-audio FILE    send the sound mix into a WAV file instead of the speakers\n"
+           "  --offline              run without the online services\n"
+           "  --log-file FILE        also write the log to FILE\n"
+           "  --help, -h             print this and stop\n"
+           "  --version              print the version and stop\n"
+           "\n"
+           "  prefs dump             print the whole store as one JSON object\n"
+           "  prefs get KEY          print one value (exit code 1 when absent)\n"
+           "  input template         print a key-binding file with the default keys and every key name\n"
+           "\n"
+           "Exit codes: 0 success, 1 a failed run, 2 a bad command line.\n";
+}
+
+std::string VersionLine() {
+    return std::string("vaskstrike ") + VASK_VERSION + "\n";
 }
 
 }  // namespace app

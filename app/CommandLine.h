@@ -22,6 +22,9 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;  ///< `--window WxH`: window, or headless frame, size
     bool offline = false;
     std::string logFile;
+    bool help = false;     ///< `--help` anywhere: print the options and stop
+    bool version = false;  ///< `--version`: print the version and stop
+    bool inputTemplate = false;  ///< `vaskstrike input template`: print a key-binding file to start from
     // `vaskstrike prefs dump|get KEY`
     bool prefsCommand = false;
     std::string prefsVerb;
@@ -34,6 +37,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+/// Every option with a one-line description.
 std::string Usage();
+std::string VersionLine();
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "content/Scenes.h"
+#include "content/ShippedLevels.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 
@@ -46,6 +49,20 @@ void PrintSummary(const std::string& scene, std::int64_t frames, double simSecon
     std::fflush(stdout);
 }
 
+/// A windowed game needs a screen. Without one SDL falls back to its offscreen driver, where the
+/// game would run unseen at full speed; that driver is only for headless runs and screenshots.
+bool DisplayAvailable(const Options& o) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "vaskstrike: no display available (%s); run with --headless\n", SDL_GetError());
+        return false;
+    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && o.screenshot.empty()) {
+        std::fprintf(stderr, "vaskstrike: no display available (only SDL's offscreen driver); run with --headless\n");
+        return false;
+    }
+    return true;
+}
+
 /// A windowed game holds still while its window is in the background: sound paused, only the
 /// event pump running (so focus can come back). True while held.
 bool HeldForFocus(const Options& o) {
@@ -75,8 +92,10 @@ int RunGame(const Options& o) {
         std::fprintf(stderr, "vaskstrike: cannot open log file '%s'\n", o.logFile.c_str());
         return 2;
     }
-    if (!o.headless && SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "vaskstrike: no display available (%s); run with --headless\n", SDL_GetError());
+    if (!o.headless && !DisplayAvailable(o)) return 1;
+    if (!std::filesystem::is_directory(content::AssetsDirectory())) {
+        std::fprintf(stderr, "vaskstrike: the game's assets folder '%s' is missing (set VASK_ASSETS to it)\n",
+                     content::AssetsDirectory().c_str());
         return 1;
     }
     const std::string dataDir = ResolveDataDir(o.dataDir);
@@ -98,7 +117,9 @@ int RunGame(const Options& o) {
         return 2;
     }
     if (!engine.scenes().IsRegistered(start)) {
-        std::fprintf(stderr, "vaskstrike: unknown scene '%s'\n", start.c_str());
+        std::string known;
+        for (const std::string& name : engine.scenes().Names()) known += " " + name;
+        std::fprintf(stderr, "vaskstrike: unknown scene '%s'; the scenes are:%s\n", start.c_str(), known.c_str());
         return 2;
     }
     if (o.autoplay) content::StartAutoplay();

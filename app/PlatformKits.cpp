@@ -1,5 +1,6 @@
 #include "app/PlatformKits.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "engine/ai/AiWorld.h"
@@ -19,23 +20,38 @@
 namespace app {
 namespace {
 
+/// A screenshot file named by the local date and time, never one that is already there.
+std::filesystem::path NewScreenshotPath() {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", std::localtime(&now));
+    const auto dir = std::filesystem::path(engine::Application::persistentDataPath());
+    auto path = dir / ("screenshot-" + std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(path); ++n)
+        path = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    return path;
+}
+
 /// Desk-side keys: F12 saves a screenshot into the data directory, F3 toggles the FPS counter.
 class Hotkeys : public engine::Kit {
 public:
     void BeginFrame() override {
         auto* renderer = engine::Renderer::Find();
         if (!renderer) return;
+        // The notice goes up the frame after the shot, so it is not in the picture.
+        if (announce_) renderer->ShowNotice("SCREENSHOT SAVED", 2.5f);
+        announce_ = false;
         if (engine::Input::GetKeyDown(engine::Key::F3)) renderer->SetShowFps(!renderer->showFps());
         if (engine::Input::GetKeyDown(engine::Key::F12)) {
-            const auto path = std::filesystem::path(engine::Application::persistentDataPath()) /
-                              ("screenshot-" + std::to_string(++taken_) + ".png");
+            const auto path = NewScreenshotPath();
             renderer->RequestScreenshot(path.string());
             engine::Log::InfoF("Screenshot saved to ", path.string());
+            announce_ = true;
         }
     }
 
 private:
-    int taken_ = 0;
+    bool announce_ = false;
 };
 
 std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, std::string& error) {

@@ -32,6 +32,12 @@ bool SceneRegistry::IsRegistered(std::string_view name) const {
     return false;
 }
 
+std::vector<std::string> SceneRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : builders_) names.push_back(entry.first);
+    return names;
+}
+
 bool SceneRegistry::Request(std::string_view name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op) {
     if (!IsRegistered(name)) {
         Log::ErrorF("Scene '", name, "' is not registered; staying in '", active_->name(), "'");

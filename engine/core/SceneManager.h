@@ -33,6 +33,8 @@ public:
     SceneRegistry();
     void Register(std::string name, Builder builder);
     bool IsRegistered(std::string_view name) const;
+    /// Every registered scene name, in the order of registration.
+    std::vector<std::string> Names() const;
 
     /// False (with an error naming the scene) when no scene of that name is registered.
     bool Request(std::string_view name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op);

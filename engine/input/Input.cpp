@@ -66,6 +66,7 @@ void Input::StopTextInput() {
 }
 
 void Input::OnFocusChanged(bool focused) {
+    if (focused && !focus_) ++focusReturns_;
     focus_ = focused;
     if (focused) return;
     keyboard_.ReleaseAll();

@@ -76,6 +76,8 @@ public:
     bool textInputActive() const { return textInput_; }
     /// The window has keyboard focus; losing it releases every key and pointer.
     bool hasFocus() const { return focus_; }
+    /// How many times the window got its focus back: a mission that sees this change pauses.
+    int focusReturns() const { return focusReturns_; }
     void OnFocusChanged(bool focused);
 
     void Attach(Engine& engine) override;
@@ -102,6 +104,7 @@ private:
     bool cursorLocked_ = false;
     bool textInput_ = false;
     bool focus_ = true;
+    int focusReturns_ = 0;
 };
 
 }  // namespace engine

@@ -10,18 +10,25 @@ namespace {
 
 using json = nlohmann::json;
 
-std::vector<Key> ReadKeys(const json& list, const std::string& path, const std::string& field) {
-    std::vector<Key> keys;
+/// The keys of one binding. Unknown names are dropped one by one with a line naming them; a list
+/// in which no name is known keeps the default keys, so one typo never leaves an action on no key.
+std::vector<Key> ReadKeys(const json& list, const std::string& path, const std::string& field,
+                          const std::vector<Key>& fallback) {
     if (!list.is_array()) {
-        Log::ErrorF(path, ": ", field, " must be a list of key names");
-        return keys;
+        Log::ErrorF(path, ": ", field, " must be a list of key names; keeping its default keys");
+        return fallback;
     }
+    std::vector<Key> keys;
     for (const json& name : list) {
         auto key = name.is_string() ? KeyFromName(name.get<std::string>()) : std::nullopt;
         if (key)
             keys.push_back(*key);
         else
-            Log::ErrorF(path, ": ", field, " has an unknown key ", name.dump());
+            Log::ErrorF(path, ": ", field, " has an unknown key ", name.dump(), "; see `vaskstrike input template`");
+    }
+    if (keys.empty() && !list.empty()) {
+        Log::ErrorF(path, ": ", field, " names no known key; keeping its default keys");
+        return fallback;
     }
     return keys;
 }
@@ -36,15 +43,19 @@ void ReadAxis(const json& axes, const char* name, AxisKeys& out, const std::stri
     if (!axes.contains(name)) return;
     const json& axis = axes[name];
     const std::string field = std::string("axes.") + name;
-    if (axis.contains("negative")) out.negative = ReadKeys(axis["negative"], path, field + ".negative");
-    if (axis.contains("positive")) out.positive = ReadKeys(axis["positive"], path, field + ".positive");
+    if (axis.contains("negative"))
+        out.negative = ReadKeys(axis["negative"], path, field + ".negative", out.negative);
+    if (axis.contains("positive"))
+        out.positive = ReadKeys(axis["positive"], path, field + ".positive", out.positive);
 }
 
 void ReadButtons(const json& buttons, InputBindings& out, const std::string& path) {
     for (const auto& [name, keys] : buttons.items()) {
         auto button = ButtonFromName(name);
-        if (button)
-            out.buttons[static_cast<int>(*button)] = ReadKeys(keys, path, "buttons." + name);
+        if (button) {
+            auto& bound = out.buttons[static_cast<int>(*button)];
+            bound = ReadKeys(keys, path, "buttons." + name, bound);
+        }
         else
             Log::ErrorF(path, ": buttons has an unknown button \"", name, "\"");
     }
@@ -115,19 +126,38 @@ InputBindings InputBindings::Parse(std::string_view text, const std::string& pat
     return b;
 }
 
-bool InputBindings::Save(const std::string& path) const {
+namespace {
+
+json ToJson(const InputBindings& b) {
     json doc;
     for (int i = 0; i < kButtonCount; ++i)
-        doc["buttons"][std::string(ButtonName(static_cast<VirtualButton>(i)))] = WriteKeys(buttons[i]);
-    doc["axes"]["Horizontal"] = {{"negative", WriteKeys(horizontal.negative)},
-                                 {"positive", WriteKeys(horizontal.positive)}};
-    doc["axes"]["Vertical"] = {{"negative", WriteKeys(vertical.negative)},
-                               {"positive", WriteKeys(vertical.positive)}};
-    doc["mouseSensitivity"] = mouseSensitivity;
-    doc["invertMouseY"] = invertMouseY;
+        doc["buttons"][std::string(ButtonName(static_cast<VirtualButton>(i)))] = WriteKeys(b.buttons[i]);
+    doc["axes"]["Horizontal"] = {{"negative", WriteKeys(b.horizontal.negative)},
+                                 {"positive", WriteKeys(b.horizontal.positive)}};
+    doc["axes"]["Vertical"] = {{"negative", WriteKeys(b.vertical.negative)},
+                               {"positive", WriteKeys(b.vertical.positive)}};
+    doc["mouseSensitivity"] = b.mouseSensitivity;
+    doc["invertMouseY"] = b.invertMouseY;
+    return doc;
+}
+
+}  // namespace
+
+bool InputBindings::Save(const std::string& path) const {
     std::ofstream out(path);
-    out << doc.dump(2) << '\n';
+    out << ToJson(*this).dump(2) << '\n';
     return static_cast<bool>(out);
+}
+
+std::string InputBindings::Template() {
+    json doc = ToJson(Defaults());
+    // JSON has no comments: the notes travel as fields the reader skips.
+    doc["_about"] = "Save as input.json in the game's data folder. Each action lists the keys that work it; "
+                    "leave an action out to keep its default keys, give [] to put it on no key.";
+    json names = json::array();
+    for (int k = 1; k < kKeyCount; ++k) names.push_back(std::string(KeyName(static_cast<Key>(k))));
+    doc["_keyNames"] = names;
+    return doc.dump(2) + "\n";
 }
 
 }  // namespace engine

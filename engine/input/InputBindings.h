@@ -4,7 +4,8 @@
 //   { "buttons": { "Jump": ["Space"], "Fire1": ["MouseLeft", "F"] },
 //     "axes": { "Horizontal": { "negative": ["A", "Left"], "positive": ["D", "Right"] } },
 //     "mouseSensitivity": 1.0, "invertMouseY": false }
-// Anything the file leaves out keeps its default binding.
+// Anything the file leaves out keeps its default binding. `vaskstrike input template` prints a file
+// to start from, with every key name.
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ struct InputBindings {
     static InputBindings Parse(std::string_view text, const std::string& path);
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
     bool Save(const std::string& path) const;
+    /// The default bindings as a file to start from, with every key name listed.
+    static std::string Template();
 
     const std::vector<Key>& keys(VirtualButton b) const { return buttons[static_cast<int>(b)]; }
 };

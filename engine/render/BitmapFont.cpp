@@ -42,6 +42,26 @@ std::uint16_t Glyph(char c) {
             return 0b011'100'010'001'110;
         case 'M':
             return 0b101'111'111'101'101;
+        case 'A':
+            return 0b010'101'111'101'101;
+        case 'C':
+            return 0b011'100'100'100'011;
+        case 'D':
+            return 0b110'101'101'101'110;
+        case 'E':
+            return 0b111'100'110'100'111;
+        case 'H':
+            return 0b101'101'111'101'101;
+        case 'N':
+            return 0b101'111'111'111'101;
+        case 'O':
+            return 0b010'101'101'101'010;
+        case 'R':
+            return 0b110'101'110'101'101;
+        case 'T':
+            return 0b111'010'010'010'010;
+        case 'V':
+            return 0b101'101'101'101'010;
         default:
             return 0;
     }

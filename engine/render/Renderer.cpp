@@ -71,6 +71,24 @@ void Renderer::ComposeOverlay() {
     presented_.Append(pending_);
     pending_.Clear();
     if (showFps_) DrawFpsReadout();
+    DrawNotice();
+}
+
+void Renderer::ShowNotice(std::string text, float seconds) {
+    notice_ = std::move(text);
+    noticeUntil_ = Time::realtimeAsDouble() + seconds;
+}
+
+void Renderer::DrawNotice() {
+    if (notice_.empty() || Time::realtimeAsDouble() > noticeUntil_) return;
+    const float pixel = std::max(2.0f, static_cast<float>(screenSize_.y / 200));
+    const float margin = pixel * 3;
+    const float width = BitmapFont::Width(notice_.c_str(), pixel) + margin * 2;
+    const float height = BitmapFont::kGlyphHeight * pixel + margin * 2;
+    const glm::vec2 corner{(static_cast<float>(screenSize_.x) - width) * 0.5f,
+                           static_cast<float>(screenSize_.y) - height - margin * 4};
+    presented_.AddRect({corner.x, corner.y, width, height}, kReadoutBackground);
+    BitmapFont::Draw(presented_, notice_.c_str(), corner + glm::vec2(margin), pixel, kReadoutText);
 }
 
 void Renderer::DrawFpsReadout() {

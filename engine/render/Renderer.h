@@ -47,6 +47,8 @@ public:
     void SetShowFps(bool on) { showFps_ = on; }
     bool showFps() const { return showFps_; }
     const FpsCounter& fps() const { return fps_; }
+    /// A short line of text at the foot of the screen for `seconds` of real time ("Screenshot saved").
+    void ShowNotice(std::string text, float seconds);
     /// Most frames per second to present (30, 60, 120 …); 0 = uncapped.
     void SetFrameRateCap(int framesPerSecond);
     int frameRateCap() const { return frameRateCap_; }
@@ -97,6 +99,7 @@ protected:
 private:
     void ComposeOverlay();
     void DrawFpsReadout();
+    void DrawNotice();
     void TakeCaptures();
 
     std::tuple<std::vector<Camera*>, std::vector<MeshRenderer*>, std::vector<Light*>,
@@ -116,6 +119,8 @@ private:
     int frameRateCap_ = 0;
     bool vsync_ = true;
     bool showFps_ = false;
+    std::string notice_;
+    double noticeUntil_ = 0;
     bool captureRequested_ = false;
 };
 

@@ -11,22 +11,34 @@ bool DesktopMouseLook::PanelOpen(const GP_UIManagerScript& ui) {
     return false;
 }
 
+bool DesktopMouseLook::PausePanelOpen(const GP_UIManagerScript& ui) {
+    return !ui.Screens.empty() && ui.Screens[GP_UIManagerScript::kPauseScreen] &&
+           ui.Screens[GP_UIManagerScript::kPauseScreen]->activeSelf();
+}
+
 void DesktopMouseLook::TogglePause(GP_UIManagerScript& ui) {
     if (ui.Screens.empty() || !ui.Screens[GP_UIManagerScript::kPauseScreen]) return;
-    if (ui.Screens[GP_UIManagerScript::kPauseScreen]->activeSelf())
+    if (PausePanelOpen(ui))
         ui.BtnOnResumeClick();
     else if (!PanelOpen(ui) && !ui.isGamePause)
         ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen);
 }
 
+void DesktopMouseLook::Start() {
+    focusReturnsSeen_ = engine::Input::Current().focusReturns();
+}
+
 void DesktopMouseLook::Update() {
     GP_UIManagerScript* ui = GP_UIManagerScript::instance;
     if (!ui) return;
-    if (engine::Input::GetKeyDown(engine::Key::Escape)) TogglePause(*ui);
+    engine::Input& input = engine::Input::Current();
+    // A player coming back from another window finds the mission paused, not already under fire.
+    const bool cameBack = input.focusReturns() != focusReturnsSeen_;
+    focusReturnsSeen_ = input.focusReturns();
+    if (engine::Input::GetKeyDown(engine::Key::Escape) || (cameBack && !PausePanelOpen(*ui))) TogglePause(*ui);
     if (engine::Input::GetKeyDown(engine::Key::Tab)) freed_ = !freed_;
     // The victory tag freezes time without a panel: the result screen comes next.
     const bool playing = !PanelOpen(*ui) && !ui->isGamePause && engine::Time::timeScale() >= 1;
-    engine::Input& input = engine::Input::Current();
     const bool lock = playing && !freed_ && input.hasFocus();
     if (input.cursorLocked() != lock) input.SetCursorLocked(lock);
 }

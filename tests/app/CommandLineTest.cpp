@@ -55,6 +55,26 @@ TEST(CommandLine, BadInputNamesTheCulprit) {
     }
 }
 
+TEST(CommandLine, HelpAndVersionWinAnywhereOnTheLine) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--data-dir", "x", "--help"},
+                                                 {"--nope", "-h"}, {"--frames", "ten", "--help"}}) {
+        const auto r = ParseCommandLine(args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_TRUE(r.options->help);
+    }
+    const auto v = ParseCommandLine({"--headless", "--version"});
+    ASSERT_TRUE(v.options);
+    EXPECT_TRUE(v.options->version);
+    EXPECT_NE(app::VersionLine().find("vaskstrike 0."), std::string::npos);
+    for (const char* option : {"--data-dir", "--record-audio", "--window", "--version", "input template"})
+        EXPECT_NE(app::Usage().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, InputTemplateVerb) {
+    EXPECT_TRUE(ParseCommandLine({"input", "template"}).options->inputTemplate);
+    EXPECT_NE(ParseCommandLine({"input"}).error.find("expected 'template'"), std::string::npos);
+}
+
 TEST(CommandLine, PrefsCommand) {
     const auto r = ParseCommandLine({"prefs", "get", "PlayerName", "--data-dir", "d"});
     ASSERT_TRUE(r.options);

@@ -23,4 +23,15 @@ grep -Eq '^summary: scene=Episode1Yard .* result=won kills=[34] headshots=[0-9]+
     { echo "autoplay did not win the first mission"; exit 1; }
 "$bin" --headless --data-dir "$dir" --mode 1 --episode 0 --mission 0 >/dev/null 2>&1; [ $? -eq 2 ] ||
     { echo "a mode without a scene must exit 2"; exit 1; }
+err=$(SDL_VIDEODRIVER=offscreen "$bin" --data-dir "$dir" --seconds 1 2>&1); code=$?
+[ $code -eq 1 ] && grep -q "no display available" <<<"$err" ||
+    { echo "without a display and without --headless the game must refuse ($code): $err"; exit 1; }
+err=$(VASK_ASSETS="$dir/none" "$bin" --headless --data-dir "$dir" --frames 1 2>&1); code=$?
+[ $code -eq 1 ] && grep -q "assets folder '$dir/none' is missing" <<<"$err" ||
+    { echo "a missing assets folder must be named ($code): $err"; exit 1; }
+err=$("$bin" --headless --data-dir "$dir" --scene Nowhere --frames 1 2>&1); code=$?
+[ $code -eq 2 ] && grep -q "unknown scene 'Nowhere'; the scenes are: .*MainMenu" <<<"$err" ||
+    { echo "an unknown scene must list the known ones ($code): $err"; exit 1; }
+"$bin" --data-dir "$dir" --frames nope --help | grep -q -- "--record-audio" || { echo "--help anywhere"; exit 1; }
+"$bin" input template | grep -q '"_keyNames"' || { echo "input template"; exit 1; }
 echo ok

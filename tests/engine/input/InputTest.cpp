@@ -133,6 +133,27 @@ TEST_F(InputTest, BindingsFileRebindsAndReportsBadEntries) {
     std::filesystem::remove(saved);
 }
 
+TEST(InputBindings, ABadKeyNameDropsOnlyThatKey) {
+    engine::LogCapture log;
+    const auto b = engine::InputBindings::Parse(
+        R"({"buttons": {"Jump": ["Spacebar"], "Reload": ["T", "Nope"], "Aim": []}})", "input.json");
+    EXPECT_EQ(b.keys(VirtualButton::Jump), std::vector<Key>{Key::Space}) << "a lone typo keeps the default";
+    EXPECT_TRUE(log.ContainsError("buttons.Jump names no known key"));
+    EXPECT_EQ(b.keys(VirtualButton::Reload), std::vector<Key>{Key::T});
+    EXPECT_TRUE(b.keys(VirtualButton::Aim).empty()) << "an empty list unbinds on purpose";
+}
+
+TEST(InputBindings, TemplateReadsBackAsTheDefaultsAndListsEveryKey) {
+    const std::string text = engine::InputBindings::Template();
+    engine::LogCapture log;
+    const auto b = engine::InputBindings::Parse(text, "template");
+    EXPECT_EQ(log.CountErrors(), 0);
+    const auto defaults = engine::InputBindings::Defaults();
+    for (int i = 0; i < engine::kButtonCount; ++i) EXPECT_EQ(b.buttons[i], defaults.buttons[i]);
+    EXPECT_NE(text.find("\"MouseRight\""), std::string::npos);
+    EXPECT_NE(text.find("\"F12\""), std::string::npos);
+}
+
 TEST(InputBindings, BadSettingsKeepTheirDefaultsInsteadOfFailing) {
     struct Case {
         const char* text;

@@ -249,6 +249,23 @@ TEST(DesktopMouseLook, TheCursorIsCapturedOnlyWhileTheMissionPlays) {
     EXPECT_FALSE(scene.Showing(GP_UIManagerScript::kPauseScreen)) << "no pause over a result screen";
 }
 
+TEST(DesktopMouseLook, ComingBackToTheWindowFindsTheMissionPaused) {
+    GameplayUI scene;
+    GameObject::Create("MouseLook").AddComponent<DesktopMouseLook>();
+    scene.Step();
+    engine::Input::Current().OnFocusChanged(false);
+    scene.Step();
+    EXPECT_FALSE(scene.Showing(GP_UIManagerScript::kPauseScreen)) << "nothing opens while away";
+    engine::Input::Current().OnFocusChanged(true);
+    scene.Step();
+    EXPECT_TRUE(scene.Showing(GP_UIManagerScript::kPauseScreen));
+    EXPECT_LT(engine::Time::timeScale(), 1);
+    engine::Input::Current().OnFocusChanged(false);
+    engine::Input::Current().OnFocusChanged(true);
+    scene.Step();
+    EXPECT_TRUE(scene.Showing(GP_UIManagerScript::kPauseScreen)) << "a second return does not resume";
+}
+
 TEST(TouchControlsSwitch, HidingTheTouchControlsIsStoredAndAppliedAtTheNextStart) {
     struct Scene : vask::test::StoreEngine {
         engine::Canvas* canvas = nullptr;
