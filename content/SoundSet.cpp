@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,6 +10,7 @@
 #include "content/ShippedLevels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/GameObject.h"
 #include "game/audio/FootstepLoops.h"
 #include "game/audio/SoundManagerScript.h"
@@ -58,14 +58,18 @@ constexpr ListField kListFields[] = {
     std::exit(1);
 }
 
+constexpr std::size_t kMaxManifestBytes = 64 * 1024;
+constexpr int kMaxManifestDepth = 3;
+
 /// The manifest of the set; read once per run, it does not change while the game runs.
 const nlohmann::json& Manifest() {
     static const nlohmann::json manifest = [] {
-        const std::string path = SoundsDirectory() + "/soundset.json";
-        std::ifstream file(path);
-        auto json = nlohmann::json::parse(file, nullptr, false);
-        if (!json.is_object()) Stop(path + ": not a JSON object of sound manager fields");
-        return json;
+        const engine::DataFileText file = engine::ReadDataFile(SoundsDirectory() + "/soundset.json", kMaxManifestBytes);
+        if (!file.text) Stop(file.error + " (in " + SoundsDirectory() + ")");
+        std::string why = "not a JSON object of sound manager fields";
+        auto json = engine::ParseJsonBounded(*file.text, kMaxManifestDepth, why);
+        if (!json || !json->is_object()) Stop("soundset.json: " + why);
+        return *json;
     }();
     return manifest;
 }

@@ -3,12 +3,22 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
+
+/// A value from the file as it may appear in a message: a short name in quotes, else its kind.
+std::string Quoted(const json& value) {
+    constexpr std::size_t kShown = 32;
+    if (!value.is_string()) return std::string("(a ") + value.type_name() + ")";
+    const auto& text = value.get_ref<const std::string&>();
+    return json(text.size() > kShown ? text.substr(0, kShown) + "..." : text).dump(-1, ' ', false,
+                                                                                   json::error_handler_t::replace);
+}
 
 /// The keys of one binding. Unknown names are dropped one by one with a line naming them; a list
 /// in which no name is known keeps the default keys, so one typo never leaves an action on no key.
@@ -24,7 +34,7 @@ std::vector<Key> ReadKeys(const json& list, const std::string& path, const std::
         if (key)
             keys.push_back(*key);
         else
-            Log::ErrorF(path, ": ", field, " has an unknown key ", name.dump(), "; see `vaskstrike input template`");
+            Log::ErrorF(path, ": ", field, " has an unknown key ", Quoted(name), "; see `vaskstrike input template`");
     }
     if (keys.empty() && !list.empty()) {
         Log::ErrorF(path, ": ", field, " names no known key; keeping its default keys");
@@ -99,10 +109,13 @@ InputBindings InputBindings::Defaults() {
 }
 
 InputBindings InputBindings::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Defaults();
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(text, path);
+    const DataFileText file = ReadDataFile(path, kMaxFileBytes);
+    if (file.missing) return Defaults();
+    if (!file.text) {
+        Log::ErrorF(file.error, "; using the default input bindings");
+        return Defaults();
+    }
+    return Parse(*file.text, path);
 }
 
 InputBindings InputBindings::Parse(std::string_view text, const std::string& path) {
@@ -111,11 +124,13 @@ InputBindings InputBindings::Parse(std::string_view text, const std::string& pat
         Log::ErrorF(path, ": larger than ", kMaxFileBytes, " bytes; using the default input bindings");
         return b;
     }
-    const json doc = json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        Log::ErrorF(path, ": not a JSON object; using the default input bindings");
+    std::string why = "not a JSON object";
+    const std::optional<json> parsed = ParseJsonBounded(text, kMaxDepth, why);
+    if (!parsed || !parsed->is_object()) {
+        Log::ErrorF(path, ": ", why, "; using the default input bindings");
         return b;
     }
+    const json& doc = *parsed;
     if (doc.contains("buttons") && doc["buttons"].is_object()) ReadButtons(doc["buttons"], b, path);
     if (doc.contains("axes") && doc["axes"].is_object()) {
         ReadAxis(doc["axes"], "Horizontal", b.horizontal, path);

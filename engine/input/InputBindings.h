@@ -34,6 +34,7 @@ struct InputBindings {
     /// The same from the file's text; `path` names it in error lines.
     static InputBindings Parse(std::string_view text, const std::string& path);
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    static constexpr int kMaxDepth = 4;
     bool Save(const std::string& path) const;
     /// The default bindings as a file to start from, with every key name listed.
     static std::string Template();

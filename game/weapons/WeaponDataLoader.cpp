@@ -1,8 +1,9 @@
 #include "game/weapons/WeaponDataLoader.h"
 
+#include "engine/core/DataFile.h"
+
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <utility>
@@ -106,13 +107,14 @@ WeaponLoadResult WeaponDataLoader::Parse(std::string_view text, std::string_view
         result.error = engine::Log::Join(sourceName, ": larger than ", kMaxBytes, " bytes");
         return result;
     }
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        result.error = engine::Log::Join(sourceName, ": not valid JSON");
+    std::string why;
+    const std::optional<nlohmann::json> document = engine::ParseJsonBounded(text, kMaxDepth, why);
+    if (!document) {
+        result.error = engine::Log::Join(sourceName, ": ", why);
         return result;
     }
     try {
-        result.weapons = ReadTable(JsonField(document, ""));
+        result.weapons = ReadTable(JsonField(*document, ""));
     } catch (const engine::LevelFormatError& e) {
         result.error = engine::Log::Join(sourceName, ": ", e.what());
     }
@@ -120,9 +122,7 @@ WeaponLoadResult WeaponDataLoader::Parse(std::string_view text, std::string_view
 }
 
 WeaponLoadResult WeaponDataLoader::Load(const std::string& path) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {{}, engine::Log::Join(name, ": cannot be read")};
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return Parse(text, name);
+    const engine::DataFileText file = engine::ReadDataFile(path, kMaxBytes);
+    if (!file.text) return {{}, file.error};
+    return Parse(*file.text, std::filesystem::path(path).filename().string());
 }

@@ -18,6 +18,7 @@ class WeaponDataLoader {
 public:
     static constexpr int kMaxWeaponID = 31;
     static constexpr std::size_t kMaxBytes = 1u << 20;
+    static constexpr int kMaxDepth = 8;
 
     /// Read and check the file; errors name it by its file name.
     static WeaponLoadResult Load(const std::string& path);

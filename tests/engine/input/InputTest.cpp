@@ -141,6 +141,20 @@ TEST(InputBindings, ABadKeyNameDropsOnlyThatKey) {
     EXPECT_TRUE(log.ContainsError("buttons.Jump names no known key"));
     EXPECT_EQ(b.keys(VirtualButton::Reload), std::vector<Key>{Key::T});
     EXPECT_TRUE(b.keys(VirtualButton::Aim).empty()) << "an empty list unbinds on purpose";
+
+    engine::LogCapture longName;
+    engine::InputBindings::Parse(R"({"buttons": {"Jump": [")" + std::string(5000, 'x') + R"("]}})", "input.json");
+    EXPECT_TRUE(longName.ContainsError("unknown key \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""));
+}
+
+TEST(InputBindings, AFolderInPlaceOfTheFileKeepsTheDefaults) {
+    const auto dir = std::filesystem::temp_directory_path() / "vask_input_folder" / "input.json";
+    std::filesystem::create_directories(dir);
+    engine::LogCapture log;
+    const auto b = engine::InputBindings::Load(dir.string());
+    EXPECT_TRUE(log.ContainsError("input.json: is a folder, not a file; using the default input bindings"));
+    EXPECT_EQ(b.keys(VirtualButton::Jump), std::vector<Key>{Key::Space});
+    std::filesystem::remove_all(dir.parent_path());
 }
 
 TEST(InputBindings, TemplateReadsBackAsTheDefaultsAndListsEveryKey) {
@@ -165,6 +179,7 @@ TEST(InputBindings, BadSettingsKeepTheirDefaultsInsteadOfFailing) {
         {R"({"mouseSensitivity": 1e300})", "mouseSensitivity must be a number"},
         {R"({"invertMouseY": 1})", "invertMouseY must be true or false"},
         {R"([1, 2])", "not a JSON object"},
+        {R"({"buttons": {"Jump": [[[[["Space"]]]]]}})", "nested deeper than"},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;

@@ -1,6 +1,8 @@
 // The weapon table: the shipped file loads and its guns differ; a bad file names the file and field.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <set>
 #include <string>
 
@@ -54,12 +56,18 @@ TEST(WeaponDataLoaderTest, AMalformedTableNamesTheFileAndTheField) {
         {Table(Gun("").replace(Gun("").find(R"("id": 0)"), 7, R"("id": 5)")),
          "weapons.json: weapons: weapon ID 0 is missing"},
         {Table(Gun(R"(, "scope": 2)")), "weapons.json: weapons[0].scope: expected a number from 0 to 1"},
+        {std::string(20000, '[') + std::string(20000, ']'), "weapons.json: nested deeper than 8 levels"},
     };
     for (const Case& c : cases) {
         const WeaponLoadResult result = WeaponDataLoader::Parse(c.text, "weapons.json");
         EXPECT_FALSE(result);
         EXPECT_EQ(result.error.substr(0, c.error.size()), c.error) << result.error;
     }
+
+    const auto folder = std::filesystem::temp_directory_path() / "vask_weapons_folder" / "weapons.json";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(WeaponDataLoader::Load(folder.string()).error, "weapons.json: is a folder, not a file");
+    std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace
