@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace app {
@@ -24,19 +25,19 @@ bool ParseNumber(const std::string& text, T& out) {
 using ValueSetter = std::function<bool(Options&, const std::string&)>;
 
 template <class T>
-ValueSetter Number(T Options::*field, T minimum) {
-    return [field, minimum](Options& o, const std::string& v) {
+ValueSetter Number(T Options::*field, T minimum, T maximum = std::numeric_limits<T>::max()) {
+    return [field, minimum, maximum](Options& o, const std::string& v) {
         T n{};
-        if (!ParseNumber(v, n) || n < minimum) return false;
+        if (!ParseNumber(v, n) || n < minimum || n > maximum) return false;
         o.*field = n;
         return true;
     };
 }
 
-ValueSetter OptionalInt(std::optional<int> Options::*field) {
-    return [field](Options& o, const std::string& v) {
+ValueSetter OptionalInt(std::optional<int> Options::*field, int maximum) {
+    return [field, maximum](Options& o, const std::string& v) {
         int n = 0;
-        if (!ParseNumber(v, n) || n < 0) return false;
+        if (!ParseNumber(v, n) || n < 0 || n > maximum) return false;
         o.*field = n;
         return true;
     };
@@ -50,18 +51,23 @@ ValueSetter Text(std::string Options::*field) {
     };
 }
 
-/// "WIDTHxHEIGHT" in pixels, each at least 16.
+/// "WIDTHxHEIGHT" in pixels, each from 16 to 16384 (what GL drivers offer at most).
 bool SetWindowSize(Options& o, const std::string& v) {
     const auto x = v.find('x');
     int width = 0, height = 0;
     if (x == std::string::npos || !ParseNumber(v.substr(0, x), width) ||
         !ParseNumber(v.substr(x + 1), height))
         return false;
-    if (width < 16 || height < 16) return false;
+    constexpr int kMinSide = 16, kMaxSide = 16384;
+    if (width < kMinSide || height < kMinSide || width > kMaxSide || height > kMaxSide) return false;
     o.windowWidth = width;
     o.windowHeight = height;
     return true;
 }
+
+constexpr int kLastMode = 2;     // story, team deathmatch, level play
+constexpr int kLastIndex = 999;  // far past any episode or mission, far from overflowing a sum
+constexpr double kLongestFrame = 0.1;  // the engine clamps longer frame deltas to this
 
 const std::map<std::string, bool Options::*>& Flags() {
     static const std::map<std::string, bool Options::*> flags{
@@ -73,11 +79,11 @@ const std::map<std::string, ValueSetter>& Valued() {
     static const std::map<std::string, ValueSetter> valued{
         {"--data-dir", Text(&Options::dataDir)},
         {"--scene", Text(&Options::scene)},
-        {"--mode", OptionalInt(&Options::mode)},
-        {"--episode", OptionalInt(&Options::episode)},
-        {"--mission", OptionalInt(&Options::mission)},
+        {"--mode", OptionalInt(&Options::mode, kLastMode)},
+        {"--episode", OptionalInt(&Options::episode, kLastIndex)},
+        {"--mission", OptionalInt(&Options::mission, kLastIndex)},
         {"--seed", Number<std::uint64_t>(&Options::seed, 0)},
-        {"--fixed-dt", Number<double>(&Options::fixedDt, 1e-6)},
+        {"--fixed-dt", Number<double>(&Options::fixedDt, 1e-6, kLongestFrame)},
         {"--seconds", Number<double>(&Options::seconds, 1e-6)},
         {"--frames", Number<std::int64_t>(&Options::frames, 1)},
         {"--screenshot", Text(&Options::screenshot)},

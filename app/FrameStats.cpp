@@ -9,13 +9,36 @@
 
 namespace app {
 
+namespace {
+constexpr double kSmallestMs = 1e-3, kLargestMs = 1e5, kBinRatio = 1.001;
+const double kLogRatio = std::log(kBinRatio);
+
+std::size_t BinOf(double ms) {
+    const double clamped = std::clamp(ms, kSmallestMs, kLargestMs);
+    return static_cast<std::size_t>(std::log(clamped / kSmallestMs) / kLogRatio);
+}
+}  // namespace
+
+FrameStats::FrameStats() : bins_(BinOf(kLargestMs) + 1, 0) {}
+
+void FrameStats::Add(double frameMs) {
+    lowest_ = count_ == 0 ? frameMs : std::min(lowest_, frameMs);
+    highest_ = count_ == 0 ? frameMs : std::max(highest_, frameMs);
+    ++count_;
+    ++bins_[BinOf(frameMs)];
+}
+
 double FrameStats::Quantile(double q) const {
-    if (frames_.empty()) return 0;
-    std::vector<double> sorted = frames_;
-    const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(sorted.size())));
-    const std::size_t index = std::clamp<std::size_t>(rank, 1, sorted.size()) - 1;
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(index), sorted.end());
-    return sorted[index];
+    if (count_ == 0) return 0;
+    const auto rank = static_cast<std::uint64_t>(std::ceil(q * static_cast<double>(count_)));
+    const std::uint64_t wanted = std::clamp<std::uint64_t>(rank, 1, count_);
+    if (wanted == count_) return highest_;
+    std::uint64_t seen = 0;
+    std::size_t bin = 0;
+    while (seen + bins_[bin] < wanted) seen += bins_[bin++];
+    // The middle of the bin (geometrically), never outside what was seen.
+    const double centre = kSmallestMs * std::exp((static_cast<double>(bin) + 0.5) * kLogRatio);
+    return std::clamp(centre, lowest_, highest_);
 }
 
 double ResidentMegabytes() {

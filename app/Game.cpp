@@ -142,6 +142,10 @@ int RunGame(const Options& o) {
     if (o.headless)
         PrintSummary(engine::SceneManager::GetActiveScene().name(), frames, engine.clock().unscaledTime,
                      MillisecondsSince(runStart), stats);
+    if (!o.screenshot.empty() && engine::Renderer::Current().screenshotFailed()) {
+        std::fprintf(stderr, "vaskstrike: the screenshot could not be saved to '%s'\n", o.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -183,6 +187,7 @@ int RunPrefsCommand(const Options& o) {
         std::printf("%s\n", value.is_string() ? value.get<std::string>().c_str() : value.dump().c_str());
         return 0;
     }
+    std::fprintf(stderr, "vaskstrike: no key '%s' in the store\n", o.prefsKey.c_str());
     return 1;
 }
 

@@ -107,8 +107,9 @@ void Renderer::TakeCaptures() {
     std::optional<PixelImage> image = ReadFrame();
     if (!image) {
         Log::Error("Screenshot skipped: this renderer draws no pixels");
+        screenshotFailed_ = screenshotFailed_ || !screenshots_.empty();
     } else {
-        for (const auto& path : screenshots_) image->SavePng(path);
+        for (const auto& path : screenshots_) screenshotFailed_ = !image->SavePng(path) || screenshotFailed_;
         if (captureRequested_) captured_ = std::move(image);
     }
     screenshots_.clear();

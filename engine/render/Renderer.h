@@ -61,6 +61,8 @@ public:
 
     /// Save this frame, as presented, to a PNG file when the frame ends.
     void RequestScreenshot(std::string path);
+    /// A requested screenshot could not be taken or written.
+    bool screenshotFailed() const { return screenshotFailed_; }
     /// Keep a copy of this frame, as presented, in capturedFrame() when the frame ends.
     void RequestFrameCapture() { captureRequested_ = true; }
     const std::optional<PixelImage>& capturedFrame() const { return captured_; }
@@ -122,6 +124,7 @@ private:
     std::string notice_;
     double noticeUntil_ = 0;
     bool captureRequested_ = false;
+    bool screenshotFailed_ = false;
 };
 
 template <class T>

@@ -42,6 +42,10 @@ TEST(CommandLine, BadInputNamesTheCulprit) {
         {{"--window", "1280"}, "bad value '1280' for --window"},
         {{"--window", "1280x-720"}, "bad value '1280x-720' for --window"},
         {{"--window", "8x8"}, "bad value '8x8' for --window"},
+        {{"--window", "100000x100000"}, "bad value '100000x100000' for --window"},
+        {{"--fixed-dt", "1e300"}, "bad value '1e300' for --fixed-dt"},
+        {{"--mode", "99"}, "bad value '99' for --mode"},
+        {{"--mission", "2147483647"}, "bad value '2147483647' for --mission"},
         {{"--seconds", "3", "--frames", "5"}, "not both"},
         {{"prefs"}, "expected 'dump' or 'get KEY'"},
         {{"prefs", "get"}, "expected a KEY"},
@@ -87,8 +91,19 @@ TEST(CommandLine, PrefsCommand) {
 TEST(FrameStats, QuantilesByNearestRank) {
     app::FrameStats stats;
     for (int i = 100; i >= 1; --i) stats.Add(i);
-    EXPECT_DOUBLE_EQ(stats.Quantile(0.5), 50);
-    EXPECT_DOUBLE_EQ(stats.Quantile(0.99), 99);
+    EXPECT_NEAR(stats.Quantile(0.5), 50, 50 * 5e-4);
+    EXPECT_NEAR(stats.Quantile(0.99), 99, 99 * 5e-4);
+    EXPECT_DOUBLE_EQ(stats.Quantile(1), 100) << "never beyond the slowest frame seen";
     EXPECT_DOUBLE_EQ(app::FrameStats().Quantile(0.5), 0);
     EXPECT_GT(app::ResidentMegabytes(), 0);
+}
+
+TEST(FrameStats, AnHourOfFramesKeepsTheSameMemoryAndTheSpike) {
+    app::FrameStats stats;
+    for (int i = 0; i < 216000; ++i) stats.Add(i % 1000 == 0 ? 40.0 : 16.7);
+    EXPECT_EQ(stats.count(), 216000u);
+    EXPECT_NEAR(stats.Quantile(0.5), 16.7, 0.01);
+    EXPECT_NEAR(stats.Quantile(0.9995), 40, 0.02);
+    stats.Add(1e9);  // a stall beyond the last bin still counts
+    EXPECT_DOUBLE_EQ(stats.Quantile(1), 1e9);
 }
