@@ -174,7 +174,13 @@ nlohmann::json ToJson(const engine::PrefValue& value) {
 int RunPrefsCommand(const Options& o) {
     const std::string dataDir = ResolveDataDir(o.dataDir);
     if (dataDir.empty()) return 1;
-    const auto prefs = engine::Prefs::Open(StorePath(dataDir));
+    // Looking never changes the store: a damaged one is reported, not moved aside.
+    std::string error;
+    const auto prefs = engine::Prefs::OpenReadOnly(StorePath(dataDir), error);
+    if (!prefs) {
+        std::fprintf(stderr, "vaskstrike: the store %s cannot be read: %s\n", StorePath(dataDir).c_str(), error.c_str());
+        return 1;
+    }
     if (o.prefsVerb == "dump") {
         nlohmann::ordered_json all = nlohmann::ordered_json::object();
         for (const auto& entry : prefs->All()) all[entry.key] = ToJson(entry.value);

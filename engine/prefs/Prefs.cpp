@@ -26,16 +26,54 @@ std::string UtcStamp() {
     return text.data();
 }
 
-// Moves a damaged store out of the way so that a fresh one can start; the old file stays beside it
-// for a bug report. A leftover write-ahead log cannot leak into the fresh store: SQLite folds it into
-// the old file when closing it and ignores one beside an empty file. False when there is nothing to
-// move or the directory does not allow it.
-bool MoveAside(const std::string& path, const std::string& reason) {
+/// "<path>.corrupt-<UTC time>", with a count after it when a store went bad twice in one second.
+std::string AsideName(const std::string& path) {
+    const std::string stamped = path + ".corrupt-" + UtcStamp();
+    std::string aside = stamped;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) aside = stamped + "-" + std::to_string(n);
+    return aside;
+}
+
+// The write-ahead log a killed run left beside the store. SQLite folds it into the main file and
+// deletes it when it closes the store, damaged or not, so a hard link taken before the store is
+// opened is what keeps it for a bug report; when the store is sound the link goes again.
+class KeptLog {
+public:
+    explicit KeptLog(const std::string& path) : log_(path + "-wal"), kept_(path + "-wal.kept") {
+        std::error_code error;
+        std::filesystem::remove(kept_, error);
+        if (!std::filesystem::exists(log_, error)) return;
+        std::filesystem::create_hard_link(log_, kept_, error);
+        held_ = !error;
+    }
+    ~KeptLog() {
+        std::error_code error;
+        if (held_) std::filesystem::remove(kept_, error);
+    }
+    /// The kept log goes beside the moved-aside store.
+    void MoveBeside(const std::string& aside) {
+        std::error_code error;
+        if (held_) std::filesystem::rename(kept_, aside + "-wal", error);
+        held_ = held_ && error;
+    }
+
+private:
+    std::string log_, kept_;
+    bool held_ = false;
+};
+
+// Moves a damaged store out of the way so that a fresh one can start; the old file and its log stay
+// beside it for a bug report. A leftover write-ahead log cannot leak into the fresh store: SQLite
+// folds it into the old file when closing it and ignores one beside an empty file. False when there
+// is nothing to move or the directory does not allow it.
+bool MoveAside(const std::string& path, const std::string& reason, KeptLog& log) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return false;
-    const std::string aside = path + ".corrupt-" + UtcStamp();
+    const std::string aside = AsideName(path);
     std::filesystem::rename(path, aside, error);
     if (error) return false;
+    log.MoveBeside(aside);
     Log::ErrorF("prefs: ", path, " is unreadable or corrupt (", reason, "); moved it to ", aside,
                 " and started a fresh store");
     return true;
@@ -57,14 +95,34 @@ bool Refuse(std::string_view key, std::string_view reason) {
 }  // namespace
 
 std::unique_ptr<Prefs> Prefs::Open(const std::string& filePath) {
+    KeptLog log(filePath);
     SqliteStore::Opened opened = SqliteStore::OpenFile(filePath);
-    if (!opened.store && opened.damaged && MoveAside(filePath, opened.reason)) {
+    if (!opened.store && opened.damaged && MoveAside(filePath, opened.reason, log)) {
         opened = SqliteStore::OpenFile(filePath);
     }
     if (opened.store)
         return std::make_unique<Prefs>(Token{}, filePath, std::move(opened.store), opened.entries);
+    // A store that can be read but not written (a read-only file or folder, a full disk) still
+    // holds the player's progress: play on with it in memory rather than from an empty profile.
+    if (opened.entries.empty()) {
+        SqliteStore::Opened readable = SqliteStore::OpenFileReadOnly(filePath);
+        if (readable.store) opened.entries = std::move(readable.entries);
+    }
     Log::ErrorF("prefs: cannot save to ", filePath, ": ", opened.reason,
                 "; preferences stay in memory for this session");
+    auto prefs = std::make_unique<Prefs>(Token{}, std::string(), SqliteStore::OpenMemory(), opened.entries);
+    prefs->saveProblem_ = opened.reason.empty() ? "the store cannot be written" : opened.reason;
+    return prefs;
+}
+
+std::unique_ptr<Prefs> Prefs::OpenReadOnly(const std::string& filePath, std::string& error) {
+    std::error_code missing;
+    if (!std::filesystem::exists(filePath, missing)) return OpenInMemory();  // nothing stored yet
+    SqliteStore::Opened opened = SqliteStore::OpenFileReadOnly(filePath);
+    if (!opened.store) {
+        error = opened.reason;
+        return nullptr;
+    }
     return std::make_unique<Prefs>(Token{}, std::string(), SqliteStore::OpenMemory(), opened.entries);
 }
 
@@ -122,12 +180,18 @@ bool Prefs::Write(std::string_view key, PrefValue value) {
         return false;
     }
     if (const char* problem = ValueProblem(value)) return Refuse(key, problem);
+    if (groupFailed_) return false;  // the group is lost already; its failure was reported once
     const auto found = cache_.find(key);
     if (found != cache_.end() && found->second.index() != value.index()) {
         return Refuse(key, Log::Join("the key holds ", TypeName(found->second.index()), ", not ",
                                      TypeName(value.index())));
     }
-    if (!store_->Put(key, value)) return Refuse(key, "the write failed: " + store_->error());
+    if (!store_->Put(key, value)) {
+        // Inside a group SQLite may have rolled the whole group back already: writing on would
+        // commit the rest one by one, so the group stops here and is dropped whole.
+        groupFailed_ = grouped_;
+        return Refuse(key, "the write failed: " + store_->error());
+    }
     if (found != cache_.end()) {
         found->second = std::move(value);
     } else {
@@ -153,17 +217,18 @@ void Prefs::Transaction(const std::function<void()>& writes) {
         writes();
         return;
     }
-    const bool grouped = store_->Begin();
-    if (!grouped) Log::ErrorF("prefs: cannot group writes (", store_->error(), "); each is saved on its own");
+    grouped_ = store_->Begin();
+    if (!grouped_) Log::ErrorF("prefs: cannot group writes (", store_->error(), "); each is saved on its own");
     auto before = cache_;
     ++transactionDepth_;
     writes();
     --transactionDepth_;
-    if (grouped && !store_->Commit()) {
+    if (grouped_ && (groupFailed_ || !store_->Commit())) {
         Log::ErrorF("prefs: a group of writes was not saved (", store_->error(), "); none of them were kept");
         store_->Rollback();
         cache_ = std::move(before);
     }
+    grouped_ = groupFailed_ = false;
 }
 
 }  // namespace engine

@@ -40,6 +40,9 @@ public:
     /// Each of these cases logs one error.
     static std::unique_ptr<Prefs> Open(const std::string& filePath);
     static std::unique_ptr<Prefs> OpenInMemory();
+    /// The values of a store file, read without changing it in any way (no move aside, no migration,
+    /// no new file); writes go to memory only. Null, and `error` says why, when it cannot be read.
+    static std::unique_ptr<Prefs> OpenReadOnly(const std::string& filePath, std::string& error);
 
     /// Built only by Open / OpenInMemory.
     Prefs(Token, std::string path, std::unique_ptr<SqliteStore> store, const std::vector<PrefEntry>& entries);
@@ -62,10 +65,14 @@ public:
 
     /// Runs several writes as one transaction: after a crash either all of them are on disk or none.
     /// The writes are durable when Transaction returns; a nested call joins the outer transaction.
+    /// After one failed write the rest of the group is not attempted and the whole group is dropped.
     void Transaction(const std::function<void()>& writes);
 
     /// The file behind the store; empty when it lives in memory.
     const std::string& path() const { return path_; }
+    /// Why this session's progress cannot be saved (the store file could not be written); empty
+    /// when all is well or when the store was meant to live in memory.
+    const std::string& saveProblem() const { return saveProblem_; }
 
 private:
     template <class T>
@@ -75,7 +82,10 @@ private:
     std::string path_;
     std::unique_ptr<SqliteStore> store_;
     std::map<std::string, PrefValue, std::less<>> cache_;
+    std::string saveProblem_;
     int transactionDepth_ = 0;
+    bool grouped_ = false;      ///< the running group is one SQLite transaction
+    bool groupFailed_ = false;  ///< a write of the running group failed: the rest are not attempted
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <type_traits>
 
 namespace engine {
@@ -12,17 +13,20 @@ namespace {
 // kMigrations[n] takes a store from schema version n to n + 1. Each step copies values forward before
 // it drops an old table, so every value a player has earned survives an update. A brand-new file
 // counts as an empty version-0 store.
+// The first layout kept every value as text in `kv` (type 0 int, 1 float, 2 string); its rows as
+// typed entries, the last row of a key winning.
+#define VASK_LEGACY_ROWS                                                                              \
+    "SELECT key, CASE type WHEN 0 THEN 0 WHEN 1 THEN 1 ELSE 2 END,"                                   \
+    "       CASE type WHEN 0 THEN CAST(COALESCE(value, 0) AS INTEGER)"                                \
+    "                 WHEN 1 THEN CAST(COALESCE(value, 0) AS REAL) ELSE COALESCE(value, '') END"      \
+    "  FROM kv WHERE key IS NOT NULL AND key <> '' ORDER BY rowid"
+
 constexpr std::array kMigrations{
-    // 0 -> 1: the first layout kept every value as text in `kv` (type 0 int, 1 float, 2 string);
-    // values are now stored typed, one row per key.
+    // 0 -> 1: values are now stored typed, one row per key.
     "CREATE TABLE IF NOT EXISTS kv(key TEXT, value TEXT, type INT);"
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK(type IN (0, 1, 2)),"
     "                   value NOT NULL) WITHOUT ROWID;"
-    "INSERT OR REPLACE INTO prefs(key, type, value)"
-    "  SELECT key, CASE type WHEN 0 THEN 0 WHEN 1 THEN 1 ELSE 2 END,"
-    "         CASE type WHEN 0 THEN CAST(COALESCE(value, 0) AS INTEGER)"
-    "                   WHEN 1 THEN CAST(COALESCE(value, 0) AS REAL) ELSE COALESCE(value, '') END"
-    "  FROM kv WHERE key IS NOT NULL AND key <> '' ORDER BY rowid;"
+    "INSERT OR REPLACE INTO prefs(key, type, value) " VASK_LEGACY_ROWS ";"
     "DROP TABLE kv;",
 };
 static_assert(kMigrations.size() == Prefs::kSchemaVersion, "one migration step per schema version");
@@ -92,9 +96,26 @@ SqliteStore::Opened SqliteStore::OpenFile(const std::string& path) {
     return opened;
 }
 
+SqliteStore::Opened SqliteStore::OpenFileReadOnly(const std::string& path) {
+    Opened opened;
+    auto store = std::make_unique<SqliteStore>();
+    const bool checked = store->Connect(path.c_str(), SQLITE_OPEN_READONLY) && store->PassesQuickCheck();
+    const int version = checked ? store->UserVersion() : -1;
+    const bool read = version >= 1 ? store->ReadAll(opened.entries) : version == 0 && store->ReadLegacy(opened.entries);
+    if (read) {
+        opened.store = std::move(store);
+    } else {
+        opened.entries.clear();
+        opened.damaged = store->damaged();
+        opened.reason = store->error();
+    }
+    return opened;
+}
+
 std::unique_ptr<SqliteStore> SqliteStore::OpenMemory() {
     auto store = std::make_unique<SqliteStore>();
-    if (store->Connect(":memory:") && store->Migrate(0)) store->PreparePut();
+    if (store->Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && store->Migrate(0))
+        store->PreparePut();
     return store;
 }
 
@@ -104,7 +125,7 @@ bool SqliteStore::OpenChecked(const std::string& path) {
     // to background apps all the time) and the file stays consistent. Only a power cut or kernel crash
     // can lose the last commits. FULL would also survive that, but it syncs the flash on every commit,
     // which costs milliseconds per write on a phone — a hitch each time the game saves a coin.
-    return Connect(path.c_str()) && Exec("PRAGMA journal_mode = WAL") &&
+    return Connect(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) && Exec("PRAGMA journal_mode = WAL") &&
            Exec("PRAGMA synchronous = NORMAL") && PassesQuickCheck();
 }
 
@@ -147,6 +168,28 @@ bool SqliteStore::ReadAll(std::vector<PrefEntry>& entries) {
     return result == SQLITE_DONE || Fail();
 }
 
+bool SqliteStore::HasTable(const char* name) {
+    Statement query = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    if (!query) return false;
+    sqlite3_bind_text(query.get(), 1, name, -1, SQLITE_STATIC);
+    return sqlite3_step(query.get()) == SQLITE_ROW;
+}
+
+/// A first-layout store read as it stands, without migrating it; an empty file has no entries.
+bool SqliteStore::ReadLegacy(std::vector<PrefEntry>& entries) {
+    if (!HasTable("kv")) return true;
+    Statement query = Prepare(VASK_LEGACY_ROWS);
+    if (!query) return false;
+    std::map<std::string, PrefEntry> latest;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(query.get())) == SQLITE_ROW) {
+        PrefEntry entry = ReadEntry(query.get());
+        latest.insert_or_assign(entry.key, std::move(entry));
+    }
+    for (auto& [key, entry] : latest) entries.push_back(std::move(entry));
+    return result == SQLITE_DONE || Fail();
+}
+
 bool SqliteStore::PreparePut() {
     put_ = Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?1, ?2, ?3)");
     return put_ != nullptr;
@@ -184,9 +227,9 @@ bool SqliteStore::Fail() {
     return false;
 }
 
-bool SqliteStore::Connect(const char* path) {
+bool SqliteStore::Connect(const char* path, int flags) {
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(path, &db, flags, nullptr);
     db_.reset(db);
     return result == SQLITE_OK || Fail();
 }

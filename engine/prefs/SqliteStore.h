@@ -20,6 +20,9 @@ public:
     /// Opens the file, checks it, brings an older schema up to date and reads every entry. A file
     /// from a newer version is read as far as this layout understands it and left untouched.
     static Opened OpenFile(const std::string& path);
+    /// Reads every entry of the file without writing to it or creating it; `store` is set (but
+    /// must not be written to) when the entries could be read.
+    static Opened OpenFileReadOnly(const std::string& path);
     /// A fresh store that lives in memory; it cannot fail short of running out of memory.
     static std::unique_ptr<SqliteStore> OpenMemory();
 
@@ -43,7 +46,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
     bool Fail();
-    bool Connect(const char* path);
+    bool Connect(const char* path, int flags);
     bool Exec(const char* sql);
     Statement Prepare(const char* sql);
     bool OpenChecked(const std::string& path);
@@ -51,6 +54,8 @@ private:
     int UserVersion();
     bool Migrate(int fromVersion);
     bool ReadAll(std::vector<PrefEntry>& entries);
+    bool ReadLegacy(std::vector<PrefEntry>& entries);
+    bool HasTable(const char* name);
     bool PreparePut();
 
     std::unique_ptr<sqlite3, CloseDb> db_;

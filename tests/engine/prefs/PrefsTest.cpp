@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +64,10 @@ protected:
     /// Files next to the store whose name starts with "prefs.db.corrupt-".
     int CountMovedAside() const {
         int moved = 0;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            moved += entry.path().filename().string().starts_with("prefs.db.corrupt-");
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            moved += name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal");
+        }
         return moved;
     }
 
@@ -255,6 +258,101 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideWithOneErrorAndAFreshStoreStarts) {
         EXPECT_EQ(Prefs::Open(StorePath())->GetInt("fresh", 0), 1);
         EXPECT_EQ(log.CountErrors(), 0);
     }
+}
+
+TEST_F(PrefsTest, EachDamagedStoreGetsItsOwnCopyAndKeepsItsLog) {
+    const auto damageBesideALog = [&] {
+        Prefs::Open(StorePath())->SetInt("coins", 1);
+        RunChildAndKill(
+            [&](int fd) {
+                auto prefs = Prefs::Open(StorePath());
+                prefs->SetInt("coins", 2);
+                Report(fd, 1);
+                pause();
+            },
+            1);
+        std::ofstream(StorePath(), std::ios::binary | std::ios::trunc) << std::string(5000, '\x5A');
+    };
+    damageBesideALog();
+    const auto walSize = fs::file_size(StorePath() + "-wal");
+    Prefs::Open(StorePath());
+    fs::remove(StorePath());
+    damageBesideALog();
+    Prefs::Open(StorePath());  // the same second, most likely: the first copy must survive
+    EXPECT_EQ(CountMovedAside(), 2);
+    int logs = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("prefs.db.corrupt-") || !name.ends_with("-wal")) continue;
+        ++logs;
+        EXPECT_EQ(fs::file_size(entry.path()), walSize) << "the killed run's log as it was";
+    }
+    EXPECT_EQ(logs, 2);
+    EXPECT_FALSE(fs::exists(StorePath() + "-wal.kept"));
+}
+
+TEST_F(PrefsTest, LookingAtAStoreNeverChangesIt) {
+    std::ofstream(StorePath(), std::ios::binary) << std::string(5000, '\x5A');
+    std::string error;
+    EXPECT_FALSE(Prefs::OpenReadOnly(StorePath(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(CountMovedAside(), 0);
+    EXPECT_EQ(fs::file_size(StorePath()), 5000u);
+
+    fs::remove(StorePath());
+    EXPECT_TRUE(Prefs::OpenReadOnly(StorePath(), error)->All().empty());
+    EXPECT_FALSE(fs::exists(StorePath())) << "no store is made by looking";
+    RawSql("CREATE TABLE kv(key TEXT, value TEXT, type INT); INSERT INTO kv VALUES ('coins', '70', 0);");
+    auto prefs = Prefs::OpenReadOnly(StorePath(), error);
+    EXPECT_EQ(prefs->GetInt("coins", 0), 70) << "an old layout is read as it stands";
+    EXPECT_EQ(RawUserVersion(), 0) << "and not migrated";
+}
+
+TEST_F(PrefsTest, AReadOnlyStoreKeepsItsProgressInMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+    Prefs::Open(StorePath())->SetInt("haveCoins", 15000);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(StorePath(), fs::perms::owner_read);
+    {
+        auto prefs = Prefs::Open(StorePath());
+        EXPECT_EQ(prefs->GetInt("haveCoins", 0), 15000) << "never a fresh profile over a readable store";
+        EXPECT_FALSE(prefs->saveProblem().empty());
+        EXPECT_TRUE(prefs->SetInt("haveCoins", 16000));
+        EXPECT_EQ(prefs->GetInt("haveCoins", 0), 16000);
+    }
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::permissions(StorePath(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PrefsTest, AGroupThatFailsMidwayIsDroppedWholeAndSaysSo) {
+    const std::string path = StorePath();
+    Prefs::Open(path)->SetInt("before", 1);
+    // The child may grow the store's files by a few pages only; then the disk is "full".
+    const auto reported = RunChildAndKill(
+        [&](int fd) {
+            auto prefs = Prefs::Open(path);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64 * 1024, 64 * 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            LogCapture log;
+            int accepted = 0;
+            prefs->Transaction([&] {
+                for (int i = 0; i < 400; ++i) accepted += prefs->SetString("key" + std::to_string(i), std::string(1000, 'v'));
+                prefs->SetInt("marker", 1);
+            });
+            Report(fd, accepted);
+            Report(fd, log.ContainsError("none of them were kept"));
+            Report(fd, prefs->HasKey("key0"));
+        },
+        1000);
+    ASSERT_EQ(reported.size(), 3u);
+    EXPECT_LT(reported[0], 400) << "the disk filled up inside the group";
+    EXPECT_EQ(reported[1], 1);
+    EXPECT_EQ(reported[2], 0) << "the dropped group is gone from memory too";
+    auto prefs = Prefs::Open(path);
+    EXPECT_EQ(prefs->GetInt("before", 0), 1);
+    EXPECT_FALSE(prefs->HasKey("marker"));
+    for (int i = 0; i < 400; ++i) ASSERT_FALSE(prefs->HasKey("key" + std::to_string(i))) << i;
 }
 
 TEST_F(PrefsTest, UnusableDirectoryFallsBackToMemoryWithOneError) {
