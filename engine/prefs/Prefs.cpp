@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqliteStore.h"
-#include "engine/prefs/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -84,6 +84,7 @@ const char* ValueProblem(const PrefValue& value) {
     if (number && !std::isfinite(*number)) return "the value is not a finite number";
     const auto* text = std::get_if<std::string>(&value);
     if (text && !IsValidUtf8(*text)) return "the value is not valid UTF-8";
+    if (text && text->size() > Prefs::kMaxStringBytes) return "the value is longer than 64 KiB";
     return nullptr;
 }
 

@@ -32,6 +32,8 @@ class Prefs : public Kit {
 
 public:
     static constexpr int kSchemaVersion = 1;
+    /// No setting or name comes near this; a longer string is refused rather than stored.
+    static constexpr std::size_t kMaxStringBytes = 64 * 1024;
 
     /// Opens (or creates) the store file. Never fails: a corrupt, truncated or unreadable file is moved
     /// aside to "<name>.corrupt-<UTC time>" and a fresh store starts; when no file can be used at all
@@ -54,7 +56,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
 
     /// Stores the value; false (and one logged error) when refused: empty or non-UTF-8 key, a key
-    /// that holds another type, a non-finite float, a non-UTF-8 string, or a failed disk write.
+    /// that holds another type, a non-finite float, a non-UTF-8 string or one over kMaxStringBytes,
+    /// or a failed disk write.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);

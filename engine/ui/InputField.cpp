@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 
@@ -30,13 +31,17 @@ void InputField::SetText(std::string text) {
     Refresh();
 }
 
+// Typed or pasted text, one code point at a time: malformed bytes, control characters and the
+// invisible bidi marks are dropped, and the limit counts characters, not bytes.
 void InputField::Append(std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t end = i + 1;
-        while (end < utf8.size() && IsContinuation(utf8[end])) ++end;
-        if (characterLimit > 0 && CodePoints(text_) >= static_cast<std::size_t>(characterLimit)) return;
-        text_.append(utf8.substr(i, end - i));
-        i = end;
+    std::size_t count = CodePoints(text_);
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        const std::optional<char32_t> codePoint = NextCodePoint(utf8, at);
+        if (!codePoint || IsControlOrBidi(*codePoint)) continue;
+        if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) return;
+        text_.append(utf8.substr(start, at - start));
+        ++count;
     }
 }
 

@@ -168,6 +168,7 @@ TEST_F(PrefsTest, InvalidKeysAndValuesAreRefusedAndNotStored) {
         {"truncated sequence", "s", "ok\xE2\x82"},
         {"missing continuation", "s", "\xE2(\xA1"},
         {"invalid lead byte", "s", "\xFF"},
+        {"longer than any setting", "s", std::string(Prefs::kMaxStringBytes + 1, 'n')},
     };
     {
         auto prefs = Prefs::Open(StorePath());

@@ -83,6 +83,12 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextUpToItsLimit) {
     EXPECT_EQ(ended, "Jöse");
     field.SetText("far too long");
     EXPECT_EQ(field.text(), "far t");
+
+    // Stray continuation bytes are not characters, and controls and bidi marks never get in.
+    field.SetText("A" + std::string(5000, '\x80') + "B\x1B[2J\xE2\x80\xAEC\xC2\x85");
+    EXPECT_EQ(field.text(), "AB[2J");
+    field.SetText(std::string("\0x", 2) + "\xF0\x9F\x98\x80y");
+    EXPECT_EQ(field.text(), "x\xF0\x9F\x98\x80y");
 }
 
 TEST_F(ControlsTest, TextIsRenderedWithTheFontAndItsShadow) {
