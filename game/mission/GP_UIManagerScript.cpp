@@ -21,6 +21,7 @@
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/persistence/playerprefz.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
@@ -201,7 +202,7 @@ engine::Routine GP_UIManagerScript::CountCash(int amount) {
     for (int counted = 0; counted < amount; counted += step) {
         co_await engine::WaitForSecondsRealtime(kCountStepSeconds);
         if (engine::Text* label = inGameCashCount.get())
-            label->text = std::to_string(ShownNumber(*label) + step);
+            label->text = std::to_string(playerprefz::SaturatingAdd(ShownNumber(*label), step));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/persistence/playerprefz.h"
 #include "game/player/playercontroller.h"
 #include "game/story/EpisodeModeHandler.h"
 #include "game/weapons/weaponselector.h"
@@ -58,7 +59,7 @@ bool Owns(std::string_view weaponTag) {
 }
 
 void AddGrenades() {
-    engine::PlayerPrefs::SetInt(keys::haveGrenades, engine::PlayerPrefs::GetInt(keys::haveGrenades) + 2);
+    playerprefz::AddToInt(keys::haveGrenades, 2);
 }
 
 /// A reward weapon, or two grenades when it is already owned.
@@ -316,8 +317,7 @@ void GameManagerScript::GiveMissionCompleteReward() {
     if (IsGrenadeItem(rewardeditemID)) {
         AddGrenades();
     } else if (rewardeditemID == kHealthKitItem) {
-        engine::PlayerPrefs::SetInt(keys::haveHealthKit,
-                                    engine::PlayerPrefs::GetInt(keys::haveHealthKit) + 1);
+        playerprefz::AddToInt(keys::haveHealthKit, 1);
     } else if (const RewardWeapon* weapon = RewardWeaponOf(rewardeditemID)) {
         if (Owns(weapon->tag)) {
             AddGrenades();

@@ -97,7 +97,7 @@ void HealthScript::AccountKill() {
 
 void HealthScript::CountStoryKill(AIWrapperScript* wrapper) {
     GameManagerScript& gm = *GameManagerScript::Instance;
-    engine::PlayerPrefs::SetInt(keys::PlayerKills, engine::PlayerPrefs::GetInt(keys::PlayerKills) + 1);
+    playerprefz::AddToInt(keys::PlayerKills, 1);
     if (!wrapper || !wrapper->isBoss) gm.EnablingWeaponPickUp(transform());
     gm.SetDoubleKillCount();
     if (wrapper) wrapper->CoinExplosionEffect();

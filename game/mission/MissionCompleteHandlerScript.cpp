@@ -55,7 +55,7 @@ void MissionCompleteHandlerScript::GiveReward() {
         if (rewardedLevelCount[i] != mission) continue;
         const bool grenades = rewardType[i] == 0;
         const std::string_view key = grenades ? keys::haveGrenades : keys::haveHealthKit;
-        engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key) + kBonusAmount);
+        playerprefz::AddToInt(key, kBonusAmount);
         if (rewardeditemText) rewardeditemText->text = grenades ? "2 Grenades." : "2 Health Kits.";
         if (grenades && iconImage && !icons.empty()) iconImage->sprite = icons[0];
         SetActive(RewardedScreen, true);

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/persistence/playerprefz.h"
 #include "game/mission/StoryMode_handler.h"
 
 MMDataPersistenceHolderScript* MMDataPersistenceHolderScript::Instance = nullptr;
@@ -48,14 +49,14 @@ int StepOf(int amount) { return amount > 0 ? std::max(1, amount / 10) : 0; }
 void AddToLabel(engine::Text& label, int delta) {
     int shown = 0;
     std::from_chars(label.text.data(), label.text.data() + label.text.size(), shown);
-    label.text = std::to_string(shown + delta);
+    label.text = std::to_string(playerprefz::SaturatingAdd(shown, delta));
 }
 
 }  // namespace
 
 engine::Routine MMDataPersistenceHolderScript::AddTotalCoins(int amount, engine::Ref<engine::Text> label) {
     const int step = StepOf(amount);
-    engine::PlayerPrefs::SetInt(keys::haveCoins, engine::PlayerPrefs::GetInt(keys::haveCoins) + amount);
+    playerprefz::AddToInt(keys::haveCoins, amount);
     for (int s = 0; s < amount; s += step) {
         if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerCoinSFX();
         co_await engine::WaitForSecondsRealtime(0.05f);

@@ -1,18 +1,22 @@
 #include "game/persistence/playerprefz.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/persistence/PrefKeys.h"
 
 using engine::PlayerPrefs;
 
-namespace {
-
-void AddTo(std::string_view key, int delta, int absent = 0) {
-    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, absent) + delta);
+int playerprefz::SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
-}  // namespace
+void playerprefz::AddToInt(std::string_view key, int delta, int absent) {
+    PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key, absent), delta));
+}
 
 void playerprefz::SetCurrentWeaponCategory(int weapontype) { PlayerPrefs::SetInt(STR_CurrentWeaponType, weapontype); }
 int playerprefz::getCurrentWeaponCategory() { return PlayerPrefs::GetInt(STR_CurrentWeaponType, 1); }
@@ -88,22 +92,22 @@ int playerprefz::getGunUpdate(int guntype, int part) {
 }
 
 int playerprefz::getTotalCash() { return PlayerPrefs::GetInt(CASH_TOTAL, 0); }
-void playerprefz::AddinTotalCash(int Cash) { AddTo(CASH_TOTAL, Cash); }
-void playerprefz::RemoveinTotalCash(int Cash) { AddTo(CASH_TOTAL, -Cash); }
+void playerprefz::AddinTotalCash(int Cash) { AddToInt(CASH_TOTAL, Cash); }
+void playerprefz::RemoveinTotalCash(int Cash) { AddToInt(CASH_TOTAL, -Cash); }
 int playerprefz::getTotalCoin() { return PlayerPrefs::GetInt(COIN_TOTAL, 0); }
-void playerprefz::AddinTotalCoin(int Coin) { AddTo(COIN_TOTAL, Coin); }
-void playerprefz::RemoveinTotalCoin(int Coin) { AddTo(COIN_TOTAL, -Coin); }
+void playerprefz::AddinTotalCoin(int Coin) { AddToInt(COIN_TOTAL, Coin); }
+void playerprefz::RemoveinTotalCoin(int Coin) { AddToInt(COIN_TOTAL, -Coin); }
 int playerprefz::CurrentLevelReward() { return PlayerPrefs::GetInt(CASH_LEVELREWARD, 100); }
 void playerprefz::SetCurrentLevelReward(int value) { PlayerPrefs::SetInt(CASH_LEVELREWARD, value); }
 
 int playerprefz::GetHealthkit() { return PlayerPrefs::GetInt(STR_Healthkit, 2); }
-void playerprefz::AddinHealthkit(int value) { AddTo(STR_Healthkit, value, 2); }
-void playerprefz::RemovedinHealthkit() { AddTo(STR_Healthkit, -1, 2); }
+void playerprefz::AddinHealthkit(int value) { AddToInt(STR_Healthkit, value, 2); }
+void playerprefz::RemovedinHealthkit() { AddToInt(STR_Healthkit, -1, 2); }
 int playerprefz::GetGrenade() { return PlayerPrefs::GetInt(STR_Grenade, 5); }
-void playerprefz::AddinGrenade(int value) { AddTo(STR_Grenade, value, 5); }
-void playerprefz::setRemovedinGrenade() { AddTo(STR_Grenade, -1, 5); }
+void playerprefz::AddinGrenade(int value) { AddToInt(STR_Grenade, value, 5); }
+void playerprefz::setRemovedinGrenade() { AddToInt(STR_Grenade, -1, 5); }
 int playerprefz::GetTotalKill() { return PlayerPrefs::GetInt(STR_TotalKill, 0); }
-void playerprefz::AddInTotalKill(int value) { AddTo(STR_TotalKill, value); }
+void playerprefz::AddInTotalKill(int value) { AddToInt(STR_TotalKill, value); }
 
 void playerprefz::SetSensitivty(float sensitivity) { PlayerPrefs::SetFloat(STR_Sensitivity, sensitivity * 3); }
 float playerprefz::GetSensitivity() { return PlayerPrefs::GetFloat(STR_Sensitivity, 1.5f); }

@@ -25,6 +25,11 @@ public:
     static constexpr std::string_view COIN_TOTAL = "haveCoins";
     static constexpr std::string_view CASH_LEVELREWARD = "haveCoins";
 
+    /// a + b held at the limits of int: a balance or a counter never wraps round.
+    static int SaturatingAdd(int a, int b);
+    /// The stored int under `key` (absent: `absent`) plus `delta`, saturating.
+    static void AddToInt(std::string_view key, int delta, int absent = 0);
+
     // Weapon category and guns of the weapon selection controller
     static void SetCurrentWeaponCategory(int weapontype);
     static int getCurrentWeaponCategory();                 ///< default 1

@@ -17,6 +17,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/persistence/playerprefz.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ void raycastfire::FireBullet() {
 void raycastfire::ScoreHeadshot(engine::GameObject& hit) {
     damage = kHeadshotDamage;
     if (GM) GM->TriggerHeadshot();
-    engine::PlayerPrefs::SetInt(keys::PlayerHeadshots,
-                                engine::PlayerPrefs::GetInt(keys::PlayerHeadshots) + 1);
+    playerprefz::AddToInt(keys::PlayerHeadshots, 1);
     isOneHS = true;
     force = kHeadshotForce;  // stays until a gun copies its own force in again
     if (GM) GM->TriggerFloatingDamage(hit, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StoreEngine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/mission/StoryMode_handler.h"
@@ -200,4 +202,20 @@ TEST(DataHolder, CountersSurviveAMissingLabelAndTinyAmounts) {
     rig.RunUntilIdle();
     EXPECT_EQ(rig.t.engine().scheduler().routineCount(), 0u);
     EXPECT_EQ(PlayerPrefs::GetInt(keys::haveCoins), 5);
+}
+
+TEST(DataHolder, ABalanceAtTheTopSaturatesInsteadOfWrappingRound) {
+    CounterRig rig;
+    constexpr int kTop = std::numeric_limits<int>::max();
+    PlayerPrefs::SetInt(keys::haveCoins, 2147483000);
+    rig.label.text = "2147483000";
+    rig.holder.StartCoroutine(rig.holder.AddTotalCoins(3000, &rig.label));
+    rig.RunUntilIdle();
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveCoins), kTop);
+    EXPECT_EQ(rig.shown.back(), std::to_string(kTop));
+    PlayerPrefs::SetInt(keys::PlayerKills, kTop);
+    playerprefz::AddToInt(keys::PlayerKills, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::PlayerKills), kTop);
+    EXPECT_EQ(playerprefz::SaturatingAdd(std::numeric_limits<int>::min(), -5), std::numeric_limits<int>::min());
+    EXPECT_EQ(playerprefz::SaturatingAdd(-5, 7), 2);
 }
