@@ -1,7 +1,9 @@
 #include "app/DataDir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <SDL.h>
 
@@ -27,6 +29,21 @@ std::string ResolveDataDir(const std::string& requested) {
         return {};
     }
     return dir;
+}
+
+std::string ResolveAssetsDir() {
+    namespace fs = std::filesystem;
+    if (const char* chosen = std::getenv("VASK_ASSETS")) return fs::is_directory(chosen) ? chosen : "";
+    std::vector<fs::path> candidates;
+    if (char* base = SDL_GetBasePath()) {
+        candidates.push_back(fs::path(base) / ".." / "share" / "vaskstrike");
+        SDL_free(base);
+    }
+    candidates.insert(candidates.end(), {fs::path("assets"), fs::path(VASK_SOURCE_ASSETS)});
+    std::error_code ec;
+    for (const fs::path& dir : candidates)
+        if (fs::is_directory(dir / "levels", ec)) return fs::weakly_canonical(dir, ec).string();
+    return {};
 }
 
 std::string StorePath(const std::string& dataDir) {

@@ -16,7 +16,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "content/Scenes.h"
-#include "content/ShippedLevels.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 
@@ -93,16 +92,19 @@ int RunGame(const Options& o) {
         return 2;
     }
     if (!o.headless && !DisplayAvailable(o)) return 1;
-    if (!std::filesystem::is_directory(content::AssetsDirectory())) {
+    const std::string assetsDir = ResolveAssetsDir();
+    if (assetsDir.empty()) {
+        const char* chosen = std::getenv("VASK_ASSETS");
         std::fprintf(stderr, "vaskstrike: the game's assets folder '%s' is missing (set VASK_ASSETS to it)\n",
-                     content::AssetsDirectory().c_str());
+                     chosen ? chosen : "share/vaskstrike");
         return 1;
     }
     const std::string dataDir = ResolveDataDir(o.dataDir);
     if (dataDir.empty()) return 1;
 
     const double fixedDt = o.fixedDt > 0 ? o.fixedDt : (o.headless ? 1.0 / 60.0 : 0.0);
-    engine::Engine engine(engine::EngineConfig{dataDir, SeedFor(o), fixedDt, o.headless});
+    engine::Engine engine(engine::EngineConfig{dataDir, SeedFor(o), fixedDt, o.headless, assetsDir});
+    engine::Log::InfoF("Assets from ", assetsDir);
     std::string error;
     if (!AddPlatformKits(engine, o, StorePath(dataDir), error)) {
         std::fprintf(stderr, "vaskstrike: %s\n", error.c_str());

@@ -54,7 +54,7 @@ private:
     bool announce_ = false;
 };
 
-std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, std::string& error) {
+std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, const std::string& assetsDir, std::string& error) {
     // A screenshot of a headless run needs real pixels: draw with GL on SDL's offscreen driver.
     const glm::ivec2 size{o.windowWidth, o.windowHeight};
     if (o.headless && o.screenshot.empty()) return std::make_unique<engine::NullRenderer>(size);
@@ -62,6 +62,7 @@ std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, std::string& er
     config.width = size.x;
     config.height = size.y;
     config.offscreen = o.headless;
+    config.iconBmp = assetsDir + "/icons/vaskstrike.bmp";
     auto renderer = engine::GLRenderer::Create(config, &error);
     if (!renderer) error = "cannot open the game window: " + error;
     return renderer;
@@ -82,7 +83,7 @@ constexpr float kMixHeadroom = 0.8f;
 }  // namespace
 
 bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath, std::string& error) {
-    auto renderer = MakeRenderer(o, error);
+    auto renderer = MakeRenderer(o, engine.config().assetsDir, error);
     auto audio = renderer ? MakeAudio(o, error) : nullptr;
     if (!renderer || !audio) return false;
     engine.AddKit<engine::Prefs>(engine::Prefs::Open(storePath));

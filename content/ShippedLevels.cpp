@@ -10,6 +10,8 @@
 namespace content {
 
 std::string AssetsDirectory() {
+    if (engine::Engine::HasCurrent() && !engine::Application::assetsPath().empty())
+        return engine::Application::assetsPath();
     if (const char* env = std::getenv("VASK_ASSETS")) return env;
     if (std::filesystem::is_directory("assets/levels")) return "assets";
     return VASK_SOURCE_ASSETS;

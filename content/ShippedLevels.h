@@ -6,7 +6,8 @@
 
 namespace content {
 
-/// Where assets live: $VASK_ASSETS, else ./assets, else the assets folder of the source tree.
+/// Where assets live: the engine's assets folder when the game chose one, else $VASK_ASSETS, else
+/// ./assets, else the assets folder of the source tree.
 std::string AssetsDirectory();
 /// Load a shipped level; a malformed file stops the game with one line naming the file and the
 /// field (the game cannot run without its levels).

@@ -29,6 +29,7 @@ struct EngineConfig {
     std::uint64_t seed = 1;        ///< seed of Random
     double fixedFrameDelta = 0;    ///< > 0: every frame advances exactly this many seconds
     bool headless = true;
+    std::string assetsDir;         ///< the game's data files; empty: found by whoever reads them
 };
 
 class Engine {
@@ -101,6 +102,8 @@ public:
     static void Quit() { Engine::Current().RequestQuit(); }
     static const std::string& persistentDataPath() { return Engine::Current().config().dataDir; }
     static bool isHeadless() { return Engine::Current().config().headless; }
+    /// The folder of the game's data files (levels, sounds, fonts); empty when not decided.
+    static const std::string& assetsPath() { return Engine::Current().config().assetsDir; }
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ struct WindowConfig {
     bool resizable = true;
     bool vsync = true;
     bool offscreen = false;  ///< SDL's offscreen video driver: no display needed
+    std::string iconBmp;     ///< the window's icon, a 32-bit BMP; empty: the system's default
 };
 
 class GLWindow;

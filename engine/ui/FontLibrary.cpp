@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ namespace {
 std::vector<std::string> FontDirectories() {
     std::vector<std::string> dirs;
     if (const char* env = std::getenv("VASK_FONT_DIR")) dirs.emplace_back(env);
+    if (Engine::HasCurrent() && !Application::assetsPath().empty())
+        dirs.push_back(Application::assetsPath() + "/fonts");  // the game ships its own
     if (const char* assets = std::getenv("VASK_ASSETS")) dirs.push_back(std::string(assets) + "/fonts");
     dirs.insert(dirs.end(), {"assets/fonts", "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF",
                              "/system/fonts"});

@@ -25,6 +25,17 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+void SetIcon(SDL_Window* window, const std::string& bmp) {
+    if (bmp.empty()) return;
+    SDL_Surface* icon = SDL_LoadBMP(bmp.c_str());
+    if (!icon) {
+        Log::ErrorF("No window icon from ", bmp, ": ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 std::string SdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
@@ -49,6 +60,7 @@ std::unique_ptr<GLWindow> GLWindow::Open(const WindowConfig& config, std::string
         error = SdlError("window");
         return nullptr;
     }
+    SetIcon(window->window_, config.iconBmp);
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
         error = SdlError("OpenGL context");
