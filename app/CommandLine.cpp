@@ -51,6 +51,13 @@ ValueSetter Text(std::string Options::*field) {
     };
 }
 
+/// "core" (desktop OpenGL 3.3) or "es3" (OpenGL ES 3.0).
+bool SetGlApi(Options& o, const std::string& v) {
+    if (v != "core" && v != "es3") return false;
+    o.gles = v == "es3";
+    return true;
+}
+
 /// "WIDTHxHEIGHT" in pixels, each from 16 to 16384 (what GL drivers offer at most).
 bool SetWindowSize(Options& o, const std::string& v) {
     const auto x = v.find('x');
@@ -90,6 +97,7 @@ const std::map<std::string, ValueSetter>& Valued() {
         {"--record-audio", Text(&Options::recordAudio)},
         {"--window", SetWindowSize},
         {"--log-file", Text(&Options::logFile)},
+        {"--gl", SetGlApi},
     };
     return valued;
 }
@@ -164,6 +172,7 @@ std::string Usage() {
            "  --record-audio FILE    send the sound mix into a WAV file instead of the speakers\n"
            "  --offline              run without the online services\n"
            "  --log-file FILE        also write the log to FILE\n"
+           "  --gl core|es3          draw with desktop OpenGL 3.3 (default) or OpenGL ES 3.0, as phones do\n"
            "  --help, -h             print this and stop\n"
            "  --version              print the version and stop\n"
            "\n"

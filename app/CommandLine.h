@@ -22,6 +22,7 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;  ///< `--window WxH`: window, or headless frame, size
     bool offline = false;
     std::string logFile;
+    bool gles = false;     ///< `--gl es3`: draw through OpenGL ES 3.0, the phones' API
     bool help = false;     ///< `--help` anywhere: print the options and stop
     bool version = false;  ///< `--version`: print the version and stop
     bool inputTemplate = false;  ///< `vaskstrike input template`: print a key-binding file to start from

@@ -63,6 +63,7 @@ std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, const std::stri
     config.height = size.y;
     config.offscreen = o.headless;
     config.iconBmp = assetsDir + "/icons/vaskstrike.bmp";
+    config.gles = config.gles || o.gles;
     auto renderer = engine::GLRenderer::Create(config, &error);
     if (!renderer) error = "cannot open the game window: " + error;
     return renderer;

@@ -45,6 +45,7 @@ TEST(CommandLine, BadInputNamesTheCulprit) {
         {{"--window", "100000x100000"}, "bad value '100000x100000' for --window"},
         {{"--fixed-dt", "1e300"}, "bad value '1e300' for --fixed-dt"},
         {{"--mode", "99"}, "bad value '99' for --mode"},
+        {{"--gl", "vulkan"}, "bad value 'vulkan' for --gl"},
         {{"--mission", "2147483647"}, "bad value '2147483647' for --mission"},
         {{"--seconds", "3", "--frames", "5"}, "not both"},
         {{"prefs"}, "expected 'dump' or 'get KEY'"},

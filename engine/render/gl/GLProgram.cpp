@@ -5,11 +5,10 @@
 namespace engine {
 namespace {
 
-#ifdef VASK_GLES
-constexpr const char* kVersionLine = "#version 300 es\n";
-#else
-constexpr const char* kVersionLine = "#version 330 core\n";
-#endif
+/// The GLSL of the context the window asked for: ES 3.00 on phones (and `--gl es3`), 3.30 core on desktops.
+const char* VersionLine() {
+    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+}
 // Both stages read the same light uniforms, so their precisions must agree.
 constexpr const char* kPrecision = "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 
@@ -25,7 +24,7 @@ std::string InfoLog(GLuint id, bool program) {
 
 GLObject Compile(GLenum stage, const char* source, std::string& error) {
     GLObject shader(GLKind::Shader, glCreateShader(stage));
-    const char* parts[] = {kVersionLine, kPrecision, source};
+    const char* parts[] = {VersionLine(), kPrecision, source};
     glShaderSource(shader.id(), 3, parts, nullptr);
     glCompileShader(shader.id());
     GLint ok = 0;

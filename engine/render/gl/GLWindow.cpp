@@ -8,16 +8,10 @@
 
 namespace engine {
 namespace {
-void RequestContext() {
-#ifdef VASK_GLES
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+void RequestContext(bool gles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-#else
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-#endif
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -50,7 +44,7 @@ std::unique_ptr<GLWindow> GLWindow::Open(const WindowConfig& config, std::string
     }
     window->videoStarted_ = true;
     window->offscreen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    RequestContext();
+    RequestContext(config.gles);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -67,6 +61,8 @@ std::unique_ptr<GLWindow> GLWindow::Open(const WindowConfig& config, std::string
         return nullptr;
     }
     window->SetVSync(config.vsync);
+    Log::InfoF("OpenGL ", reinterpret_cast<const char*>(glGetString(GL_VERSION)), " on ",
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return window;
 }
 

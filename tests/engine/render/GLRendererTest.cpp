@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 
 #include "engine/render/GLRenderer.h"
@@ -37,9 +39,17 @@ class GLRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        auto gl = GLRenderer::Create(
-            {.width = kWidth, .height = kHeight, .resizable = false, .vsync = false, .offscreen = true},
-            &error);
+        // The same tests run once more on the phones' API: VASK_GL=es3 (a second CTest run) asks
+        // for an OpenGL ES 3.0 context.
+        const char* api = std::getenv("VASK_GL");
+        auto gl = GLRenderer::Create({.width = kWidth,
+                                      .height = kHeight,
+                                      .resizable = false,
+                                      .vsync = false,
+                                      .offscreen = true,
+                                      .gles = api != nullptr && std::string_view(api) == "es3"},
+                                     &error);
+        if (!gl && api) FAIL() << "no OpenGL ES 3.0 context under SDL's offscreen driver: " << error;
         if (!gl) GTEST_SKIP() << "no OpenGL context under SDL's offscreen driver: " << error;
         renderer = &static_cast<GLRenderer&>(engine.AddKit<Renderer>(std::move(gl)));
         renderer->settings().ambientColor = glm::vec3(0.2f);
