@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
+#include "game/mission/DifficultySetting.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/mission/MissionFailedHandlerScript.h"
@@ -61,7 +62,7 @@ RectTransform& Panel(RectTransform& root, const char* name, const char* title, g
 // that matches the screen's height is 9 mm on a 2400×1080 phone of about 400 pixels per inch.
 constexpr float kTouch = 144;
 constexpr float kRowStep = kTouch + 16;
-constexpr glm::vec2 kPauseCard{1600, 820};
+constexpr glm::vec2 kPauseCard{1600, 980};
 constexpr float kPauseTop = -120;         ///< the first settings row, under the title
 constexpr float kLeftColumn = 70, kRightColumn = 800;
 
@@ -95,6 +96,16 @@ void QualityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
         &PlacedLabel(card, "HIGH", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
                      kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
     ui.btnQualityHandler[0] = &StepButton(card, "+", at + glm::vec2(604, 0), [&ui] { ui.ChangeGameQuality(0); });
+}
+
+void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
+    RowCaption(card, "Difficulty", at);
+    auto& setting = ui.gameObject().AddComponent<DifficultySetting>();
+    StepButton(card, "-", at + glm::vec2(260, 0), [&setting] { setting.Step(-1); });
+    setting.nameLabel =
+        &PlacedLabel(card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
+                     kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
+    StepButton(card, "+", at + glm::vec2(604, 0), [&setting] { setting.Step(1); });
 }
 
 void SensitivityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
@@ -132,6 +143,7 @@ GameObject& PausePanel(RectTransform& root, GP_UIManagerScript& ui) {
     auto& touch = ui.gameObject().AddComponent<TouchControlsSwitch>();  // applied as the mission wakes
     touch.controls = ui.touchControlsCanvas;
     SwitchRow(card, "Touch pad", row(kRightColumn, 2), touch.faces, [&touch] { touch.OnClick(); });
+    DifficultyRow(card, ui, row(kRightColumn, 3));
     LinkRow(card, ui);
     return card.transform().parent()->gameObject();
 }

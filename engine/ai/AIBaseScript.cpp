@@ -117,12 +117,12 @@ TargetScript* AIBaseScript::NearestVisibleHostile(bool anyDirection) const {
 
 float AIBaseScript::CurrentAimError() const {
     const TargetScript* foe = target_.get();
-    if (foe == nullptr) return aim.Degrees(0, 0, 0) * StyleOf(aiType).aimScale;
+    if (foe == nullptr) return aim.Degrees(0, 0, 0) * StyleOf(aiType).aimScale * skill.aimScale;
     const NavAgent* agent = agent_.get();
     const float ownSpeed = agent ? glm::length(agent->velocity()) : 0;
     const float speed = ownSpeed + glm::length(foe->velocity());
     const float distance = glm::distance(EyePosition(), foe->AimPoint());
-    return aim.Degrees(distance, speed, timeInView_) * StyleOf(aiType).aimScale;
+    return aim.Degrees(distance, speed, timeInView_) * StyleOf(aiType).aimScale * skill.aimScale;
 }
 
 void AIBaseScript::Update() {
@@ -169,7 +169,7 @@ void AIBaseScript::See(TargetScript& foe) {
     if (target_.get() != &foe) {
         target_ = &foe;
         timeInView_ = 0;
-        reactionLeft_ = StyleOf(aiType).reactionTime;
+        reactionLeft_ = StyleOf(aiType).reactionTime * skill.reactionScale;
     }
     targetVisible_ = true;
     unseenFor_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ai/AimError.h"
+#include "engine/ai/BotSkill.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -51,6 +52,7 @@ public:
     std::vector<glm::vec3> patrolPoints;
     Ref<GameObject> upperBody;  ///< the part lowered when crouching (carries the hit boxes)
     AimError aim;
+    BotSkill skill;  ///< aim and reaction (its gun carries the burst)
 
     static CombatStyle StyleOf(int aiType);
 

@@ -1,5 +1,8 @@
 #include "engine/ai/GunScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ai/AiWorld.h"
 #include "engine/ai/AimError.h"
 #include "engine/ai/BotRaycast.h"
@@ -16,7 +19,7 @@ namespace engine {
 void GunScript::Awake() {
     if (!shooter) shooter = GetComponent<TargetScript>();
     rounds_ = definition.magazine;
-    burstLeft_ = definition.burstLength;
+    burstLeft_ = BurstLength();
 }
 
 void GunScript::Update() {
@@ -41,7 +44,7 @@ bool GunScript::Fire(const glm::vec3& origin, const glm::vec3& aimPoint, float e
 void GunScript::Reload() {
     if (reloading() || rounds_ == definition.magazine) return;
     reloadLeft_ = definition.reloadTime;
-    burstLeft_ = definition.burstLength;
+    burstLeft_ = BurstLength();
 }
 
 void GunScript::CountRound() {
@@ -49,9 +52,13 @@ void GunScript::CountRound() {
     ++roundsFired_;
     cooldown_ = 1 / definition.fireRate;
     if (--burstLeft_ <= 0) {
-        burstLeft_ = definition.burstLength;
+        burstLeft_ = BurstLength();
         cooldown_ += definition.burstPause;
     }
+}
+
+int GunScript::BurstLength() const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(definition.burstLength) * burstScale)));
 }
 
 bool GunScript::IsFriend(const HitBox& box) const {

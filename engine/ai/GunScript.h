@@ -20,6 +20,7 @@ public:
     float headshotMultiplier = 2.5f;  ///< damage of a round that strikes a head
     unsigned hitMask = ~0u;           ///< what rounds can strike (level geometry and hit boxes)
     Ref<TargetScript> shooter;        ///< who fires (found on the object): id for hit records, team for noise
+    float burstScale = 1;             ///< the shooter's skill: scales the rounds of a burst
 
     /// Pull the trigger for one round from `origin` at `aimPoint`, off by up to `errorDegrees`.
     /// False while between rounds, between bursts, reloading or empty (which starts a reload).
@@ -35,6 +36,7 @@ public:
 
 private:
     bool Ready() const { return cooldown_ <= 0 && reloadLeft_ <= 0; }
+    int BurstLength() const;
     void Shoot(const glm::vec3& origin, const glm::vec3& direction);
     void CountRound();
     bool IsFriend(const HitBox& box) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/mission/DifficultySetting.h"
 #include "game/mission/FloatingBar.h"
 #include "game/mission/HealthScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
@@ -23,6 +24,7 @@ float SoloHealth(int mission) {
 }  // namespace
 
 void AIWrapperScript::Awake() {
+    DifficultySetting::ApplyTo(gameObject());
     playerHealthHandler = GetComponent<HealthScript>();
     if (isSolo && playerHealthHandler) {
         const auto* holder = MMDataPersistenceHolderScript::Instance;

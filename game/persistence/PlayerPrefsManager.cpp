@@ -21,6 +21,7 @@ void WriteSettingsAndName() {
     PlayerPrefs::SetInt(keys::isSound, 1);
     PlayerPrefs::SetInt(keys::isMusic, 1);
     PlayerPrefs::SetInt(keys::GameQuality, 0);
+    PlayerPrefs::SetInt(keys::Difficulty, 1);
     PlayerPrefs::SetInt(keys::GrenadeCounter, 3);
     PlayerPrefs::SetInt(keys::EquipedWeaponID, 0);
     PlayerPrefs::SetString(keys::PlayerName, "Soldier" + std::to_string(engine::Random::Range(45454, 84646)));

@@ -56,6 +56,8 @@ inline constexpr std::string_view isMusic = "isMusic";
 inline constexpr std::string_view isSound = "isSound";
 inline constexpr std::string_view isAutoFire = "isAutoFire";
 inline constexpr std::string_view GameQuality = "GameQuality";
+/// How well the computer soldiers fight: 0 Recruit, 1 Regular (the first run's), 2 Veteran, 3 Elite.
+inline constexpr std::string_view Difficulty = "Difficulty";
 inline constexpr std::string_view ShowTouchControls = "ShowTouchControls";  ///< 0 hides them; absent: shown
 inline constexpr std::string_view ControllerSensitivity = "ControllerSensitivity";  ///< float, absent: 6
 inline constexpr std::string_view sensitivity = "sensitivity";                      ///< float
