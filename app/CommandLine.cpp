@@ -69,6 +69,7 @@ bool SetWindowSize(Options& o, const std::string& v) {
     if (width < kMinSide || height < kMinSide || width > kMaxSide || height > kMaxSide) return false;
     o.windowWidth = width;
     o.windowHeight = height;
+    o.windowGiven = true;
     return true;
 }
 

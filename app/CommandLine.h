@@ -20,6 +20,7 @@ struct Options {
     std::string screenshot;
     std::string recordAudio;    ///< `--record-audio FILE.wav`: the mix goes to this file, not a device
     int windowWidth = 1280, windowHeight = 720;  ///< `--window WxH`: window, or headless frame, size
+    bool windowGiven = false;                    ///< `--window` was on the line (over the remembered size)
     bool offline = false;
     std::string logFile;
     bool gles = false;     ///< `--gl es3`: draw through OpenGL ES 3.0, the phones' API

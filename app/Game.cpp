@@ -12,6 +12,7 @@
 #include "app/DataDir.h"
 #include "app/FrameStats.h"
 #include "app/PlatformKits.h"
+#include "app/WindowPlacementStore.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -141,6 +142,8 @@ int RunGame(const Options& o) {
         engine::Renderer::Current().RequestScreenshot(o.screenshot);
         engine.RunFrame();
     }
+    if (auto placement = engine::Renderer::Current().windowPlacement(); placement && !o.headless)
+        RememberWindow(*engine.GetKit<engine::Prefs>(), *placement);
     if (o.headless)
         PrintSummary(engine::SceneManager::GetActiveScene().name(), frames, engine.clock().unscaledTime,
                      MillisecondsSince(runStart), stats);

@@ -1,5 +1,7 @@
 #include "app/PlatformKits.h"
 
+#include "app/WindowPlacementStore.h"
+
 #include <ctime>
 #include <filesystem>
 
@@ -32,7 +34,8 @@ std::filesystem::path NewScreenshotPath() {
     return path;
 }
 
-/// Desk-side keys: F12 saves a screenshot into the data directory, F3 toggles the FPS counter.
+/// Desk-side keys: F12 saves a screenshot into the data directory, F3 toggles the FPS counter,
+/// F11 fullscreen.
 class Hotkeys : public engine::Kit {
 public:
     void BeginFrame() override {
@@ -42,6 +45,7 @@ public:
         if (announce_) renderer->ShowNotice("SCREENSHOT SAVED", 2.5f);
         announce_ = false;
         if (engine::Input::GetKeyDown(engine::Key::F3)) renderer->SetShowFps(!renderer->showFps());
+        if (engine::Input::GetKeyDown(engine::Key::F11)) renderer->SetFullscreen(!renderer->fullscreen());
         if (engine::Input::GetKeyDown(engine::Key::F12)) {
             const auto path = NewScreenshotPath();
             renderer->RequestScreenshot(path.string());
@@ -54,7 +58,8 @@ private:
     bool announce_ = false;
 };
 
-std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, const std::string& assetsDir, std::string& error) {
+std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, const engine::Prefs& prefs,
+                                               const std::string& assetsDir, std::string& error) {
     // A screenshot of a headless run needs real pixels: draw with GL on SDL's offscreen driver.
     const glm::ivec2 size{o.windowWidth, o.windowHeight};
     if (o.headless && o.screenshot.empty()) return std::make_unique<engine::NullRenderer>(size);
@@ -62,6 +67,7 @@ std::unique_ptr<engine::Renderer> MakeRenderer(const Options& o, const std::stri
     config.width = size.x;
     config.height = size.y;
     config.offscreen = o.headless;
+    if (!o.headless && !o.windowGiven) ApplyRememberedWindow(prefs, config);
     config.iconBmp = assetsDir + "/icons/vaskstrike.bmp";
     config.gles = config.gles || o.gles;
     auto renderer = engine::GLRenderer::Create(config, &error);
@@ -84,10 +90,11 @@ constexpr float kMixHeadroom = 0.8f;
 }  // namespace
 
 bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath, std::string& error) {
-    auto renderer = MakeRenderer(o, engine.config().assetsDir, error);
+    auto prefs = engine::Prefs::Open(storePath);
+    auto renderer = MakeRenderer(o, *prefs, engine.config().assetsDir, error);
     auto audio = renderer ? MakeAudio(o, error) : nullptr;
     if (!renderer || !audio) return false;
-    engine.AddKit<engine::Prefs>(engine::Prefs::Open(storePath));
+    engine.AddKit<engine::Prefs>(std::move(prefs));
     auto& input = engine.AddKit<engine::Input>(std::make_unique<engine::Input>());
     input.LoadBindings((std::filesystem::path(engine.config().dataDir) / "input.json").string());
     engine.AddKit<Hotkeys>(std::make_unique<Hotkeys>());

@@ -48,6 +48,10 @@ void GLRenderer::SetVSync(bool on) {
 void GLRenderer::SetFullscreen(bool on) {
     window_->SetFullscreen(on);
 }
+std::optional<WindowPlacement> GLRenderer::windowPlacement() const {
+    return window_->placement();
+}
+
 bool GLRenderer::fullscreen() const {
     return window_->fullscreen();
 }

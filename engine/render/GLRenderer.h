@@ -11,7 +11,9 @@
 namespace engine {
 
 struct WindowConfig {
+    static constexpr int kCentred = -1;
     std::string title = "Vask Strike";
+    int x = kCentred, y = kCentred;  ///< where the window's top-left corner goes on the desktop
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
@@ -41,6 +43,7 @@ public:
     void SetVSync(bool on) override;
     void SetFullscreen(bool on) override;
     bool fullscreen() const override;
+    std::optional<WindowPlacement> windowPlacement() const override;
     bool hasFocus() const override;
     /// Pixel size of the 3D target (the window scaled by the quality level).
     glm::ivec2 sceneTargetSize() const;

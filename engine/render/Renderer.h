@@ -29,6 +29,12 @@ class LineRenderer;
 class ParticleSystem;
 class ScreenOverlay;
 
+/// Where a desktop window sits and how large it is when not fullscreen, to open it there again.
+struct WindowPlacement {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool fullscreen = false;
+};
+
 class Renderer : public Kit, public Draw2D {
 public:
     ~Renderer() override;
@@ -56,6 +62,8 @@ public:
     bool vsync() const { return vsync_; }
     virtual void SetFullscreen(bool) {}
     virtual bool fullscreen() const { return false; }
+    /// The window's place on the desktop; nullopt without a window.
+    virtual std::optional<WindowPlacement> windowPlacement() const { return std::nullopt; }
     /// The window has input focus (a game pauses when it loses it).
     virtual bool hasFocus() const { return true; }
 

@@ -48,8 +48,9 @@ std::unique_ptr<GLWindow> GLWindow::Open(const WindowConfig& config, std::string
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       config.width, config.height, flags);
+    const auto place = [](int at) { return at == WindowConfig::kCentred ? SDL_WINDOWPOS_CENTERED : at; };
+    window->window_ = SDL_CreateWindow(config.title.c_str(), place(config.x), place(config.y), config.width,
+                                       config.height, flags);
     if (!window->window_) {
         error = SdlError("window");
         return nullptr;
@@ -83,7 +84,18 @@ glm::ivec2 GLWindow::drawableSize() const {
     return size;
 }
 
+WindowPlacement GLWindow::placement() const {
+    if (!fullscreen()) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
+    WindowPlacement now = windowed_;
+    now.fullscreen = fullscreen();
+    return now;
+}
+
 void GLWindow::SetFullscreen(bool on) {
+    if (on && !fullscreen()) placement();  // keep the windowed place to come back to
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::ErrorF("Fullscreen switch failed: ", SDL_GetError());
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/GLRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ public:
     bool hasFocus() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS; }
     bool fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
     void SetFullscreen(bool on);
+    /// Position and size of the window as it is when not fullscreen.
+    WindowPlacement placement() const;
     void SetVSync(bool on);
     /// Show the frame. Nothing paces a window of the offscreen driver, so there each frame is
     /// finished before it counts as shown: its time is then what drawing it cost.
@@ -31,6 +34,7 @@ public:
 private:
     GLWindow() = default;
     SDL_Window* window_ = nullptr;
+    mutable WindowPlacement windowed_;  ///< the last place and size seen while not fullscreen
     SDL_GLContext context_ = nullptr;
     bool videoStarted_ = false;
     bool offscreen_ = false;
