@@ -55,6 +55,7 @@ inline constexpr std::string_view isChecked = "isChecked";
 inline constexpr std::string_view isMusic = "isMusic";
 inline constexpr std::string_view isSound = "isSound";
 inline constexpr std::string_view isAutoFire = "isAutoFire";
+inline constexpr std::string_view isHeadphones = "isHeadphones";  ///< 1: positional sound through HRTF
 inline constexpr std::string_view GameQuality = "GameQuality";
 inline constexpr std::string_view ShowTouchControls = "ShowTouchControls";  ///< 0 hides them; absent: shown
 inline constexpr std::string_view ControllerSensitivity = "ControllerSensitivity";  ///< float, absent: 6

@@ -48,7 +48,7 @@ def jobs():
     j += [("ui/click_%d.wav" % i, -9.0 if i < 4 else -6.0, effects.click, (i,)) for i in range(5)]
     j += [("ui/screen_%d_%s.wav" % (i, name), -3.0, effects.stinger, (i,)) for i, name in enumerate(SCREENS)]
     j += [("ambient/bark_%d.wav" % i, -6.0, voices.bark, (i,)) for i in range(2)]
-    j += [("music/%s.wav" % name, -1.5, build, ()) for name, build in music.TRACKS]
+    j += [("music/%s.ogg" % name, -1.5, build, ()) for name, build in music.TRACKS]
     j += [("voice/%s.wav" % stem, -2.0, voices.radio_line, (stem, caption, variant, speed, pitch))
           for lines in voices.LINES.values() for stem, caption, variant, speed, pitch in lines]
     return j
@@ -80,7 +80,10 @@ def render(job):
     path, peak_db, build, args = job
     out = OUT / path
     out.parent.mkdir(parents=True, exist_ok=True)
-    dsp.write_wav(out, dsp.normalize(build(*args), peak_db))
+    if out.suffix == ".ogg":
+        dsp.write_ogg(out, build(*args), peak_db)
+    else:
+        dsp.write_wav(out, dsp.normalize(build(*args), peak_db))
     return path
 
 
@@ -90,7 +93,7 @@ def voice_files(role):
 
 def manifest():
     """The sound manager's fields, each naming its clip or clip list."""
-    music_files = ["music/%s.wav" % name for name, _ in music.TRACKS]
+    music_files = ["music/%s.ogg" % name for name, _ in music.TRACKS]
     return {
         "mainMenuMusic": music_files[0],
         "gameplayMusic": music_files[1],
