@@ -80,7 +80,9 @@ void OpenALAudio::ApplyListener(const ListenerPose& pose, float masterVolume) {
 }
 
 bool OpenALAudio::ApplyHeadphones(bool on) {
-    return context_->SetHrtf(on);
+    const bool hrtf = context_->SetHrtf(on);
+    if (on != hrtf) Log::InfoF("Audio: HRTF is not available; positional sounds stay stereo-panned");
+    return hrtf;
 }
 
 void OpenALAudio::Mix(float unscaledDeltaTime) {
