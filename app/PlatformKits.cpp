@@ -84,8 +84,10 @@ std::unique_ptr<engine::Audio> MakeAudio(const Options& o, std::string& error) {
 }
 
 /// The mix's master gain: a burst of shots, their impacts and a voice line at once stay under full
-/// scale (the loudest moment of an autoplayed mission peaked at 0 dBFS at full gain).
-constexpr float kMixHeadroom = 0.8f;
+/// scale. A sound panned hard to one side is a third louder on that side than one in the middle,
+/// so the panned mix needs more room than a centred one (an autoplayed run peaked at -0.2 dBFS
+/// at 0.8).
+constexpr float kMixHeadroom = 0.7f;
 
 }  // namespace
 

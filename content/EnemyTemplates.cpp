@@ -282,11 +282,11 @@ engine::AIBaseScript& AddSoldier(GameObject& root, const EnemyKind& kind, int te
     return brain;
 }
 
-/// A positional source at the soldier: loud up close, fading over the yard.
-engine::AudioSource& AddPositionalSource(GameObject& root) {
+/// A positional source at the soldier: loud within `fullTo` metres, fading over the yard.
+engine::AudioSource& AddPositionalSource(GameObject& root, float fullTo) {
     auto& source = root.AddComponent<engine::AudioSource>();
     source.SetSpatialBlend(1);
-    source.SetMinDistance(3);
+    source.SetMinDistance(fullTo);
     source.SetMaxDistance(60);
     return source;
 }
@@ -295,8 +295,9 @@ void AddSounds(GameObject& root, const EnemyKind& kind) {
     auto& sounds = root.AddComponent<BotSounds>();
     sounds.shotSound = LoadSound(kind.shotSound);
     sounds.stepsLoop = LoadSound("player/footsteps_walk_concrete.wav");
-    sounds.gunSource = &AddPositionalSource(root);
-    sounds.stepsSource = &AddPositionalSource(root);
+    // A shot carries further than steps: fire across the yard is heard clearly, and from where.
+    sounds.gunSource = &AddPositionalSource(root, 6);
+    sounds.stepsSource = &AddPositionalSource(root, 3);
 }
 
 /// A whole soldier of `team` with its wrapper.

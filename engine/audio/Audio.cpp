@@ -33,6 +33,10 @@ void Audio::SetMasterVolume(float volume) {
     ApplyListener(pose_, masterVolume_);
 }
 
+void Audio::SetHeadphones(bool on) {
+    headphones_ = ApplyHeadphones(on);
+}
+
 std::unique_ptr<AudioVoice> Audio::Play(std::shared_ptr<const AudioClip> clip,
                                         const VoiceSettings& settings) {
     auto voice = NewVoice(std::move(clip), settings);

@@ -42,6 +42,10 @@ public:
     void SetMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
     const ListenerPose& listener() const { return pose_; }
+    /// Headphones: positional sounds through the head-related filters (HRTF) instead of plain
+    /// stereo panning, where the back-end has them; headphones() says whether they are on.
+    void SetHeadphones(bool on);
+    bool headphones() const { return headphones_; }
 
     /// Start a voice playing `clip` (not null) from its beginning; AudioSource is the usual caller.
     std::unique_ptr<AudioVoice> Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings);
@@ -52,6 +56,8 @@ protected:
     virtual std::unique_ptr<AudioVoice> NewVoice(std::shared_ptr<const AudioClip> clip,
                                                  const VoiceSettings& settings) = 0;
     virtual void ApplyListener(const ListenerPose& pose, float masterVolume) = 0;
+    /// Switch HRTF on or off; returns whether it is on now.
+    virtual bool ApplyHeadphones(bool /*on*/) { return false; }
     /// After the voices are up to date for this frame: let `unscaledDeltaTime` of sound pass.
     virtual void Mix(float /*unscaledDeltaTime*/) {}
 
@@ -68,6 +74,7 @@ private:
     ListenerPose pose_;
     float masterVolume_ = 1;
     bool paused_ = false;
+    bool headphones_ = false;
 };
 
 }  // namespace engine

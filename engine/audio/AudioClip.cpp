@@ -1,8 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -13,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/audio/VorbisStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -108,6 +106,15 @@ std::string StemOf(const std::string& path) {
     return stem.substr(0, stem.find_last_of('.'));
 }
 
+/// Decoded now when short; long streams stay compressed and are decoded as they play.
+std::shared_ptr<const AudioClip> LoadOgg(std::string name, std::vector<std::uint8_t>& bytes) {
+    const VorbisStream stream(bytes);
+    const float seconds = static_cast<float>(stream.frames()) / static_cast<float>(stream.frequency());
+    if (seconds > AudioClip::kStreamAbove)
+        return std::make_shared<AudioClip>(AudioClip::StreamedOgg(std::move(name), std::move(bytes)));
+    return std::make_shared<AudioClip>(AudioClip::FromOgg(std::move(name), bytes));
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency)
@@ -119,9 +126,9 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int ch
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     try {
-        const auto bytes = ReadFile(path);
+        auto bytes = ReadFile(path);
         if (EndsWith(path, ".wav")) return std::make_shared<AudioClip>(FromWav(StemOf(path), bytes));
-        if (EndsWith(path, ".ogg")) return std::make_shared<AudioClip>(FromOgg(StemOf(path), bytes));
+        if (EndsWith(path, ".ogg")) return LoadOgg(StemOf(path), bytes);
         throw std::runtime_error("unknown sound format (expected .wav or .ogg)");
     } catch (const std::exception& e) {
         Log::ErrorF("Audio clip ", path, ": ", e.what());
@@ -153,40 +160,28 @@ namespace {
 /// Longest clip we decode: a damaged header must not make us allocate without bound.
 constexpr std::size_t kMaxOggSamples = 48000u * 2 * 300;
 
-/// Open a stream whose every allocation comes from `arena`: the decoder's error paths then cannot
-/// leak, and a stream that needs more than the largest arena is refused.
-stb_vorbis* OpenInArena(std::span<const std::uint8_t> bytes, std::vector<char>& arena) {
-    for (std::size_t size = 256 * 1024; size <= 8 * 1024 * 1024; size *= 2) {
-        arena.assign(size, 0);
-        stb_vorbis_alloc alloc{arena.data(), static_cast<int>(size)};
-        int error = 0;
-        stb_vorbis* v = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, &alloc);
-        if (v || error != VORBIS_outofmem) return v;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 AudioClip AudioClip::FromOgg(std::string name, std::span<const std::uint8_t> bytes) {
-    std::vector<char> arena;
-    stb_vorbis* v = OpenInArena(bytes, arena);
-    if (!v) throw std::runtime_error("not an Ogg Vorbis stream");
-    const stb_vorbis_info info = stb_vorbis_get_info(v);
-    if ((info.channels != 1 && info.channels != 2) || info.sample_rate < 1000 || info.sample_rate > 192000) {
-        stb_vorbis_close(v);
-        throw std::runtime_error("needs 1 or 2 channels at 1 to 192 kHz");
-    }
+    VorbisStream stream(bytes);
     std::vector<std::int16_t> samples;
-    short chunk[4096];
+    std::int16_t chunk[4096];
     while (samples.size() < kMaxOggSamples) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(v, info.channels, chunk, 4096);
-        if (frames <= 0) break;
-        samples.insert(samples.end(), chunk, chunk + static_cast<std::size_t>(frames) * info.channels);
+        const std::size_t frames = stream.Read(chunk);
+        if (frames == 0) break;
+        samples.insert(samples.end(), chunk, chunk + frames * stream.channels());
     }
-    stb_vorbis_close(v);
     if (samples.empty()) throw std::runtime_error("an Ogg Vorbis stream without sound");
-    return {std::move(name), std::move(samples), info.channels, static_cast<int>(info.sample_rate)};
+    return {std::move(name), std::move(samples), stream.channels(), stream.frequency()};
+}
+
+AudioClip AudioClip::StreamedOgg(std::string name, std::vector<std::uint8_t> bytes) {
+    const VorbisStream stream(bytes);
+    if (stream.frames() == 0) throw std::runtime_error("an Ogg Vorbis stream without sound");
+    AudioClip clip(std::move(name), {}, stream.channels(), stream.frequency());
+    clip.streamFrames_ = stream.frames();
+    clip.encoded_ = std::move(bytes);
+    return clip;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromFloats(std::string name, std::span<const float> samples,

@@ -22,6 +22,14 @@ float AudioListener::volume() {
     return Audio::Current().masterVolume();
 }
 
+void AudioListener::SetHeadphones(bool on) {
+    Audio::Current().SetHeadphones(on);
+}
+
+bool AudioListener::headphones() {
+    return Audio::Current().headphones();
+}
+
 void AudioListener::OnEnable() {
     Audio::Current().listeners_.push_back(this);
 }

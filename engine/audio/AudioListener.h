@@ -14,6 +14,10 @@ public:
     /// Master volume of the mix, 0..1.
     static void SetVolume(float volume);
     static float volume();
+    /// Headphones: positional sounds through HRTF where the device has it (else plain stereo
+    /// panning); headphones() says whether HRTF is on.
+    static void SetHeadphones(bool on);
+    static bool headphones();
 
     void OnEnable() override;
     void OnDisable() override;

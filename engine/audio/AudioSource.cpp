@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/audio/Audio.h"
@@ -118,7 +119,19 @@ VoiceSettings AudioSource::SettingsFor(float volumeScale, bool loop) const {
     settings.position = transform().position();
     const float distanceBlend = 1 + spatialBlend_ * (DistanceGain() - 1);
     settings.gain = mute_ ? 0 : volume_ * volumeScale * distanceBlend;
+    settings.highFrequencyGain = 1 + spatialBlend_ * (DistanceHighs() - 1);
     return settings;
+}
+
+float AudioSource::DistanceHighs() const {
+    // Air takes the highs of a far sound: every kHighsHalfDistance metres past the min distance
+    // halves what is left above a few kHz, down to the max distance.
+    constexpr float kHighsHalfDistance = 25;
+    if (spatialBlend_ <= 0) return 1;
+    const float distance = glm::distance(transform().position(), Audio::Current().listener().position);
+    const float beyond =
+        std::clamp(distance, minDistance_, std::max(minDistance_, maxDistance_)) - minDistance_;
+    return std::exp2(-beyond / kHighsHalfDistance);
 }
 
 float AudioSource::DistanceGain() const {

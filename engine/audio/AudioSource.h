@@ -2,7 +2,8 @@
 // A sound emitter on a scene object: plays its clip (once or looping) and any number of
 // overlapping one-shots. With spatial blend 0 it is heard centred at full volume (music, UI);
 // towards 1 it fades with distance from the listener (full up to the min distance, then
-// min / distance, no further fading past the max distance) and is panned from its position.
+// min / distance, no further fading past the max distance), grows duller with distance as air
+// takes its highs, and is panned from its position.
 // Disabling the component or its object stops everything it plays.
 #include <memory>
 #include <vector>
@@ -63,6 +64,7 @@ private:
     void FollowObject();
     VoiceSettings SettingsFor(float volumeScale, bool loop) const;
     float DistanceGain() const;
+    float DistanceHighs() const;
     void ApplySettings();
     void Hold(bool paused);
     std::unique_ptr<AudioVoice> StartVoice(std::shared_ptr<const AudioClip> clip, float volumeScale,

@@ -14,6 +14,8 @@ struct VoiceSettings {
     bool loop = false;
     bool positional = false;  ///< panned from `position` (world space) instead of centred
     glm::vec3 position{0};
+    /// Share of the highs that reach the listener: far sounds come through duller (positional only).
+    float highFrequencyGain = 1;
 };
 
 class AudioVoice {

@@ -9,6 +9,8 @@
 #include "engine/audio/NullVoice.h"
 #include "engine/audio/OpenALBuffers.h"
 #include "engine/audio/OpenALContext.h"
+#include "engine/audio/OpenALFilters.h"
+#include "engine/audio/OpenALStreamVoice.h"
 #include "engine/audio/OpenALVoice.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,7 @@ OpenALAudio::OpenALAudio(std::unique_ptr<OpenALContext> context, std::unique_ptr
                          int sampleRate)
     : context_(std::move(context)),
       buffers_(std::make_unique<OpenALBuffers>()),
+      filters_(OpenALFilters::Create()),
       recording_(std::move(recording)),
       sampleRate_(sampleRate) {}
 
@@ -57,9 +60,10 @@ void OpenALAudio::FinishRecording() {
 
 std::unique_ptr<AudioVoice> OpenALAudio::NewVoice(std::shared_ptr<const AudioClip> clip,
                                                   const VoiceSettings& settings) {
-    const ALuint buffer = buffers_->BufferFor(clip);
-    if (buffer != 0) {
-        if (auto voice = OpenALVoice::Start(clip, buffer, settings)) return voice;
+    if (clip->streamed()) {
+        if (auto voice = OpenALStreamVoice::Start(clip, settings, filters_.get())) return voice;
+    } else if (const ALuint buffer = buffers_->BufferFor(clip); buffer != 0) {
+        if (auto voice = OpenALVoice::Start(clip, buffer, settings, filters_.get())) return voice;
     }
     // Out of OpenAL sources or memory: this sound is not heard, but it still takes its time.
     Log::Error("Audio: OpenAL cannot play another sound now; one is skipped");
@@ -73,6 +77,12 @@ void OpenALAudio::ApplyListener(const ListenerPose& pose, float masterVolume) {
                                                 pose.up.x,      pose.up.y,      -pose.up.z};
     alListenerfv(AL_ORIENTATION, orientation.data());
     alListenerf(AL_GAIN, masterVolume);
+}
+
+bool OpenALAudio::ApplyHeadphones(bool on) {
+    const bool hrtf = context_->SetHrtf(on);
+    if (on != hrtf) Log::InfoF("Audio: HRTF is not available; positional sounds stay stereo-panned");
+    return hrtf;
 }
 
 void OpenALAudio::Mix(float unscaledDeltaTime) {

@@ -13,6 +13,7 @@ namespace engine {
 
 class OpenALBuffers;
 class OpenALContext;
+class OpenALFilters;
 class WavWriter;
 
 class OpenALAudio : public Audio {
@@ -34,11 +35,13 @@ protected:
     std::unique_ptr<AudioVoice> NewVoice(std::shared_ptr<const AudioClip> clip,
                                          const VoiceSettings& settings) override;
     void ApplyListener(const ListenerPose& pose, float masterVolume) override;
+    bool ApplyHeadphones(bool on) override;
     void Mix(float unscaledDeltaTime) override;
 
 private:
     std::unique_ptr<OpenALContext> context_;
     std::unique_ptr<OpenALBuffers> buffers_;
+    std::unique_ptr<OpenALFilters> filters_;
     std::unique_ptr<WavWriter> recording_;
     int sampleRate_;
     double pendingFrames_ = 0;

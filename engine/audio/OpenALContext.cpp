@@ -2,7 +2,7 @@
 
 #include <AL/al.h>
 
-#include <array>
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -20,7 +20,7 @@ F LoopbackFunction(const char* name) {
 std::unique_ptr<OpenALContext> OpenALContext::OpenDevice() {
     DevicePtr device(alcOpenDevice(nullptr));
     if (!device) throw std::runtime_error("no OpenAL output device");
-    return std::make_unique<OpenALContext>(std::move(device), nullptr, nullptr);
+    return std::make_unique<OpenALContext>(std::move(device), std::vector<ALCint>{}, nullptr);
 }
 
 std::unique_ptr<OpenALContext> OpenALContext::OpenLoopback(int sampleRate) {
@@ -35,21 +35,21 @@ std::unique_ptr<OpenALContext> OpenALContext::OpenLoopback(int sampleRate) {
     if (!supported(device.get(), sampleRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT))
         throw std::runtime_error("loopback cannot render 16-bit stereo at " + std::to_string(sampleRate) +
                                  " Hz");
-    const std::array<ALCint, 9> attributes = {ALC_FORMAT_CHANNELS_SOFT,
-                                              ALC_STEREO_SOFT,
-                                              ALC_FORMAT_TYPE_SOFT,
-                                              ALC_SHORT_SOFT,
-                                              ALC_FREQUENCY,
-                                              sampleRate,
-                                              ALC_HRTF_SOFT,
-                                              ALC_FALSE,
-                                              0};
-    return std::make_unique<OpenALContext>(std::move(device), attributes.data(), render);
+    std::vector<ALCint> attributes = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,
+                                      sampleRate,
+                                      ALC_HRTF_SOFT,
+                                      ALC_FALSE};
+    return std::make_unique<OpenALContext>(std::move(device), std::move(attributes), render);
 }
 
-OpenALContext::OpenALContext(DevicePtr device, const ALCint* attributes, LPALCRENDERSAMPLESSOFT render)
-    : device_(std::move(device)), render_(render) {
-    context_ = alcCreateContext(device_.get(), attributes);
+OpenALContext::OpenALContext(DevicePtr device, std::vector<ALCint> attributes, LPALCRENDERSAMPLESSOFT render)
+    : device_(std::move(device)), attributes_(std::move(attributes)), render_(render) {
+    const auto list = AttributeList();
+    context_ = alcCreateContext(device_.get(), attributes_.empty() ? nullptr : list.data());
     if (!context_ || !alcMakeContextCurrent(context_)) {
         if (context_) alcDestroyContext(context_);
         throw std::runtime_error("cannot create an OpenAL context");
@@ -65,6 +65,29 @@ OpenALContext::~OpenALContext() {
 
 void OpenALContext::Render(std::span<std::int16_t> samples) {
     render_(device_.get(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+}
+
+std::vector<ALCint> OpenALContext::AttributeList() const {
+    std::vector<ALCint> list = attributes_;
+    list.push_back(0);
+    return list;
+}
+
+bool OpenALContext::SetHrtf(bool on) {
+    if (!alcIsExtensionPresent(device_.get(), "ALC_SOFT_HRTF")) return false;
+    const auto reset =
+        reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(device_.get(), "alcResetDeviceSOFT"));
+    if (!reset) return false;
+    const auto hrtf = std::find(attributes_.begin(), attributes_.end(), ALC_HRTF_SOFT);
+    if (hrtf != attributes_.end() && (hrtf - attributes_.begin()) % 2 == 0) {
+        *(hrtf + 1) = on ? ALC_TRUE : ALC_FALSE;
+    } else {
+        attributes_.insert(attributes_.end(), {ALC_HRTF_SOFT, on ? ALC_TRUE : ALC_FALSE});
+    }
+    reset(device_.get(), AttributeList().data());
+    ALCint status = ALC_FALSE;
+    alcGetIntegerv(device_.get(), ALC_HRTF_SOFT, 1, &status);
+    return status == ALC_TRUE;
 }
 
 std::string OpenALContext::deviceName() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,8 +22,9 @@ public:
         void operator()(ALCdevice* device) const { alcCloseDevice(device); }
     };
     using DevicePtr = std::unique_ptr<ALCdevice, DeviceCloser>;
-    /// Create a context on `device` and make it current; `render` is set for loopback devices.
-    OpenALContext(DevicePtr device, const ALCint* attributes, LPALCRENDERSAMPLESSOFT render);
+    /// Create a context on `device` with the attribute list `attributes` (pairs, no closing 0;
+    /// empty: the device's defaults) and make it current; `render` is set for loopback devices.
+    OpenALContext(DevicePtr device, std::vector<ALCint> attributes, LPALCRENDERSAMPLESSOFT render);
     ~OpenALContext();
     OpenALContext(const OpenALContext&) = delete;
     OpenALContext& operator=(const OpenALContext&) = delete;
@@ -30,9 +32,15 @@ public:
     /// Mix the next samples.size() / 2 stereo frames into `samples` (loopback only).
     void Render(std::span<std::int16_t> samples);
     std::string deviceName() const;
+    /// Reset the device with head-related filtering on or off; returns whether it is on now.
+    bool SetHrtf(bool on);
 
 private:
+    /// The attributes with OpenAL's closing 0.
+    std::vector<ALCint> AttributeList() const;
+
     DevicePtr device_;
+    std::vector<ALCint> attributes_;
     ALCcontext* context_ = nullptr;
     LPALCRENDERSAMPLESSOFT render_ = nullptr;
 };

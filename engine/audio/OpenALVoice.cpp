@@ -5,24 +5,25 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OpenALFilters.h"
 
 namespace engine {
 
 std::unique_ptr<OpenALVoice> OpenALVoice::Start(std::shared_ptr<const AudioClip> clip, ALuint buffer,
-                                                const VoiceSettings& settings) {
+                                                const VoiceSettings& settings, OpenALFilters* filters) {
     ALuint source = 0;
     alGetError();
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return nullptr;
-    auto voice = std::make_unique<OpenALVoice>(std::move(clip), source);
+    auto voice = std::make_unique<OpenALVoice>(std::move(clip), source, filters);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     voice->Apply(settings);
     alSourcePlay(source);
     return voice;
 }
 
-OpenALVoice::OpenALVoice(std::shared_ptr<const AudioClip> clip, ALuint source)
-    : clip_(std::move(clip)), source_(source) {}
+OpenALVoice::OpenALVoice(std::shared_ptr<const AudioClip> clip, ALuint source, OpenALFilters* filters)
+    : clip_(std::move(clip)), source_(source), filters_(filters) {}
 
 OpenALVoice::~OpenALVoice() {
     alSourceStop(source_);
@@ -30,7 +31,13 @@ OpenALVoice::~OpenALVoice() {
 }
 
 void OpenALVoice::Apply(const VoiceSettings& settings) {
-    alSourcef(source_, AL_GAIN, settings.gain);
+    const float highs = settings.positional ? settings.highFrequencyGain : 1.0f;
+    if (filters_) {
+        filters_->Apply(source_, highs);
+        alSourcef(source_, AL_GAIN, settings.gain);
+    } else {
+        alSourcef(source_, AL_GAIN, settings.gain * (0.5f + 0.5f * highs));
+    }
     alSourcef(source_, AL_PITCH, settings.pitch);
     alSourcei(source_, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
     // 2D voices sit on the listener; positional ones in OpenAL's right-handed space (z flipped).

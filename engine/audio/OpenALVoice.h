@@ -9,13 +9,15 @@
 namespace engine {
 
 class AudioClip;
+class OpenALFilters;
 
 class OpenALVoice : public AudioVoice {
 public:
     /// A playing source over `buffer`, or null when OpenAL has no source left.
+    /// `filters` (null without EFX) dull far positional voices; without them distance only quietens.
     static std::unique_ptr<OpenALVoice> Start(std::shared_ptr<const AudioClip> clip, ALuint buffer,
-                                              const VoiceSettings& settings);
-    OpenALVoice(std::shared_ptr<const AudioClip> clip, ALuint source);
+                                              const VoiceSettings& settings, OpenALFilters* filters);
+    OpenALVoice(std::shared_ptr<const AudioClip> clip, ALuint source, OpenALFilters* filters);
     ~OpenALVoice() override;
 
     void Apply(const VoiceSettings& settings) override;
@@ -25,12 +27,13 @@ public:
 
 protected:
     void ApplyPause(bool held) override;
-
-private:
+    ALuint source() const { return source_; }
     ALint state() const;
 
+private:
     std::shared_ptr<const AudioClip> clip_;  ///< keeps the buffer's clip alive while it plays
     ALuint source_;
+    OpenALFilters* filters_;
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ void BotSounds::PlayNewShots() {
     if (fired <= 0 || !source || !shotSound || !SoundManagerScript::SoundOn()) return;
     source->SetPitch(0.9f + 0.1f * engine::Random::value());
     source->PlayOneShot(shotSound);
+    SoundManagerScript::Instance->HearCombat(transform().position());
 }
 
 void BotSounds::FollowSteps() {

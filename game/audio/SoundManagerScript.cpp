@@ -1,8 +1,13 @@
 #include "game/audio/SoundManagerScript.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
 #include <iterator>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
@@ -44,6 +49,27 @@ void SoundManagerScript::Awake() {
     if (engine::PlayerPrefs::GetInt(keys::once, 0) == 0) WriteFirstLaunchDefaults();
     if (engine::PlayerPrefs::GetInt(keys::isMusic, 0) == 0) isMusic = false;
     if (engine::PlayerPrefs::GetInt(keys::isSound, 0) == 0) isSound = false;
+    if (engine::PlayerPrefs::GetInt(keys::isHeadphones, 0) != 0) engine::AudioListener::SetHeadphones(true);
+}
+
+void SoundManagerScript::Update() {
+    FollowDuck(engine::Time::unscaledDeltaTime());
+}
+
+void SoundManagerScript::HearCombat(glm::vec3 where) {
+    if (glm::distance(where, engine::Audio::Current().listener().position) <= kCombatNearby)
+        combatHold_ = kDuckHold;
+}
+
+void SoundManagerScript::FollowDuck(float unscaledDeltaTime) {
+    const bool underFire = combatHold_ > 0;
+    combatHold_ = std::max(0.0f, combatHold_ - unscaledDeltaTime);
+    const float target = underFire ? kDuckGain : 1.0f;
+    const float rate = (1 - kDuckGain) / (underFire ? kDuckAttack : kDuckRelease);
+    const float step = std::clamp(target - duck_, -rate * unscaledDeltaTime, rate * unscaledDeltaTime);
+    if (step == 0) return;
+    duck_ += step;
+    if (engine::AudioSource* music = musicSource.get()) music->SetVolume(trackVolume_ * duck_);
 }
 
 void SoundManagerScript::OnDestroy() {
@@ -64,7 +90,8 @@ void SoundManagerScript::TriggerMusic(int musicID) {
     if (musicID < 0 || musicID >= static_cast<int>(std::size(kTracks))) return;
     const Track& track = kTracks[musicID];
     music->SetClip(this->*track.clip);
-    music->SetVolume(track.volume);
+    trackVolume_ = track.volume;
+    music->SetVolume(track.volume * duck_);
     music->Play();
     music->SetLoop(track.loop);
     if (musicID == kGameplayTrack) StartCoroutine(BarkRoutine());

@@ -2,8 +2,11 @@
 // The game's one audio front end: the music source plays a track chosen by id, the effects
 // source plays every effect and voice line as overlapping one-shots. One instance survives scene
 // loads (the first one wins; later copies destroy themselves). It writes the first-launch audio
-// defaults and mirrors the stored music and sound switches.
+// defaults, mirrors the stored music and sound switches and turns on HRTF for a player who has
+// chosen headphones. Shots and blasts near the player duck the music a few decibels; it comes
+// back up over a second or two once the fight goes quiet.
 #include <functional>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -48,8 +51,20 @@ public:
     /// (bots, impacts, guns), which are silent without one.
     static bool SoundOn();
 
+    static constexpr float kCombatNearby = 30;   ///< metres from the listener within which a shot ducks
+    static constexpr float kDuckGain = 0.5f;     ///< music gain under fire (-6 dB)
+    static constexpr float kDuckAttack = 0.15f;  ///< seconds to go down
+    static constexpr float kDuckHold = 0.75f;    ///< seconds held down after the last shot
+    static constexpr float kDuckRelease = 1.5f;  ///< seconds to come back up
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+    /// A shot or blast went off at `where`: within kCombatNearby of the listener the music ducks.
+    void HearCombat(glm::vec3 where);
+    /// The music's gain from ducking now, kDuckGain..1.
+    float musicDuck() const { return duck_; }
 
     /// Stop the music and start track 0 menu (looping), 1 gameplay (quiet, looping, with the
     /// barks), 2 mission complete or 3 mission failed (once); any other id only stops.
@@ -83,4 +98,10 @@ private:
     void PlayEntry(const ClipList& list, int index, float volume = 1);
     /// Play a uniformly drawn entry of `list` while sound is on.
     void PlayRandom(const ClipList& list, float volume = 1);
+    /// Move the duck towards its target in real time and give the music its volume.
+    void FollowDuck(float unscaledDeltaTime);
+
+    float trackVolume_ = 1;  ///< the playing track's own volume, before ducking
+    float duck_ = 1;
+    float combatHold_ = 0;  ///< seconds the duck still holds
 };

@@ -55,6 +55,7 @@ inline constexpr std::string_view isChecked = "isChecked";
 inline constexpr std::string_view isMusic = "isMusic";
 inline constexpr std::string_view isSound = "isSound";
 inline constexpr std::string_view isAutoFire = "isAutoFire";
+inline constexpr std::string_view isHeadphones = "isHeadphones";  ///< 1: positional sound through HRTF
 inline constexpr std::string_view GameQuality = "GameQuality";
 /// How well the computer soldiers fight: 0 Recruit, 1 Regular (the first run's), 2 Veteran, 3 Elite.
 inline constexpr std::string_view Difficulty = "Difficulty";

@@ -40,7 +40,7 @@ void ClipShooter::ShootBarrel(const engine::Ref<engine::GameObject>& barrelMuzzl
     Discharge(barrelMuzzle);
     const float pitch = 0.9f + 0.1f * engine::Random::value();
     if (source) source->SetPitch(pitch);
-    PlaySound(source, fireSound);
+    PlayFireSound(source);
     PlayClip(clip, fireAnimSpeed);
 }
 

@@ -185,7 +185,7 @@ void genericShooter::fire() {
 void genericShooter::Shoot() {
     StartCoroutine(flashthemuzzle(muzzle));
     FireRay(muzzle);
-    PlaySound(fireAudioSource.get(), fireSound);
+    PlayFireSound(fireAudioSource.get());
     Trigger(GunAnim, "Fire");
     SpendRound(shellPos, true);
 }
@@ -213,6 +213,10 @@ bool genericShooter::PlaySound(engine::AudioSource* source, const Clip& clip) {
     source->SetVolume(1);
     source->Play();
     return true;
+}
+
+void genericShooter::PlayFireSound(engine::AudioSource* source) {
+    if (PlaySound(source, fireSound)) SoundManagerScript::Instance->HearCombat(transform().position());
 }
 
 engine::Routine genericShooter::flashthemuzzle(engine::Ref<engine::GameObject> flash) {

@@ -122,6 +122,8 @@ protected:
     void SpendRound(const engine::Ref<engine::GameObject>& shellPoint, bool checkLowAmmo);
     /// Play `clip` once on `source` when the sound manager is there.
     bool PlaySound(engine::AudioSource* source, const Clip& clip);
+    /// The shot's report on `source`; a heard shot ducks the music under the fight.
+    void PlayFireSound(engine::AudioSource* source);
     /// The ray firer's shot, its tracer starting at `muzzlePoint`.
     void FireRay(const engine::Ref<engine::GameObject>& muzzlePoint);
     engine::Routine flashthemuzzle(engine::Ref<engine::GameObject> flash);

@@ -1,7 +1,7 @@
 // A short firefight as a player hears it, rendered through OpenAL's loopback device into a WAV
 // file (kept under the temporary directory for listening): gameplay music, the player's footsteps
 // and rifle, a bot's pistol and an explosion off to one side, the bullets striking round both,
-// kill and reload voice lines.
+// kill and reload voice lines; the sides differ, so a player hears where things are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +93,27 @@ std::vector<float> RmsPerSecond(const engine::AudioClip& clip) {
     return levels;
 }
 
+/// Level in dB of the right side over the left from `from` to `to` seconds.
+float RightOverLeft(const engine::AudioClip& clip, float from, float to) {
+    double side[2] = {0, 0};
+    const auto s = clip.samples();
+    for (auto f = static_cast<std::size_t>(from * kRate); f < static_cast<std::size_t>(to * kRate); ++f)
+        for (int c = 0; c < 2; ++c) side[c] += std::pow(s[f * 2 + c] / 32768.0, 2);
+    return static_cast<float>(10 * std::log10((side[1] + 1e-12) / (side[0] + 1e-12)));
+}
+
+/// Correlation of the left and right sides: 1 for a mix heard the same on both.
+float SideCorrelation(const engine::AudioClip& clip) {
+    double l = 0, r = 0, ll = 0, rr = 0, lr = 0;
+    const auto s = clip.samples();
+    const auto n = static_cast<double>(clip.frames());
+    for (std::size_t f = 0; f < clip.frames(); ++f) {
+        const double a = s[f * 2], b = s[f * 2 + 1];
+        l += a, r += b, ll += a * a, rr += b * b, lr += a * b;
+    }
+    return static_cast<float>((lr - l * r / n) / std::sqrt((ll - l * l / n) * (rr - r * r / n)));
+}
+
 TEST(SoundMix, AFirefightHasMusicShotsStepsAndVoicesAndNothingClips) {
     vask::test::StoreEngine t;
     const auto dir = std::filesystem::temp_directory_path() / "vask_sound_mix";
@@ -143,6 +164,45 @@ TEST(SoundMix, AFirefightHasMusicShotsStepsAndVoicesAndNothingClips) {
     const float bed = *std::min_element(levels.begin(), levels.end());
     EXPECT_GT(bed, -30) << "the music bed is heard all through";
     EXPECT_GT(levels[2], bed + 4) << "the rifle burst stands out of the bed";
+    // Stereo music and panned positional sounds: the two sides differ, and the blast off to the
+    // left is heard on the left.
+    const float correlation = SideCorrelation(*mix);
+    RecordProperty("left_right_correlation", std::to_string(correlation));
+    std::printf("left/right correlation %.3f\n", correlation);
+    EXPECT_LT(correlation, 0.95f);
+    EXPECT_LT(RightOverLeft(*mix, 7.4f, 8.0f), -6) << "the blast at the left";
+}
+
+TEST(SoundMix, TheGameplayMusicPlaysOnAcrossItsLoopPointWithoutAGap) {
+    vask::test::StoreEngine t;
+    const auto dir = std::filesystem::temp_directory_path() / "vask_sound_mix";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "music_loop.wav").string();
+    auto kit = engine::OpenALAudio::CreateLoopback(path, kRate);
+    if (!kit) GTEST_SKIP() << "OpenAL loopback rendering is not available on this machine";
+    engine::OpenALAudio& audio = *kit;
+    t.engine().AddKit<engine::Audio>(std::move(kit));
+    SoundManagerScript& sound = content::AddSoundManager();
+    sound.TriggerMusic(1);
+    engine::AudioSource& music = *sound.musicSource;
+    const float length = music.clip()->length();
+    music.SetTime(length - 1.5f);
+    t.StepSeconds(3);
+    audio.FinishRecording();
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_GT(music.time(), 1.0f);
+    EXPECT_LT(music.time(), 2.0f) << "came round to the start";
+
+    const auto heard = engine::AudioClip::Load(path);
+    ASSERT_NE(heard, nullptr);
+    const auto s = heard->samples();
+    const std::size_t window = kRate / 50;  // 20 ms
+    for (std::size_t start = 0; start + window <= heard->frames(); start += window) {
+        double sum = 0;
+        for (std::size_t i = start * 2; i < (start + window) * 2; ++i) sum += std::pow(s[i] / 32768.0, 2);
+        EXPECT_GT(10 * std::log10(sum / (2.0 * window) + 1e-12), -45)
+            << "a drop-out at " << static_cast<float>(start) / kRate << " s";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "StoreEngine.h"
 #include "content/SoundSet.h"
@@ -34,10 +37,14 @@ int Peak(const engine::AudioClip& clip) {
     return peak;
 }
 
-/// The jump from the last sample back to the first, in full-scale units.
+/// The largest jump, over the channels, from the last sample frame back to the first, in
+/// full-scale units.
 float SeamJump(const engine::AudioClip& clip) {
     const auto s = clip.samples();
-    return static_cast<float>(std::abs(s.front() - s.back())) / 32768.0f;
+    const std::size_t last = (clip.frames() - 1) * static_cast<std::size_t>(clip.channels());
+    int jump = 0;
+    for (int c = 0; c < clip.channels(); ++c) jump = std::max(jump, std::abs(s[c] - s[last + c]));
+    return static_cast<float>(jump) / 32768.0f;
 }
 
 TEST(SoundSet, EveryFileIsMono22kHzAndPeaksBelowMinusOneDecibel) {
@@ -53,6 +60,79 @@ TEST(SoundSet, EveryFileIsMono22kHzAndPeaksBelowMinusOneDecibel) {
         if (path.filename().string().starts_with("footsteps_")) {
             EXPECT_LT(SeamJump(*clip), 0.02f) << path << " clicks where it loops";
         }
+    }
+}
+
+/// The jump between neighbouring samples of one channel that `share` of all jumps stay below.
+float StepAtPercentile(const engine::AudioClip& clip, float share) {
+    const auto s = clip.samples();
+    const auto channels = static_cast<std::size_t>(clip.channels());
+    std::vector<int> steps;
+    for (std::size_t i = channels; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - channels]));
+    auto at = steps.begin() + static_cast<std::ptrdiff_t>(share * static_cast<float>(steps.size()));
+    std::nth_element(steps.begin(), at, steps.end());
+    return static_cast<float>(*at) / 32768.0f;
+}
+
+/// The whole of a music file, decoded.
+engine::AudioClip DecodedMusic(const std::string& file) {
+    std::ifstream in(content::SoundsDirectory() + "/music/" + file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    return engine::AudioClip::FromOgg(file, bytes);
+}
+
+TEST(SoundSet, MusicIsStereoVorbisBelowMinusOneDecibelAndTheLoopsJoinCleanly) {
+    for (const char* file :
+         {"music_0_menu.ogg", "music_1_gameplay.ogg", "music_2_complete.ogg", "music_3_failed.ogg"}) {
+        SCOPED_TRACE(file);
+        const engine::AudioClip music = DecodedMusic(file);
+        EXPECT_EQ(music.channels(), 2);
+        EXPECT_GE(music.length(), 120.0f);
+        EXPECT_LE(Peak(music), kMinus1dBFS);
+        const bool loops =
+            std::string_view(file).starts_with("music_0") || std::string_view(file).starts_with("music_1");
+        // Dense music moves a lot from one sample to the next: the seam must be one such step.
+        if (loops) EXPECT_LT(SeamJump(music), StepAtPercentile(music, 0.9f)) << "clicks where it loops";
+    }
+}
+
+TEST(SoundSet, TheCombatClipsLoadAndTheGrenadeIsTheLoudestBlast) {
+    const char* clips[] = {"weapons/grenade_pin.wav",
+                           "weapons/grenade_throw.wav",
+                           "weapons/grenade_bounce.wav",
+                           "weapons/knife_swing_0.wav",
+                           "weapons/knife_swing_1.wav",
+                           "weapons/knife_swing_2.wav",
+                           "weapons/knife_hit.wav",
+                           "weapons/knife_ready.wav",
+                           "weapons/detonator_ready.wav",
+                           "weapons/detonator_empty.wav",
+                           "player/healthkit_stroke.wav",
+                           "player/heartbeat_loop.wav",
+                           "ui/pickup.wav",
+                           "ui/hit_marker.wav",
+                           "ui/hit_headshot.wav",
+                           "ui/hit_kill.wav"};
+    for (const char* path : clips) EXPECT_GT(content::LoadSound(path)->length(), 0.04f) << path;
+    const auto heartbeat = content::LoadSound("player/heartbeat_loop.wav");
+    EXPECT_NEAR(heartbeat->length(), 1.6f, 0.01f) << "two beats at 75 a minute";
+    EXPECT_LT(SeamJump(*heartbeat), 0.02f) << "the heartbeat clicks where it loops";
+    // The first half second of a blast carries more energy than any gunshot's.
+    const auto Loudness = [](const engine::AudioClip& clip) {
+        double sum = 0;
+        const auto s = clip.samples().first(std::min<std::size_t>(clip.frames(), clip.frequency() / 2));
+        for (std::int16_t v : s) sum += static_cast<double>(v) * v;
+        return sum;
+    };
+    double loudestShot = 0;
+    for (const char* shot : {"pistol", "shotgun", "rifle", "sniper", "minigun"})
+        loudestShot = std::max(loudestShot,
+                               Loudness(*content::LoadSound("weapons/shot_" + std::string(shot) + ".wav")));
+    for (int take = 0; take < 3; ++take) {
+        const auto blast = content::LoadSound("weapons/grenade_explosion_" + std::to_string(take) + ".wav");
+        EXPECT_GE(blast->length(), 3.0f) << "a long low tail";
+        EXPECT_GT(Loudness(*blast), 2 * loudestShot) << take;
     }
 }
 
@@ -79,9 +159,11 @@ TEST(SoundSet, TheSoundManagerGetsEveryFieldAndLoopingMusicJoinsCleanly) {
     for (const auto* clip : {&manager.mainMenuMusic, &manager.gameplayMusic, &manager.gameplayCompletedMusic,
                              &manager.gameplayFailedMusic, &manager.coinsSFX})
         ASSERT_NE(*clip, nullptr);
-    for (const auto* loop : {&manager.mainMenuMusic, &manager.gameplayMusic}) {
-        EXPECT_GE((*loop)->length(), 15.0f) << (*loop)->name();
-        EXPECT_LT(SeamJump(**loop), 0.02f) << (*loop)->name();
+    // Two minutes and more of each track, streamed as it plays rather than held decoded.
+    for (const auto* track : {&manager.mainMenuMusic, &manager.gameplayMusic, &manager.gameplayCompletedMusic,
+                              &manager.gameplayFailedMusic}) {
+        EXPECT_GE((*track)->length(), 120.0f) << (*track)->name();
+        EXPECT_TRUE((*track)->streamed()) << (*track)->name();
     }
     // Fixed indices the game plays: clicks 0 to 4, the three screens, a bot going down.
     EXPECT_GE(manager.btnClickSFX.size(), 5u);

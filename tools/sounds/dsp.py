@@ -2,8 +2,11 @@
 canvas and WAV output. Signals are plain lists of floats in -1..1 at RATE Hz, mono."""
 
 import math
+import os
 import random
 import struct
+import subprocess
+import tempfile
 import wave
 
 RATE = 22050
@@ -287,18 +290,40 @@ def normalize(signal, peak_db=-1.5):
 
 # --- files -----------------------------------------------------------------------------------
 
-def write_wav(path, signal):
-    """16-bit mono WAV at RATE; the signal must already be within -1..1."""
+def write_wav(path, signal, channels=1):
+    """16-bit WAV at RATE (stereo signals interleaved); the signal must already be within -1..1."""
     with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
+        w.setnchannels(channels)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, x)) * 32767)))
                                for x in signal))
 
 
+def write_ogg(path, signal, peak_db, channels=2, quality=3):
+    """Ogg Vorbis through sox (tools/install-sound-tools.sh): music stays small in the repository
+    and is decoded as it plays. The encoder overshoots dense peaks by a decibel or two, so the
+    signal is scaled down until the decoded file peaks at `peak_db`."""
+    target = 10 ** (peak_db / 20)
+    signal = normalize(signal, peak_db)
+    with tempfile.TemporaryDirectory() as tmp:
+        pcm = os.path.join(tmp, "pcm.wav")
+        for _ in range(4):
+            write_wav(pcm, signal, channels)
+            subprocess.run(["sox", pcm, "-C", str(quality), str(path)], check=True)
+            decoded = peak([x for ch in read_wav(path)[0] for x in ch])
+            if decoded <= target * 1.01:
+                return
+            signal = [x * target / decoded * 0.995 for x in signal]
+
+
 def read_wav(path):
-    """Every channel's samples in -1..1, and the sample rate (16-bit PCM)."""
+    """Every channel's samples in -1..1, and the sample rate (16-bit PCM; .ogg through sox)."""
+    if str(path).endswith(".ogg"):
+        with tempfile.TemporaryDirectory() as tmp:
+            pcm = os.path.join(tmp, "pcm.wav")
+            subprocess.run(["sox", str(path), "-b", "16", pcm], check=True)
+            return read_wav(pcm)
     with wave.open(str(path), "rb") as w:
         channels, rate, n = w.getnchannels(), w.getframerate(), w.getnframes()
         if w.getsampwidth() != 2:

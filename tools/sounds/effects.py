@@ -1,6 +1,7 @@
 """Weapon, body, surface and interface sounds, each built from layers: a transient, a body of
 filtered noise, a low thump, ringing modes and a short room tail."""
 
+import math
 from dataclasses import dataclass
 
 import dsp
@@ -321,3 +322,220 @@ def stinger(kind):
                           sweep(3000, 600, n)) for f in chord]
         out = mix((boom, 1.0), *[(v, 0.35) for v in voices])
     return dsp.fade(dsp.reverb(out, size=1.2, mix=0.3), fade_out=0.4)
+
+
+# --- grenades, knife and detonator -----------------------------------------------------------
+
+def grenade_pin():
+    """The ring scraping out of its hole, the pin's snap, then the spring-loaded spoon flying off."""
+    rng = dsp.seeded("grenadepin")
+    c = dsp.Canvas(0.45)
+    scrape = shape(bandpass(noise(0.09, rng), sweep(2500, 5200, 0.09), q=2.5), env_adsr(0.09, 0.02, 0.03, 0.6, 0.03))
+    c.place(scrape, 0.0, 0.5)
+    c.place(metal_click(rng, 3400), 0.085, 0.9)
+    spoon = modes(0.12, [(2950, 0.5, 0.03), (4700, 0.3, 0.02), (6900, 0.2, 0.012)], rng)
+    c.place(mix((spoon, 1.0), (shape(highpass(noise(0.005, rng), 4000), env_decay(0.005, 0.001)), 0.6)), 0.2)
+    c.place(metal_click(rng, 2100), 0.33, 0.35)                                  # spoon lands
+    return dsp.fade(c.data, fade_out=0.03)
+
+
+def grenade_throw():
+    """An arm swung hard: a whoosh that rises and falls, with the jacket's rustle."""
+    rng = dsp.seeded("grenadethrow")
+    n = 0.55
+    whoosh = shape(bandpass(noise(n, rng), sweep(300, 1600, 0.28, curve=1.3), q=1.3),
+                   env_adsr(n, 0.22, 0.12, 0.35, 0.2))
+    air = shape(highpass(noise(n, rng), 2500), env_adsr(n, 0.2, 0.1, 0.2, 0.2))
+    c = dsp.Canvas(n)
+    c.place(cloth(rng, 0.3), 0.0, 0.5)
+    return dsp.fade(mix((whoosh, 1.0), (air, 0.2), (c.data, 1.0)), fade_out=0.05)
+
+
+def grenade_bounce():
+    """The steel body knocking on the ground: a dull thud and a short ring of the casing."""
+    rng = dsp.seeded("grenadebounce")
+    n = 0.3
+    ring = modes(n, [(1180, 0.5, 0.05), (2630, 0.35, 0.03), (4150, 0.2, 0.015)], rng)
+    tap = shape(highpass(noise(0.006, rng), 2500), env_decay(0.006, 0.0015))
+    return dsp.fade(mix((thud(rng, n, 120), 1.0), (ring, 0.55), (tap, 0.6)), fade_out=0.03)
+
+
+@dataclass
+class Blast:
+    seed: str
+    boom_hz: float       # where the fireball's noise starts falling from
+    sub: tuple           # (start Hz, end Hz) of the pressure wave
+    rumble: float        # decay (s) of the low rumble that carries the tail
+    debris: int          # pieces of falling debris
+
+
+BLASTS = [Blast("blast0", 3800, (95, 40), 1.1, 45), Blast("blast1", 3200, (85, 36), 1.3, 35),
+          Blast("blast2", 4400, (105, 44), 1.0, 55)]
+
+
+def grenade_explosion(take):
+    """A deep blast: a crack, the fireball's roar falling from bright to dark, a sub-bass
+    pressure wave, a long rumbling tail and debris raining down, in an open yard's echo."""
+    p = BLASTS[take]
+    rng = dsp.seeded(p.seed)
+    n = 4.0
+    crack = shape(highpass(noise(0.04, rng), 1200), env_decay(0.04, 0.01, attack=0.0005))
+    roar = shape(lowpass(noise(n, rng), sweep(p.boom_hz, 90, 1.4), q=1.1), env_decay(n, 0.38, attack=0.003))
+    sub = shape(osc(n, sweep(p.sub[0], p.sub[1], 0.9)), env_decay(n, 0.55, attack=0.004))
+    # Phone speakers give little below 40 Hz: the weight sits between 40 and 200 Hz.
+    rumble = shape(lowpass(lowpass(highpass(noise(n, rng), 45), 170), 220), env_adsr(n, 0.05, 0.3, 0.7, n - 0.4))
+    rumble = shape(rumble, env_decay(n, p.rumble))
+    debris = dsp.Canvas(n)
+    for _ in range(p.debris):
+        at = 0.15 + rng.random() ** 2 * 2.0
+        grit = shape(bandpass(noise(0.04, rng), rng.uniform(900, 4500), q=2.5), env_decay(0.04, 0.008))
+        debris.place(grit, at, rng.uniform(0.05, 0.25) * max(0.1, 1.5 - at * 0.6))
+    out = mix((crack, 1.2), (roar, 2.2), (sub, 1.1), (rumble, 3.0), (debris.data, 0.5))
+    out = dsp.echo(out, 0.31 + 0.04 * take, 0.25, 0.25, tone=900)
+    return dsp.fade(dsp.saturate(dsp.reverb(out, size=1.6, mix=0.25), 2.0), fade_out=0.8)
+
+
+KNIFE_SWINGS = [(0.26, 900, 3600, 1.8), (0.22, 1100, 4200, 2.2), (0.3, 750, 3000, 1.6)]
+
+
+def knife_swing(take):
+    """A blade cutting the air: a narrow swish that sweeps up and away."""
+    seconds, low, high, q = KNIFE_SWINGS[take]
+    rng = dsp.seeded("knifeswing%d" % take)
+    n = seconds + 0.08
+
+    def centre(t):
+        x = min(1.0, t / seconds)
+        return low + (high - low) * math.sin(math.pi * x * 0.8)
+
+    # The blade is loudest for an instant as it passes the ear.
+    swell = [math.sin(math.pi * min(1.0, i / (seconds * dsp.RATE))) ** 4 for i in range(dsp.frames(n))]
+    swish = shape(bandpass(noise(n, rng), centre, q=q), swell)
+    edge = shape(highpass(noise(n, rng), 5500), [v * v for v in swell])
+    return dsp.fade(mix((swish, 1.0), (edge, 0.25)), fade_out=0.03)
+
+
+def knife_hit():
+    """The blade going into a body: a wet smack, a dull punch and the edge dragging out."""
+    rng = dsp.seeded("knifehit")
+    n = 0.4
+    smack = shape(lowpass(noise(0.15, rng), sweep(3000, 350, 0.07)), env_decay(0.15, 0.02, attack=0.001))
+    squelch = shape(bandpass(noise(0.25, rng), sweep(900, 300, 0.2), q=3.0), env_decay(0.25, 0.05))
+    drag = shape(bandpass(noise(0.18, rng), 2800, q=2.0), env_adsr(0.18, 0.05, 0.05, 0.5, 0.08))
+    c = dsp.Canvas(n)
+    c.place(smack, 0.0)
+    c.place(thud(rng, 0.2, 90), 0.0, 1.0)
+    c.place(squelch, 0.02, 0.6)
+    c.place(drag, 0.14, 0.18)
+    return dsp.fade(c.data, fade_out=0.04)
+
+
+def knife_ready():
+    """The knife drawn from its sheath: the blade sliding out with a thin ring, then the grip."""
+    rng = dsp.seeded("knifeready")
+    c = dsp.Canvas(0.6)
+    slide = shape(bandpass(noise(0.3, rng), sweep(3000, 6000, 0.3), q=3.0), env_adsr(0.3, 0.08, 0.1, 0.6, 0.1))
+    c.place(cloth(rng, 0.15), 0.0, 0.4)
+    c.place(slide, 0.06, 0.6)
+    c.place(modes(0.25, [(3700, 0.4, 0.08), (5300, 0.25, 0.05), (8100, 0.1, 0.03)], rng), 0.34, 0.4)
+    c.place(thud(rng, 0.06, 260), 0.4, 0.4)
+    return dsp.fade(c.data, fade_out=0.04)
+
+
+def plastic_click(rng, freq):
+    """A switch in a plastic case: drier and duller than steel."""
+    tick = shape(bandpass(noise(0.006, rng), 2500, q=0.8), env_decay(0.006, 0.0012))
+    body = modes(0.03, [(freq, 0.5, 0.004), (freq * 1.9, 0.25, 0.003)], rng)
+    return mix((tick, 1.0), (body, 0.8))
+
+
+def beep(freq, seconds):
+    tone = mix((osc(seconds, freq), 0.7), (osc(seconds, freq * 2, "pulse"), 0.08))
+    return shape(tone, env_adsr(seconds, 0.004, 0.02, 0.8, 0.02))
+
+
+def detonator_ready():
+    """The detonator taken out: the case, the arming switch, one beep that it is live."""
+    rng = dsp.seeded("detonatorready")
+    c = dsp.Canvas(0.5)
+    c.place(cloth(rng, 0.12), 0.0, 0.35)
+    c.place(plastic_click(rng, 1500), 0.1)
+    c.place(plastic_click(rng, 2100), 0.16, 0.7)
+    c.place(beep(1850, 0.12), 0.27, 0.45)
+    return dsp.fade(c.data, fade_out=0.02)
+
+
+def detonator_empty():
+    """Pressing a spent detonator: the button goes down and nothing answers."""
+    rng = dsp.seeded("detonatorempty")
+    c = dsp.Canvas(0.16)
+    c.place(plastic_click(rng, 1200), 0.0)
+    c.place(plastic_click(rng, 900), 0.07, 0.5)
+    return dsp.fade(c.data, fade_out=0.02)
+
+
+def healthkit_stroke():
+    """The health kit at work: the injector's cap snaps, it hisses into the arm, a bandage is pulled."""
+    rng = dsp.seeded("healthkit")
+    c = dsp.Canvas(0.75)
+    c.place(metal_click(rng, 2600), 0.0, 0.7)
+    hiss = shape(highpass(noise(0.28, rng), 3500), env_adsr(0.28, 0.01, 0.05, 0.6, 0.15))
+    c.place(hiss, 0.05, 0.45)
+    c.place(shape(bandpass(noise(0.28, rng), 1200, q=0.9), env_adsr(0.28, 0.01, 0.05, 0.5, 0.15)), 0.05, 0.3)
+    rip = shape(bandpass(noise(0.22, rng), sweep(1800, 3200, 0.22), q=1.2), env_adsr(0.22, 0.04, 0.06, 0.7, 0.06))
+    grain = [x * (0.5 + 0.5 * abs(g)) for x, g in zip(rip, osc(0.22, 55, "saw"))]  # the weave tearing
+    c.place(grain, 0.4, 0.5)
+    return dsp.fade(c.data, fade_out=0.03)
+
+
+HEARTBEAT_PERIOD = 0.8      # 75 beats a minute
+
+
+def heartbeat_loop():
+    """Two lub-dub beats at 75 a minute; each beat's tail wraps round, so the loop has no seam."""
+    rng = dsp.seeded("heartbeat")
+    c = dsp.Canvas(2 * HEARTBEAT_PERIOD, wrap=True)
+
+    def thump(freq, decay):
+        body = shape(osc(0.3, sweep(freq * 1.6, freq, 0.04)), env_decay(0.3, decay, attack=0.006))
+        flesh = shape(lowpass(noise(0.3, rng), 180), env_decay(0.3, decay * 0.6, attack=0.004))
+        return mix((body, 1.0), (flesh, 0.5))
+
+    for beat in range(2):
+        at = beat * HEARTBEAT_PERIOD
+        c.place(thump(52, 0.07), at, 1.0)                                       # lub
+        c.place(thump(68, 0.05), at + 0.27, 0.65)                               # dub
+    return c.data
+
+
+# --- hit and pickup feedback -----------------------------------------------------------------
+
+def pickup():
+    """Something collected: a quick rising pair of tones over a soft swish."""
+    rng = dsp.seeded("pickup")
+    swish = shape(bandpass(noise(0.2, rng), sweep(1200, 4000, 0.15), q=1.5), env_adsr(0.2, 0.05, 0.05, 0.4, 0.1))
+    return mix((chime([1318.5, 1975.5], 0.3, 0.06, spacing=0.06), 1.0), (swish, 0.25))
+
+
+def hit_marker():
+    """A shot landed: one short dry tick."""
+    rng = dsp.seeded("hitmarker")
+    tick = shape(highpass(noise(0.01, rng), 2500), env_decay(0.01, 0.0015, attack=0.0003))
+    body = modes(0.05, [(3150, 0.6, 0.006), (5100, 0.3, 0.004)], rng)
+    return dsp.fade(mix((tick, 0.7), (body, 1.0)), fade_out=0.01)
+
+
+def hit_headshot():
+    """A headshot: the tick with a bright ringing ding on top."""
+    return dsp.fade(mix((hit_marker(), 0.8), (chime([2637.0, 3951.1], 0.3, 0.07, spacing=0.0), 1.0)),
+                    fade_out=0.02)
+
+
+def hit_kill():
+    """A kill confirmed: a fuller two-note tone with a low punch under the tick."""
+    rng = dsp.seeded("hitkill")
+    c = dsp.Canvas(0.4)
+    c.place(hit_marker(), 0.0, 0.8)
+    c.place(thud(rng, 0.12, 140), 0.0, 0.6)
+    c.place(chime([1046.5, 1568.0], 0.35, 0.08, spacing=0.05), 0.01, 1.1)
+    return dsp.fade(c.data, fade_out=0.02)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Regenerates the whole sound set under assets/sounds: effects, music, cries and radio lines,
 the sound manager's clip lists (soundset.json) and the captions of the voice lines.
-Needs Python 3 and espeak-ng (tools/install-sound-tools.sh). Usage: tools/sounds/generate.sh"""
+Needs Python 3 and espeak-ng (tools/install-sound-tools.sh). Usage: tools/sounds/generate.sh [PATH PREFIX ...]"""
 
 import concurrent.futures
 import json
@@ -32,6 +32,7 @@ def jobs():
           ("weapons/reload.wav", -8.0, effects.reload, ()),
           ("weapons/empty_click.wav", -10.0, effects.empty_click, ()),
           ("weapons/weapon_switch.wav", -10.0, effects.weapon_switch, ())]
+    j += combat_jobs()
     # The motor's three parts peak alike, so the loop takes over where the spin-up ends.
     j += [("weapons/minigun_spin_%s.wav" % part, -13.0, build, ())
           for part, build in (("up", effects.minigun_spin_up), ("loop", effects.minigun_spin_loop),
@@ -47,9 +48,31 @@ def jobs():
     j += [("ui/click_%d.wav" % i, -9.0 if i < 4 else -6.0, effects.click, (i,)) for i in range(5)]
     j += [("ui/screen_%d_%s.wav" % (i, name), -3.0, effects.stinger, (i,)) for i, name in enumerate(SCREENS)]
     j += [("ambient/bark_%d.wav" % i, -6.0, voices.bark, (i,)) for i in range(2)]
-    j += [("music/%s.wav" % name, -1.5, build, ()) for name, build in music.TRACKS]
+    j += [("music/%s.ogg" % name, -1.5, build, ()) for name, build in music.TRACKS]
     j += [("voice/%s.wav" % stem, -2.0, voices.radio_line, (stem, caption, variant, speed, pitch))
           for lines in voices.LINES.values() for stem, caption, variant, speed, pitch in lines]
+    return j
+
+
+def combat_jobs():
+    """Grenades, knife, detonator, health kit and hit feedback. A grenade's blast is the loudest
+    sound of the set; its three takes swap so one never plays twice in a row."""
+    j = [("weapons/grenade_pin.wav", -10.0, effects.grenade_pin, ()),
+         ("weapons/grenade_throw.wav", -9.0, effects.grenade_throw, ()),
+         ("weapons/grenade_bounce.wav", -8.0, effects.grenade_bounce, ())]
+    j += [("weapons/grenade_explosion_%d.wav" % i, -1.1, effects.grenade_explosion, (i,))
+          for i in range(len(effects.BLASTS))]
+    j += [("weapons/knife_swing_%d.wav" % i, -7.0, effects.knife_swing, (i,)) for i in range(len(effects.KNIFE_SWINGS))]
+    j += [("weapons/knife_hit.wav", -5.0, effects.knife_hit, ()),
+          ("weapons/knife_ready.wav", -10.0, effects.knife_ready, ()),
+          ("weapons/detonator_ready.wav", -10.0, effects.detonator_ready, ()),
+          ("weapons/detonator_empty.wav", -12.0, effects.detonator_empty, ()),
+          ("player/healthkit_stroke.wav", -9.0, effects.healthkit_stroke, ()),
+          ("player/heartbeat_loop.wav", -6.0, effects.heartbeat_loop, ()),
+          ("ui/pickup.wav", -8.0, effects.pickup, ()),
+          ("ui/hit_marker.wav", -11.0, effects.hit_marker, ()),
+          ("ui/hit_headshot.wav", -9.0, effects.hit_headshot, ()),
+          ("ui/hit_kill.wav", -8.0, effects.hit_kill, ())]
     return j
 
 
@@ -57,7 +80,10 @@ def render(job):
     path, peak_db, build, args = job
     out = OUT / path
     out.parent.mkdir(parents=True, exist_ok=True)
-    dsp.write_wav(out, dsp.normalize(build(*args), peak_db))
+    if out.suffix == ".ogg":
+        dsp.write_ogg(out, build(*args), peak_db)
+    else:
+        dsp.write_wav(out, dsp.normalize(build(*args), peak_db))
     return path
 
 
@@ -67,7 +93,7 @@ def voice_files(role):
 
 def manifest():
     """The sound manager's fields, each naming its clip or clip list."""
-    music_files = ["music/%s.wav" % name for name, _ in music.TRACKS]
+    music_files = ["music/%s.ogg" % name for name, _ in music.TRACKS]
     return {
         "mainMenuMusic": music_files[0],
         "gameplayMusic": music_files[1],
@@ -106,9 +132,11 @@ def report(paths):
     return ok
 
 
-def main():
-    with concurrent.futures.ProcessPoolExecutor() as pool:
-        paths = list(pool.map(render, jobs()))
+def main(prefixes):
+    """With path prefixes (e.g. "weapons/grenade") only the matching files are made again."""
+    chosen = [job for job in jobs() if not prefixes or job[0].startswith(tuple(prefixes))]
+    with concurrent.futures.ProcessPoolExecutor(max_workers=3) as pool:
+        paths = list(pool.map(render, chosen))
     write_json(OUT / "soundset.json", manifest())
     write_json(OUT / "voice" / "captions.json",
                {"%s.wav" % stem: caption for lines in voices.LINES.values() for stem, caption, *_ in lines})
@@ -116,4 +144,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

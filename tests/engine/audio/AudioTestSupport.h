@@ -15,14 +15,14 @@ namespace audiotest {
 
 constexpr int kRate = 48000;
 
-/// A 440 Hz sine of `seconds` at `amplitude` (0..1), the same on every channel.
-inline std::shared_ptr<const engine::AudioClip> Sine(float seconds, float amplitude = 0.5f,
-                                                     int channels = 1) {
+/// A sine (440 Hz unless told) of `seconds` at `amplitude` (0..1), the same on every channel.
+inline std::shared_ptr<const engine::AudioClip> Sine(float seconds, float amplitude = 0.5f, int channels = 1,
+                                                     float frequency = 440) {
     const auto frames = static_cast<std::size_t>(seconds * kRate);
     std::vector<float> samples(frames * channels);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const auto t = static_cast<float>(i / channels) / kRate;
-        samples[i] = amplitude * std::sin(2 * std::numbers::pi_v<float> * 440 * t);
+        samples[i] = amplitude * std::sin(2 * std::numbers::pi_v<float> * frequency * t);
     }
     return engine::AudioClip::FromFloats("sine", samples, channels, kRate);
 }

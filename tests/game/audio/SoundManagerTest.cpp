@@ -1,7 +1,9 @@
 // The sound manager on the listening silent back-end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,32 @@ TEST_F(SoundManager, MusicTracksByIdWithTheirVolumeAndLooping) {
     manager.TriggerMusic(4);
     EXPECT_FALSE(music.isPlaying()) << "an unknown id only stops the music";
     EXPECT_EQ(HeardClips(), (std::vector<std::string>{"menu", "gameplay", "completed", "failed", "menu"}));
+}
+
+TEST_F(SoundManager, ShotsNearTheListenerDuckTheMusicSmoothlyUntilTheFightGoesQuiet) {
+    auto& manager = AddToneSoundManager();
+    engine::AudioSource& music = *manager.musicSource;
+    manager.TriggerMusic(1);
+    const float full = music.volume();
+    std::vector<float> volumes;
+    const auto shootFor = [&](double seconds, std::optional<glm::vec3> where) {
+        for (int step = 0; step < static_cast<int>(seconds / 0.1 + 0.5); ++step) {
+            if (where) manager.HearCombat(*where);
+            t_.Step();
+            volumes.push_back(music.volume());
+        }
+    };
+    shootFor(1, glm::vec3(SoundManagerScript::kCombatNearby + 5, 0, 0));
+    EXPECT_FLOAT_EQ(music.volume(), full) << "a fight out of earshot leaves the music alone";
+    shootFor(1, glm::vec3(5, 0, 0));
+    EXPECT_NEAR(music.volume(), full * SoundManagerScript::kDuckGain, 1e-4f) << "under fire";
+    shootFor(SoundManagerScript::kDuckHold + SoundManagerScript::kDuckRelease / 2, std::nullopt);
+    EXPECT_GT(music.volume(), full * SoundManagerScript::kDuckGain) << "coming back up";
+    EXPECT_LT(music.volume(), full);
+    shootFor(SoundManagerScript::kDuckRelease, std::nullopt);
+    EXPECT_FLOAT_EQ(music.volume(), full) << "recovered once the fight went quiet";
+    for (std::size_t i = 1; i < volumes.size(); ++i)
+        EXPECT_LE(std::abs(volumes[i] - volumes[i - 1]), 0.4f * full) << "no jump at step " << i;
 }
 
 TEST_F(SoundManager, EveryTriggerPlaysItsClipOnTheEffectsSource) {
