@@ -80,7 +80,10 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    template <class T>
+    friend T* ComponentCast(Component* component);
     GameObject* gameObject_ = nullptr;
+    const void* classKey_ = nullptr;  ///< the exact class it was made as (see ComponentCast)
     unsigned phases_ = 0;
     int phaseSlot_[3] = {-1, -1, -1};
     bool enabled_ = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -90,6 +91,29 @@ private:
 void Destroy(GameObject* object, float delay = 0);
 void Destroy(Component* component, float delay = 0);
 
+namespace detail {
+/// One address per component class, told apart without looking at type names.
+template <class T>
+inline constexpr char kClassKey = 0;
+}  // namespace detail
+
+/// `component` as a T, or null when it is not one: dynamic_cast, but learnt once for each class a
+/// component is made as, so that the scans of GetComponent over every component of an object cost
+/// a pointer comparison or one table lookup, never a walk of the type hierarchy with name compares.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (component->classKey_ == &detail::kClassKey<T>) return static_cast<T*>(component);
+    if (component->classKey_ == nullptr) return dynamic_cast<T*>(component);
+    static std::unordered_map<const void*, bool> isA;  // per T: made-as class -> is a T
+    auto [entry, added] = isA.try_emplace(component->classKey_, false);
+    if (added) entry->second = dynamic_cast<T*>(component) != nullptr;
+    if (!entry->second) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);  // an interface beside Component: a cross-cast
+}
+
 /// The per-frame hooks a component class overrides, found at compile time.
 template <class T>
 constexpr unsigned PhasesOf() {
@@ -106,13 +130,14 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*component).classKey_ = &detail::kClassKey<T>;
     return static_cast<T&>(Attach(std::move(component), PhasesOf<T>()));
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroying_) return t;
     return nullptr;
 }
 
@@ -120,7 +145,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->destroying_) out.push_back(t);
     return out;
 }
 
@@ -128,7 +153,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     CollectInChildren(includeInactive, [&](Component& c) {
-        found = dynamic_cast<T*>(&c);
+        found = ComponentCast<T>(&c);
         return found == nullptr;
     });
     return found;
@@ -138,7 +163,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(includeInactive, [&](Component& c) {
-        if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+        if (auto* t = ComponentCast<T>(&c)) out.push_back(t);
         return true;
     });
     return out;

@@ -19,6 +19,9 @@ public:
     static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
     float scaleFactor() const { return scaleFactor_; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     friend class UISystem;
     float scaleFactor_ = 1;

@@ -23,6 +23,10 @@ UISystem& UISystem::Current() {
     return *Engine::Current().GetKit<UISystem>();
 }
 
+UISystem* UISystem::Find() {
+    return Engine::HasCurrent() ? Engine::Current().GetKit<UISystem>() : nullptr;
+}
+
 RectTransform& UISystem::CreateCanvas(std::string name, int sortingOrder) {
     GameObject& go = GameObject::Create(std::move(name));
     go.AddComponent<Canvas>().sortingOrder = sortingOrder;
@@ -46,11 +50,10 @@ glm::vec2 UISystem::screenSize() const {
 
 std::vector<Canvas*> UISystem::RootCanvases() const {
     std::vector<Canvas*> roots;
-    for (const auto& object : World::Current().objects()) {
-        if (!object->activeInHierarchy() || object->destroying()) continue;
-        Canvas* canvas = object->GetComponent<Canvas>();
-        Transform* parent = object->transform().parent();
-        if (canvas && canvas->isActiveAndEnabled() &&
+    for (Canvas* canvas : canvases_) {
+        const GameObject& object = canvas->gameObject();
+        const Transform* parent = object.transform().parent();
+        if (!object.destroying() && canvas->isActiveAndEnabled() &&
             (!parent || !parent->gameObject().GetComponentInParent<Canvas>()))
             roots.push_back(canvas);
     }

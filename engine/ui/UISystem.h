@@ -32,6 +32,8 @@ public:
     ~UISystem() override;
 
     static UISystem& Current();
+    /// The current engine's UI system, or null when it has none.
+    static UISystem* Find();
 
     /// A new root object with a Canvas and a full-screen RectTransform.
     static RectTransform& CreateCanvas(std::string name, int sortingOrder = 0);
@@ -68,6 +70,9 @@ private:
                float screenHeight);
     void DrawEntries();
     std::vector<Canvas*> RootCanvases() const;
+
+    friend class Canvas;
+    std::vector<Canvas*> canvases_;  ///< enabled, in the order they were enabled
 
     Draw2D* draw_;
     glm::ivec2 headlessSize_{1920, 1080};

@@ -66,14 +66,21 @@ void AutoplayMenus::Lift() {
 
 void AutoplayMenus::Update() {
     if (fingerDown_) return Lift();
-    engine::Button* choice = Choice();
-    if (choice != seen_.get()) {
-        seen_ = choice;
-        seenFor_ = 0;
-        pressed_ = false;
-        return;
+    const float dt = engine::Time::unscaledDeltaTime();
+    // Screens are looked over ten times a second, as an eye would, not searched for every frame.
+    sinceLook_ += dt;
+    if (sinceLook_ >= kLookInterval) {
+        sinceLook_ = 0;
+        engine::Button* choice = Choice();
+        if (choice != seen_.get()) {
+            seen_ = choice;
+            seenFor_ = 0;
+            pressed_ = false;
+            return;
+        }
     }
+    engine::Button* choice = seen_.get();
     if (!choice || pressed_) return;
-    seenFor_ += engine::Time::unscaledDeltaTime();
+    seenFor_ += dt;
     if (seenFor_ >= lookSeconds) Press(*choice);
 }

@@ -26,7 +26,10 @@ private:
     void Press(const engine::Button& button);
     void Lift();
 
+    static constexpr float kLookInterval = 0.1f;  ///< real seconds between looks at the screen
+
     engine::Ref<engine::Button> seen_;  ///< the choice being looked at
+    float sinceLook_ = kLookInterval;   ///< the first frame looks at once
     float seenFor_ = 0;
     bool pressed_ = false;     ///< the choice was pressed: each button once
     bool fingerDown_ = false;  ///< lifted the next frame
