@@ -103,9 +103,9 @@ const std::array<Landscape, kBackdrops>& Designs() {
 
 }  // namespace
 
-engine::Sprite Backdrop(int index, std::string_view owner) {
-    return engine::UISystem::Current().sprites().Add(std::string(owner) + "Backdrop" + std::to_string(index),
-                                                     Paint(Designs()[static_cast<std::size_t>(index)]));
+engine::Sprite Backdrop(int index) {
+    return engine::UISystem::Current().sprites().Painted(
+        "Backdrop" + std::to_string(index), [index] { return Paint(Designs()[static_cast<std::size_t>(index)]); });
 }
 
 }  // namespace content

@@ -9,8 +9,7 @@ namespace content {
 
 inline constexpr int kBackdrops = 3;
 
-/// Backdrop `index` painted for `owner` (a name per screen that keeps it): painting it again for the
-/// same owner replaces the earlier copy.
-engine::Sprite Backdrop(int index, std::string_view owner);
+/// Backdrop `index`, painted once and shared by every screen that shows it.
+engine::Sprite Backdrop(int index);
 
 }  // namespace content

@@ -70,7 +70,7 @@ engine::Text& AddTip(engine::RectTransform& overlay) {
 void AddLoadingScreen() {
     engine::RectTransform& canvas = engine::UISystem::CreateCanvas("LoadingCanvas", kOverOtherCanvases);
     auto& screen = canvas.gameObject().AddComponent<LoadingScreen>();
-    for (int i = 0; i < kBackdrops; ++i) screen.BGImages.push_back(Backdrop(i, "Loading"));
+    for (int i = 0; i < kBackdrops; ++i) screen.BGImages.push_back(Backdrop(i));
     engine::RectTransform& overlay = engine::UISystem::CreateElement("Loading_BG", canvas);
     overlay.Stretch();
     AddPicture(overlay, screen.BGImages.front());  // catches every pointer while it shows

@@ -46,7 +46,7 @@ void BuildMainMenu(engine::Scene&) {
     engine::RectTransform& canvas = engine::UISystem::CreateCanvas("MainMenuRoot");
     engine::RectTransform& backdrop = engine::UISystem::CreateElement("Backdrop", canvas);
     backdrop.Stretch();
-    widgets::AddPicture(backdrop, Backdrop(0, "Menu"));
+    widgets::AddPicture(backdrop, Backdrop(0));
     engine::RectTransform& shade = engine::UISystem::CreateElement("Shade", backdrop);
     shade.Stretch();
     widgets::AddPicture(shade, {}, {0.02f, 0.03f, 0.06f, 0.55f});

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -57,8 +59,8 @@ void Pixmap::Blend(int x, int y, glm::vec4 color, float coverage) {
     const glm::vec3 rgb =
         outA > 0 ? (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1 - a)) / outA : glm::vec3(0);
     const glm::vec4 out(rgb, outA);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<std::uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255));
+    // Rounds half up, as lround does for these non-negative values, without its library call.
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::clamp(out[i], 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 template <class Coverage, class Op>
@@ -127,13 +129,48 @@ void Pixmap::FillRing(glm::vec2 center, float outer, float inner, glm::vec4 colo
     });
 }
 
+// Row by row: pixel centres between the row's edge crossings are inside, and only pixels within a
+// pixel of an edge need the distance to the outline for their soft coverage. The same picture as
+// the distance at every pixel of the bounding box, at a fraction of the cost.
 void Pixmap::FillPolygon(std::span<const glm::vec2> points, glm::vec4 color) {
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (glm::vec2 p : points) {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    PaintColor(lo, hi, color, [&](glm::vec2 p) { return Cover(PolygonDistance(p, points)); });
+    const int y0 = std::max(0, int(std::floor(lo.y)) - 1), y1 = std::min(height_, int(std::ceil(hi.y)) + 1);
+    const int x0 = std::max(0, int(std::floor(lo.x)) - 1), x1 = std::min(width_, int(std::ceil(hi.x)) + 1);
+    std::vector<float> crossings;
+    std::vector<std::pair<float, float>> nearEdges;  // x spans within a pixel of an edge
+    for (int y = y0; y < y1; ++y) {
+        const float cy = float(y) + 0.5f;
+        crossings.clear();
+        nearEdges.clear();
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const glm::vec2 a = points[j], b = points[i];
+            if ((b.y > cy) != (a.y > cy)) crossings.push_back((a.x - b.x) * (cy - b.y) / (a.y - b.y) + b.x);
+            // The part of the edge inside the band cy ± 1, widened by a pixel on both sides.
+            const float bandLo = cy - 1, bandHi = cy + 1;
+            if (std::max(a.y, b.y) < bandLo || std::min(a.y, b.y) > bandHi) continue;
+            const auto xAt = [&](float y) { return a.y == b.y ? a.x : a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y); };
+            const float ya = std::clamp(bandLo, std::min(a.y, b.y), std::max(a.y, b.y));
+            const float yb = std::clamp(bandHi, std::min(a.y, b.y), std::max(a.y, b.y));
+            const float xa = a.y == b.y ? std::min(a.x, b.x) : xAt(ya), xb = a.y == b.y ? std::max(a.x, b.x) : xAt(yb);
+            nearEdges.emplace_back(std::min(xa, xb) - 1, std::max(xa, xb) + 1);
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (int x = x0; x < x1; ++x) {
+            const float cx = float(x) + 0.5f;
+            const bool nearEdge = std::any_of(nearEdges.begin(), nearEdges.end(),
+                                              [cx](const auto& span) { return cx >= span.first && cx <= span.second; });
+            if (nearEdge) {
+                if (const float c = Cover(PolygonDistance({cx, cy}, points)); c > 0) Blend(x, y, color, c);
+                continue;
+            }
+            const auto passed = std::upper_bound(crossings.begin(), crossings.end(), cx) - crossings.begin();
+            if (passed % 2 == 1) Blend(x, y, color, 1);
+        }
+    }
 }
 
 void Pixmap::FillCapsule(glm::vec2 a, glm::vec2 b, float radius, glm::vec4 color) {

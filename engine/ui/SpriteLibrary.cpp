@@ -27,6 +27,10 @@ Sprite SpriteLibrary::Cached(const std::string& name, glm::vec4 border, Make mak
     return Add(name, make(), border);
 }
 
+Sprite SpriteLibrary::Painted(const std::string& name, const std::function<Pixmap()>& paint) {
+    return Cached(name, glm::vec4(0), paint);
+}
+
 Sprite SpriteLibrary::Panel(int radius) {
     return Cached("panel" + std::to_string(radius), glm::vec4(float(radius)),
                   [&] { return generated_sprites::RoundedPanel(radius); });

@@ -2,6 +2,7 @@
 // The generated pictures as renderer textures, made on first use and kept until the UI kit goes.
 //   image.sprite = UISystem::Current().sprites().Panel();  image.type = Image::Type::Sliced;
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     Sprite Avatar(std::uint32_t seed);
     /// Any picture, cached under `name`.
     Sprite Add(const std::string& name, const Pixmap& pixels, glm::vec4 border = glm::vec4(0));
+    /// The picture cached under `name`, painted by `paint` only the first time it is asked for.
+    Sprite Painted(const std::string& name, const std::function<Pixmap()>& paint);
 
 private:
     template <class Make>
