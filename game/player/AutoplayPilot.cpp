@@ -9,6 +9,7 @@
 #include "engine/ai/AiWorld.h"
 #include "engine/ai/BotRaycast.h"
 #include "engine/ai/BotSoldier.h"
+#include "engine/ai/HealthScript.h"
 #include "engine/ai/HitBox.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,9 @@ constexpr float kCornerReached = 0.7f;   ///< metres
 constexpr float kHuntReached = 3;        ///< metres from a spawn point that count as having checked it
 constexpr float kBodyHalfWidth = 0.45f;  ///< metres: how far off the aim point a shot still strikes
 constexpr float kSettleForHead = 1;      ///< seconds of tracking before it goes for the head
+constexpr float kBelowChest = 0.3f;      ///< metres: the middle of the body, where the scatter stays on it
+constexpr float kHeadHabit = 0.2f;       ///< share of ordinary enemies it goes for the head of
+constexpr float kToughHealth = 400;      ///< an enemy this tough soaks too many body hits: go for the head
 constexpr float kHeadshotRange = 20;     ///< metres
 
 engine::VirtualInputSource& Controls() {
@@ -132,6 +136,7 @@ void AutoplayPilot::Perceive() {
             target_ = foe;
             timeInView_ = 0;
             reactionLeft_ = Style().reactionTime;
+            goesForHead_ = engine::Random::value() < kHeadHabit || Tough(*foe);
         }
         visible_ = true;
         unseenFor_ = 0;
@@ -169,10 +174,16 @@ bool AutoplayPilot::CanSee(const engine::TargetScript& other, bool anyDirection)
     return hit.gameObject->GetComponentInParent<engine::TargetScript>() == &other;
 }
 
-/// The chest, or the head once the enemy has been tracked a while at a range where that pays.
+bool AutoplayPilot::Tough(const engine::TargetScript& foe) {
+    const auto* health = foe.GetComponent<engine::HealthScript>();
+    return health && health->health > kToughHealth;
+}
+
+/// The middle of the body, as a good player aims; for some enemies, and for every tough one, the
+/// head, once tracked a while at a range where that pays.
 glm::vec3 AutoplayPilot::Mark(const engine::TargetScript& foe) const {
-    if (timeInView_ < kSettleForHead || glm::distance(Eye(), foe.AimPoint()) > kHeadshotRange)
-        return foe.AimPoint();
+    if (!goesForHead_ || timeInView_ < kSettleForHead || glm::distance(Eye(), foe.AimPoint()) > kHeadshotRange)
+        return foe.AimPoint() - glm::vec3(0, kBelowChest, 0);
     for (const engine::HitBox* box : foe.gameObject().GetComponentsInChildren<engine::HitBox>())
         if (box->isHead) return box->transform().position();
     return foe.AimPoint();

@@ -43,6 +43,7 @@ private:
     bool CanSee(const engine::TargetScript& other, bool anyDirection) const;
     glm::vec3 Mark(const engine::TargetScript& foe) const;
     void PickAimPoint(const engine::TargetScript& foe);
+    static bool Tough(const engine::TargetScript& foe);
     void Look(const glm::vec3& point, float dt);
     void Shoot(float dt);
     void Walk(float dt);
@@ -78,4 +79,5 @@ private:
     float stuckFor_ = 0;
     float burstTimer_ = 0;
     bool visible_ = false;
+    bool goesForHead_ = false;  ///< this enemy: aimed at the head once settled, else the chest
 };
