@@ -188,7 +188,9 @@ Inventory& InventoryPanel(RectTransform& hud, GameObject& player) {
 void AddWeaponButton(RectTransform& hud, Inventory& inventory) {
     RectTransform& rt = Centred("BtnWeapons", hud, kBottomRight, {-380, kButtonRow}, glm::vec2(kButtonSize));
     AddPicture(rt, Sprites().Disc(), palette::kPanel);
-    AddRing(rt, "Rim", palette::kTextDim, 4, 0);
+    AddPicture(Inset(engine::UISystem::CreateElement("Rim", rt), 0, 0, 0, 0), Sprites().Ring(4),
+               palette::kTextDim)
+        .raycastTarget = false;
     AddPicture(Centred("Icon", rt, kCentre, {0, 0}, glm::vec2(kButtonSize * 0.62f)),
                Sprites().IconSprite(engine::Icon::Rifle))
         .raycastTarget = false;

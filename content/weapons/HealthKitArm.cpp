@@ -19,7 +19,7 @@ using glm::vec3;
 
 constexpr float kStrokeLength = 1.1f;  // seconds: up, jab, press, back down
 constexpr glm::vec4 kSleeve{0.27f, 0.31f, 0.20f, 1};
-constexpr glm::vec4 kGlove{0.12f, 0.12f, 0.13f, 1};
+constexpr glm::vec4 kGlove{0.36f, 0.29f, 0.21f, 1};
 constexpr glm::vec4 kSkin{0.78f, 0.60f, 0.47f, 1};
 constexpr glm::vec4 kInjector{0.93f, 0.94f, 0.92f, 1};
 constexpr glm::vec4 kBand{0.86f, 0.13f, 0.13f, 1};
@@ -46,15 +46,20 @@ void BuildArm(GameObject& rig) {
          {0.012f, -0.015f, -0.11f}, {0.1f, 0.012f, 0.1f}, {90, 0, 0});
     Part("Wrist", rig, PrimitiveType::Capsule, kSkin, {0.008f, -0.01f, -0.06f}, {0.065f, 0.06f, 0.065f},
          {90, 0, 0});
-    Part("Fist", rig, PrimitiveType::Box, kGlove, {0, 0, 0.01f}, {0.075f, 0.07f, 0.085f});
-    Part("Thumb", rig, PrimitiveType::Capsule, kGlove, {-0.035f, 0.02f, 0.03f}, {0.024f, 0.03f, 0.024f},
+    Part("Fist", rig, PrimitiveType::Box, kGlove, {0, 0, 0.01f}, {0.07f, 0.065f, 0.08f});
+    Part("Knuckles", rig, PrimitiveType::Capsule, kGlove * 0.85f + glm::vec4(0, 0, 0, 0.15f),
+         {0.036f, 0.0f, 0.02f}, {0.022f, 0.036f, 0.05f});
+    Part("Thumb", rig, PrimitiveType::Capsule, kGlove, {-0.035f, 0.025f, 0.035f}, {0.022f, 0.028f, 0.022f},
          {70, 0, 20});
-    Part("Injector", rig, PrimitiveType::Cylinder, kInjector, {0, 0.01f, 0.065f}, {0.03f, 0.07f, 0.03f},
+    Part("Injector", rig, PrimitiveType::Cylinder, kInjector, {0, 0.012f, 0.09f}, {0.038f, 0.09f, 0.038f},
          {90, 0, 0});
-    Part("Band", rig, PrimitiveType::Cylinder, kBand, {0, 0.01f, 0.1f}, {0.033f, 0.012f, 0.033f}, {90, 0, 0});
-    Part("Cap", rig, PrimitiveType::Cylinder, kBand, {0, 0.01f, 0.008f}, {0.026f, 0.012f, 0.026f},
+    Part("Band", rig, PrimitiveType::Cylinder, kBand, {0, 0.012f, 0.135f}, {0.041f, 0.014f, 0.041f},
          {90, 0, 0});
-    Part("Needle", rig, PrimitiveType::Cylinder, kSteel, {0, 0.01f, 0.15f}, {0.004f, 0.02f, 0.004f},
+    Part("Tip", rig, PrimitiveType::Cylinder, kSteel, {0, 0.012f, 0.185f}, {0.022f, 0.008f, 0.022f},
+         {90, 0, 0});
+    Part("Needle", rig, PrimitiveType::Cylinder, kSteel, {0, 0.012f, 0.205f}, {0.004f, 0.016f, 0.004f},
+         {90, 0, 0});
+    Part("Cap", rig, PrimitiveType::Cylinder, kBand, {0, 0.012f, -0.005f}, {0.03f, 0.012f, 0.03f},
          {90, 0, 0});
 }
 
@@ -97,10 +102,9 @@ GameObject& BuildHealthKitArm(GameObject& camera, GameObject& rayFirer, int weap
     auto& handler = arm.AddComponent<InsulinHandlerScript>();
     // Into the thigh, into the upper arm across the body, and a short jab low in front.
     handler.attackAnims = {
-        Stroke("StrokeThigh", {0.16f, -0.2f, 0.36f}, {-15, -8, 10}, {0.1f, -0.3f, 0.4f}, {38, -12, 8}),
-        Stroke("StrokeShoulder", {0.12f, -0.16f, 0.34f}, {-10, -30, -5}, {-0.02f, -0.15f, 0.3f},
-               {5, -70, -10}),
-        Stroke("StrokeLow", {0.18f, -0.22f, 0.38f}, {-5, -4, 0}, {0.14f, -0.34f, 0.42f}, {55, -6, 0})};
+        Stroke("StrokeThigh", {0.15f, -0.13f, 0.5f}, {-10, -8, 10}, {0.1f, -0.19f, 0.55f}, {32, -12, 8}),
+        Stroke("StrokeShoulder", {0.11f, -0.11f, 0.48f}, {-8, -25, -5}, {0.0f, -0.13f, 0.46f}, {5, -60, -10}),
+        Stroke("StrokeLow", {0.16f, -0.14f, 0.52f}, {-5, -4, 0}, {0.13f, -0.2f, 0.56f}, {45, -6, 0})};
     auto& clips = arm.AddComponent<engine::Animation>();
     for (const auto& stroke : handler.attackAnims) clips.AddClip(stroke);
     handler.attackSound = LoadSound("player/healthkit_stroke.wav");
