@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -47,6 +48,7 @@ void InGameWeaponPickupScript::Roll() {
 
 void InGameWeaponPickupScript::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
+    engine::Log::InfoF("Pickup taken: item ", weaponID);
     Apply();
     PlayPickupSound();
     engine::GameObject& root = pickupRoot ? *pickupRoot : gameObject();
