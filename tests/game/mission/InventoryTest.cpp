@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/mission/InGameInventoryHandlerScript.h"
+#include "game/mission/InventoryShortcuts.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/weapons/weaponselector.h"
@@ -108,6 +109,34 @@ TEST_F(InventoryTest, AShortcutSwitchesWithThePanelClosed) {
     EXPECT_EQ(selector->equipWeapon, 13);
     EXPECT_EQ(Highlighted(), Inventory::kSecondarySlot);
     EXPECT_FALSE(inventory->gameObject().activeSelf());
+}
+
+// Keys 1 / 2 / 3, the wheel and the right shoulder button, never faster than the selector can switch.
+TEST_F(InventoryTest, ShortcutsTakeSlotsAndWaitForTheLastSwitch) {
+    GameObject::Create("Shortcuts").AddComponent<InventoryShortcuts>().inventory = inventory;
+    engine::Input& input = engine::Input::Current();
+    auto press = [&](engine::Key key) {
+        input.keyboard().OnKey(key, true);
+        test.Step();
+        input.keyboard().OnKey(key, false);
+    };
+    test.Step();
+    press(engine::Key::Num3);
+    EXPECT_EQ(selector->equipWeapon, weaponselector::kKnifeID);
+    press(engine::Key::Num2);
+    EXPECT_EQ(selector->equipWeapon, weaponselector::kKnifeID) << "the knife is still being drawn";
+    test.StepSeconds(InventoryShortcuts::kSwitchSpacing);
+    press(engine::Key::Num2);
+    EXPECT_EQ(selector->equipWeapon, 13);
+    test.StepSeconds(InventoryShortcuts::kSwitchSpacing);
+    input.AddWheel({0, -1});  // towards the user: the next slot
+    test.Step();
+    EXPECT_EQ(selector->equipWeapon, weaponselector::kKnifeID);
+    test.StepSeconds(InventoryShortcuts::kSwitchSpacing);
+    input.gamepad().OnButton(engine::GamepadButton::RightShoulder, true);
+    test.Step(3);  // held down: one step only
+    EXPECT_EQ(selector->equipWeapon, 9) << "past the knife comes the primary";
+    EXPECT_EQ(inventory->selectedSlot(), Inventory::kPrimarySlot);
 }
 
 }  // namespace
