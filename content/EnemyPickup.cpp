@@ -99,7 +99,8 @@ GameObject& Glow(GameObject& pickup) {
 /// The six item models under one bobbing holder, in item order.
 std::vector<engine::Ref<GameObject>> Models(GameObject& pickup) {
     GameObject& bob = GameObject::Create("Bob", &pickup.transform());
-    bob.transform().SetLocalPosition({0, 0.55f, 0});
+    bob.transform().SetLocalPosition({0, 0.6f, 0});
+    bob.transform().SetLocalScale(vec3(1.7f));  // read from across the yard
     bob.AddComponent<PickupBob>();
     std::vector<GameObject*> models = {&LongGun(bob, "Rifle", 0.9f, kWood, true),
                                        &Pistol(bob),

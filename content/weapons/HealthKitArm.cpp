@@ -40,11 +40,11 @@ GameObject& Part(const char* name, GameObject& parent, engine::PrimitiveType sha
 /// Forearm and hand round the wrist at the origin; the injector in the fist points forward (+Z).
 void BuildArm(GameObject& rig) {
     using engine::PrimitiveType;
-    Part("Sleeve", rig, PrimitiveType::Cylinder, kSleeve, {0.015f, -0.02f, -0.24f}, {0.095f, 0.13f, 0.095f},
+    Part("Sleeve", rig, PrimitiveType::Cylinder, kSleeve, {0.012f, -0.016f, -0.24f}, {0.08f, 0.13f, 0.08f},
          {90, 0, 0});
     Part("Cuff", rig, PrimitiveType::Cylinder, kSleeve * 0.8f + glm::vec4(0, 0, 0, 0.2f),
-         {0.012f, -0.015f, -0.11f}, {0.1f, 0.012f, 0.1f}, {90, 0, 0});
-    Part("Wrist", rig, PrimitiveType::Capsule, kSkin, {0.008f, -0.01f, -0.06f}, {0.065f, 0.06f, 0.065f},
+         {0.01f, -0.013f, -0.11f}, {0.088f, 0.014f, 0.088f}, {90, 0, 0});
+    Part("Wrist", rig, PrimitiveType::Capsule, kSkin, {0.006f, -0.008f, -0.06f}, {0.055f, 0.05f, 0.055f},
          {90, 0, 0});
     Part("Fist", rig, PrimitiveType::Box, kGlove, {0, 0, 0.01f}, {0.07f, 0.065f, 0.08f});
     Part("Knuckles", rig, PrimitiveType::Capsule, kGlove * 0.85f + glm::vec4(0, 0, 0, 0.15f),

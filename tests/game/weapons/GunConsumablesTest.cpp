@@ -31,6 +31,9 @@ protected:
         stroke->SetLength(0.8f);
         auto& handler = arm->AddComponent<InsulinHandlerScript>();
         handler.attackAnims = {stroke};
+        handler.attackSound = vask::test::Tone("stroke");
+        handler.myAudioSource = &arm->AddComponent<engine::AudioSource>();
+        handler.rayfirer = camera;
         gun->meleeweapon = arm;
         grenadeControl = &GameObject::Create("Grenades").AddComponent<GrenadeThrowHandlerScript>();
         kitControl = &GameObject::Create("Kits").AddComponent<HealthKitHandlerScript>();
@@ -69,16 +72,23 @@ TEST_F(GunConsumables, AThrowSpendsAStoredGrenade) {
     EXPECT_EQ(PlayerPrefs::GetInt(keys::haveGrenades), 1) << "the control is cooling down";
 }
 
+// The stroke plays its sound and, a moment later, the ray firer's melee ray strikes what is in reach.
 TEST_F(GunConsumables, TheKitControlHealsAndStrokesTheArm) {
     Arm(0, 1);
+    engine::HealthScript& inReach = Bot(2);
+    const float before = inReach.health;
     controller->hitpoints = 600;
     Tap(VirtualButton::Melee);
     EXPECT_TRUE(arm->activeSelf());
     EXPECT_TRUE(arm->GetComponent<engine::Animation>()->IsPlaying("Stroke"));
+    EXPECT_EQ(audio->Count("stroke"), 1);
+    EXPECT_EQ(inReach.health, before) << "the ray waits for the stroke";
+    test.StepSeconds(0.25);
+    EXPECT_LT(inReach.health, before);
     EXPECT_EQ(PlayerPrefs::GetInt(keys::haveHealthKit), 0);
     EXPECT_TRUE(kitControl->healing());
     EXPECT_GT(controller->hitpoints, 600);
-    test.StepSeconds(1);
+    test.StepSeconds(0.75);
     EXPECT_FALSE(arm->activeSelf());
     controller->hitpoints = 600;
     Tap(VirtualButton::Melee);
