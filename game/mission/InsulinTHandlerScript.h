@@ -1,5 +1,6 @@
 #pragma once
-// Keeps the player from harm while its object is shown (the health-kit arm at work).
+// Keeps the player from harm while its object is shown (the health-kit arm at work), and after it
+// while the kit still heals.
 #include "engine/core/Component.h"
 
 class InsulinTHandlerScript : public engine::Component {

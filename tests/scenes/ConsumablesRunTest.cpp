@@ -5,6 +5,8 @@
 
 #include "StoryMissionRun.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/GrenadeThrowHandlerScript.h"
 #include "game/mission/HealthKitHandlerScript.h"
@@ -12,6 +14,7 @@
 #include "game/persistence/PlayerPrefsManager.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/weaponselector.h"
 
 namespace {
 
@@ -79,6 +82,41 @@ TEST(ConsumablesRun, TheStoreAccountsForEveryKitAndGrenadeOfTheMission) {
         EXPECT_EQ(PlayerPrefs::GetInt(keys::haveGrenades), kGrenadesBefore - grenades + pickups.grenades);
         EXPECT_EQ(PlayerPrefs::GetInt(keys::haveHealthKit), kKitsBefore - kits + pickups.kits);
     }
+}
+
+// A fresh save holds no grenades and no kits: the HUD says so (the selector's own stock of 10 is
+// not shown) and both controls are blocked. Stocked, the HUD buttons work the gun as the keys do.
+TEST(ConsumablesRun, TheHudShowsTheStoredStockAndItsButtonsWorkTheGun) {
+    const TestDataDir dir;
+    {
+        StoryMissionRun fresh(dir, 1, 0, false);
+        fresh.StepSeconds(1);
+        const GrenadeThrowHandlerScript& grenades = *GrenadeThrowHandlerScript::Instance;
+        EXPECT_EQ(grenades.grenadeCounterTM->text, "0");
+        EXPECT_FALSE(grenades.btnGrenade->interactable());
+        EXPECT_EQ(HealthKitHandlerScript::Instance->healthKitCounterTM->text, "0");
+        EXPECT_FALSE(HealthKitHandlerScript::Instance->btnHealthKit->interactable());
+        EXPECT_EQ(GameManagerScript::Instance->player->GetComponent<weaponselector>()->grenadetext.get(),
+                  nullptr);
+    }
+    Stock(dir);
+    StoryMissionRun run(dir, 1, 0, false);
+    run.StepSeconds(2);  // the gun is in the hands
+    GrenadeThrowHandlerScript& grenades = *GrenadeThrowHandlerScript::Instance;
+    HealthKitHandlerScript& kits = *HealthKitHandlerScript::Instance;
+    EXPECT_EQ(grenades.grenadeCounterTM->text, std::to_string(kGrenadesBefore));
+    grenades.btnGrenade->onClick.Invoke();
+    run.StepSeconds(0.1);
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveGrenades), kGrenadesBefore - 1);
+    kits.btnHealthKit->onClick.Invoke();
+    run.StepSeconds(0.1);
+    EXPECT_TRUE(kits.healthFullMessage->activeSelf()) << "full health: refused with the message";
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveHealthKit), kKitsBefore);
+    kits.playerHandler->hitpoints = 500;
+    kits.btnHealthKit->onClick.Invoke();
+    run.StepSeconds(0.1);
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveHealthKit), kKitsBefore - 1);
+    EXPECT_TRUE(kits.healing());
 }
 
 }  // namespace

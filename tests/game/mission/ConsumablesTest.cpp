@@ -243,6 +243,15 @@ TEST_F(Consumables, TheInvulnerabilityObjectGuardsThePlayerWhileShown) {
     EXPECT_TRUE(mission->isInvincible);
     arm.SetActive(false);
     EXPECT_FALSE(mission->isInvincible);
+    // Put away while a kit still heals: the player stays out of harm until the heal ends.
+    HealthKitHandlerScript& kits = Kits(1);
+    player->hitpoints = 900;
+    arm.SetActive(true);
+    kits.OnHealthKitClick();
+    arm.SetActive(false);
+    EXPECT_TRUE(mission->isInvincible);
+    ASSERT_TRUE(test.StepUntil([&] { return !kits.healing(); }, 30));
+    EXPECT_FALSE(mission->isInvincible);
     engine::Destroy(&mission->gameObject());
     test.Step();
     arm.SetActive(true);  // no controller: nothing to guard, nothing breaks
