@@ -82,13 +82,18 @@ void InGameInventoryHandlerScript::OnWeaponClick(int weaponID) {
 
 void InGameInventoryHandlerScript::Choose(int weaponID, int slot) {
     if (!isClickable_) return;
-    engine::GameObject& closing = panel ? *panel : gameObject();
-    closing.SetActive(false);
+    Close();
     Switch(weaponID, slot);
 }
 
 void InGameInventoryHandlerScript::TakeSlot(int slot) {
+    Close();
     Switch(WeaponInSlot(slot), slot);
+}
+
+void InGameInventoryHandlerScript::Close() {
+    engine::GameObject& closing = panel ? *panel : gameObject();
+    closing.SetActive(false);
 }
 
 void InGameInventoryHandlerScript::Switch(int weaponID, int slot) {

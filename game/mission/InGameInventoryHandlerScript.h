@@ -33,7 +33,7 @@ public:
     /// primary).
     void OnWeaponClick(int weaponID);
     /// A shortcut (keys, wheel, shoulder buttons): switch straight to the slot's weapon and highlight
-    /// it, with the panel closed. The caller spaces its switches as the panel does.
+    /// it; an open panel closes. The caller spaces its switches as the panel does.
     void TakeSlot(int slot);
     /// The weapon the slot holds now: the trial or stored primary, the stored secondary, the knife.
     static int WeaponInSlot(int slot);
@@ -46,6 +46,7 @@ public:
 
 private:
     void Choose(int weaponID, int slot);
+    void Close();
     void Switch(int weaponID, int slot);
     void Highlight(int slot);
     static void ShowOnly(const ObjectList& icons, int first, int second);

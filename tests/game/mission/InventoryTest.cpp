@@ -104,7 +104,8 @@ TEST_F(InventoryTest, ATrialWeaponIsThePrimary) {
     EXPECT_EQ(selector->equipWeapon, 17);
 }
 
-TEST_F(InventoryTest, AShortcutSwitchesWithThePanelClosed) {
+TEST_F(InventoryTest, AShortcutSwitchesAndClosesThePanel) {
+    inventory->gameObject().SetActive(true);
     inventory->TakeSlot(Inventory::kSecondarySlot);
     EXPECT_EQ(selector->equipWeapon, 13);
     EXPECT_EQ(Highlighted(), Inventory::kSecondarySlot);
