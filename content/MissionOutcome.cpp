@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/mission/GrenadeThrowHandlerScript.h"
+#include "game/mission/HealthKitHandlerScript.h"
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/mission/MissionResultScreen.h"
 #include "game/player/playercontroller.h"
@@ -24,6 +26,8 @@ void MissionOutcome::OnDestroy() {
     ++run_.missions;
     run_.kills += kills_;
     run_.headshots += headshots_;
+    run_.grenades += grenades_;
+    run_.kits += kits_;
     if (current_ == this) current_ = nullptr;
 }
 
@@ -69,6 +73,9 @@ void MissionOutcome::TakeCounts() {
         kills_ = mission->totalKilledEnemies;
         headshots_ = mission->totalHeadshot;
     }
+    if (const GrenadeThrowHandlerScript* grenades = GrenadeThrowHandlerScript::Instance)
+        grenades_ = grenades->grenadesUsed();
+    if (const HealthKitHandlerScript* kits = HealthKitHandlerScript::Instance) kits_ = kits->kitsUsed();
 }
 
 void MissionOutcome::Update() {
@@ -97,5 +104,7 @@ std::string MissionOutcome::Summary() {
     return "missions=" + std::to_string(run_.missions + (now ? 1 : 0)) +
            " result=" + kNames[static_cast<int>(result)] + " kills=" + std::to_string(kills) +
            " headshots=" + std::to_string(headshots) +
-           " coins=" + std::to_string(kills * kCoinsPerKill + headshots * kCoinsPerHeadshot);
+           " coins=" + std::to_string(kills * kCoinsPerKill + headshots * kCoinsPerHeadshot) +
+           " grenades=" + std::to_string(run_.grenades + (now ? now->grenades_ : 0)) +
+           " kits=" + std::to_string(run_.kits + (now ? now->kits_ : 0));
 }

@@ -23,8 +23,8 @@ public:
     Result result() const { return result_; }
     /// A new run: nothing played yet; `endsWithMission` quits a headless run after one payout.
     static void BeginRun(bool endsWithMission);
-    /// "missions=… result=… kills=… headshots=… coins=…" of the run so far (result: the mission
-    /// that runs, or "running" between missions); empty while no mission has been played.
+    /// "missions=… result=… kills=… headshots=… coins=… grenades=… kits=…" of the run so far (result: the
+    /// mission that runs, or "running" between missions); empty while no mission has been played.
     static std::string Summary();
 
     void Awake() override;
@@ -35,7 +35,7 @@ public:
 private:
     /// The missions of this run that have ended (their scenes unloaded).
     struct RunTally {
-        int missions = 0, kills = 0, headshots = 0;
+        int missions = 0, kills = 0, headshots = 0, grenades = 0, kits = 0;
         bool endsWithMission = false;
     };
 
@@ -46,6 +46,7 @@ private:
     static MissionOutcome* current_;
     static RunTally run_;
     int kills_ = 0, headshots_ = 0;  ///< the mission's counts as of the last frame
+    int grenades_ = 0, kits_ = 0;    ///< grenades thrown and health kits used in the mission
     engine::Ref<engine::GameObject> player_;
     Result result_ = Result::Running;
     float paidAt_ = -1;  ///< real time of the payout; negative until then

@@ -4,6 +4,7 @@
 
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
+#include "content/weapons/HealthKitArm.h"
 #include "content/weapons/WeaponModels.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/anim/AnimationClip.h"
@@ -20,6 +21,7 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/weapons/CustomPlayerHandlerScipt.h"
+#include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -150,6 +152,14 @@ engine::Prefab DeadBody() {
     });
 }
 
+/// Every gun of the list brings out the same health-kit arm.
+void GiveHealthKitArm(const weaponselector& weapons, GameObject& arm) {
+    for (const auto& weapon : weapons.Weapons)
+        if (weapon)
+            for (genericShooter* gun : weapon->GetComponentsInChildren<genericShooter>(true))
+                gun->meleeweapon = &arm;
+}
+
 }  // namespace
 
 GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
@@ -181,8 +191,9 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     AddSounds(controller, player);
     player.AddComponent<PlayerAimHeight>().eye = &camera;
     player.AddComponent<playerrotate>();
-    player.AddComponent<weaponselector>().Weapons =
-        BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
+    auto& weapons = player.AddComponent<weaponselector>();
+    weapons.Weapons = BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
+    GiveHealthKitArm(weapons, BuildHealthKitArm(camera, firer.gameObject(), kWeaponLayer));
     player.AddComponent<CustomPlayerHandlerScipt>();
     return player;
 }

@@ -3,6 +3,7 @@
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
+#include "content/scenes/ConsumablesShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/RagdollShowcase.h"
 #include "content/scenes/StoryScenes.h"
@@ -30,6 +31,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("BossShowcase", BuildBossShowcase);
     scenes.Register("RagdollShowcase", BuildRagdollShowcase);
     scenes.Register("WeaponShowcase", BuildWeaponShowcase);
+    scenes.Register("ConsumablesShowcase", BuildConsumablesShowcase);
 }
 
 std::string PrepareMission(int mode, int episode, int mission) {

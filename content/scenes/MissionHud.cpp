@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "content/HideAfterSeconds.h"
+#include "content/scenes/ConsumablesHud.h"
 #include "content/scenes/MissionPanels.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -137,9 +138,10 @@ void AddCrosshair(RectTransform& hud, GP_UIManagerScript& ui, playercontroller& 
     player.lowAmmoTM->SetActive(false);
 }
 
-/// Magazine, magazine size and grenades, bottom right above the buttons.
+/// Magazine and magazine size, bottom right above the buttons. The grenades carried show on the
+/// grenade button, from the store.
 void AddAmmo(RectTransform& hud, weaponselector& weapons) {
-    RectTransform& card = Element("Ammo", hud, kBottomRight, {-32, 560}, {300, 110});
+    RectTransform& card = Element("Ammo", hud, kBottomRight, {-32, 580}, {300, 80});
     AddPanel(card, palette::kPanel);
     weapons.ammotext = &PlacedLabel(
         card, "30",
@@ -148,10 +150,6 @@ void AddAmmo(RectTransform& hud, weaponselector& weapons) {
     weapons.clipSizeTM =
         &PlacedLabel(card, "/30", {.size = 30, .color = palette::kTextDim, .align = TextAnchor::MiddleLeft},
                      kTopLeft, {126, -18}, {90, 50});
-    AddPicture(Element("Grenade", card, kBottomLeft, {20, 6}, {36, 36}),
-               Sprites().IconSprite(engine::Icon::Grenade));
-    weapons.grenadetext =
-        &PlacedLabel(card, "10", {.size = 26, .style = FontStyle::Bold}, kBottomLeft, {64, 4}, {80, 40});
 }
 
 RectTransform& ActionButton(RectTransform& hud, std::string name, glm::vec2 centre, float diameter) {
@@ -259,6 +257,7 @@ void BuildMissionHud(GameManagerScript& mission, GameObject& player) {
     AddCrosshair(hud, ui, controller, weapons);
     AddAmmo(hud, weapons);
     AddPauseButton(hud, ui);
+    BuildConsumablesHud(hud, player);
     RectTransform& controls = AddTouchControls(ui, mission);
     ui.HideScreenThingsForPanels = {&hud.gameObject(), &controls.gameObject()};
     ui.otherUI = {&hud.gameObject()};

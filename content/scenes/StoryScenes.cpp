@@ -1,5 +1,6 @@
 #include "content/scenes/StoryScenes.h"
 
+#include "content/EnemyPickup.h"
 #include "content/EnemyTemplates.h"
 #include "content/MissionOutcome.h"
 #include "content/PlayerRig.h"
@@ -88,6 +89,7 @@ void BuildEpisodeYard(engine::Scene&) {
     GameObject& episodeRoot = EpisodeRoot(built, FallbackSpawns(level));
     AddSpawnPointDetector();
     FillMissionController(mission, player, episodeRoot, built);
+    BuildEnemyPickup(mission);
     BuildMissionHud(mission, player);
     GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);

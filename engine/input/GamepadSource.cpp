@@ -40,7 +40,6 @@ void GamepadSource::Contribute(InputContribution& frame) {
         {GamepadButton::Y, VirtualButton::Melee},
         {GamepadButton::LeftShoulder, VirtualButton::ThrowGrenade},
         {GamepadButton::LeftStick, VirtualButton::Run1},
-        {GamepadButton::RightShoulder, VirtualButton::Run2},
     };
     for (auto [pad, virt] : kMap)
         if (button(pad)) frame.Hold(virt);

@@ -1,8 +1,9 @@
 #pragma once
 // Game controllers as virtual input (fixed layout): left stick moves, right stick looks, right
 // trigger fires, left trigger aims, A jump, B crouch, X reload, Y melee, left shoulder grenade, left
-// stick click runs. The right stick is a rate: held fully to one side it gives kLookUnitsPerSecond
-// axis units per second (180 degrees per second at the game's look sensitivity 6).
+// stick click runs. The right shoulder is left to the game (it reads it with held()). The right stick is a
+// rate: held fully to one side it gives kLookUnitsPerSecond axis units per second (180 degrees per second at
+// the game's look sensitivity 6).
 #include <array>
 #include <bitset>
 
@@ -22,6 +23,8 @@ public:
     void OnAxis(GamepadAxis axis, float value) { axes_[static_cast<int>(axis)] = value; }
     void OnButton(GamepadButton button, bool down) { buttons_.set(static_cast<int>(button), down); }
     void Reset();
+    /// A button is down (for controls that are not virtual buttons).
+    bool held(GamepadButton b) const { return button(b); }
 
     void Contribute(InputContribution& frame) override;
 

@@ -102,7 +102,7 @@ InputBindings InputBindings::Defaults() {
     bind(VirtualButton::Run2, {Key::RightShift});
     bind(VirtualButton::Reload, {Key::R});
     bind(VirtualButton::ThrowGrenade, {Key::G});
-    bind(VirtualButton::Melee, {Key::F});
+    bind(VirtualButton::Melee, {Key::H, Key::F});
     b.horizontal = {{Key::A, Key::Left}, {Key::D, Key::Right}};
     b.vertical = {{Key::S, Key::Down}, {Key::W, Key::Up}};
     return b;

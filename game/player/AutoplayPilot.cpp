@@ -16,12 +16,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/level/LevelData.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/mission/HealthKitHandlerScript.h"
+#include "game/mission/InGameWeaponPickupScript.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
@@ -240,6 +243,7 @@ void AutoplayPilot::Walk(float dt) {
         return;
     }
     TopUp();
+    HealWhenQuiet();
     if (Hurt()) {
         // Hit by someone out of view: turn round to find them.
         Look(Eye() - ViewForward() * 10.0f, dt);
@@ -248,7 +252,49 @@ void AutoplayPilot::Walk(float dt) {
         return;
     }
     Controls().SetButton(VirtualButton::Run1, true);
+    if (const engine::GameObject* pickup = target_ ? nullptr : PickupInSight()) {
+        pickupFor_ += dt;
+        Steer(pickup->transform().position(), dt);
+        return;
+    }
     Steer(target_ ? lastSeen_ : NextHuntGoal(), dt);
+}
+
+/// Badly hurt with nobody in view: the health-kit control, as a player presses it.
+void AutoplayPilot::HealWhenQuiet() {
+    const HealthKitHandlerScript* kits = HealthKitHandlerScript::Instance;
+    if (kits && kits->CanUse() && !kits->healing() &&
+        controller_->hitpoints < healBelow * controller_->maxhitpoints)
+        Controls().Tap(VirtualButton::Melee);
+}
+
+const engine::GameObject* AutoplayPilot::PickupInSight() {
+    engine::GameObject* seen = nullptr;
+    for (const auto& object : engine::World::Current().objects()) {
+        const auto* pickup = object->GetComponent<InGameWeaponPickupScript>();
+        if (!pickup || !object->activeInHierarchy() || pickup->hidden()) continue;
+        const glm::vec3 at = object->transform().position();
+        if (glm::distance(at, leftPickupAt_) < 0.5f) continue;
+        const glm::vec3 toPickup = at + glm::vec3(0, 0.5f, 0) - Eye();
+        const float distance = glm::length(toPickup);
+        engine::RaycastHit hit;
+        if (distance > viewDistance ||
+            engine::RaycastPastSelf(player_->transform(), Eye(), toPickup, distance - 0.5f,
+                                    engine::BotSoldier::SightMask(), hit))
+            continue;
+        seen = object.get();
+        break;
+    }
+    if (seen != pickup_.get()) {
+        pickup_ = seen;
+        pickupFor_ = 0;
+    }
+    if (seen && pickupFor_ > pickupGiveUp) {
+        leftPickupAt_ = seen->transform().position();
+        pickup_.reset();
+        return nullptr;
+    }
+    return seen;
 }
 
 /// Walk the navmesh towards `goal`; without an enemy in view the eyes follow the way.

@@ -2,7 +2,8 @@
 // Plays the human player like a bot would, through the virtual controls a person uses: it looks for
 // enemies it can actually see (a view cone, a view distance, nothing in between), turns the view onto
 // them with the bots' aim error, holds fire once on target after a reaction time, reloads in quiet
-// moments and walks the navmesh towards where an enemy was last seen or where enemies come in.
+// moments and walks the navmesh towards where an enemy was last seen or where enemies come in. With
+// no enemy in view it heals with a health kit when hurt badly and walks over the pickups it sees.
 // It lives on an object that survives scene loads and takes over whichever player the scene has.
 #include <glm/vec3.hpp>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     float aimBeyond = 8;        ///< metres beyond which it aims down the sights
     float burstLength = 0.45f;  ///< seconds of fire held per burst
     float burstPause = 0.25f;   ///< seconds between bursts
+    float healBelow = 0.45f;    ///< share of full health under which it uses a kit in a quiet moment
+    float pickupGiveUp = 8;     ///< seconds it walks towards one pickup before it leaves it
 
     /// After every Update, so the look components have applied this frame's turn.
     void LateUpdate() override;
@@ -50,6 +53,9 @@ private:
     void Steer(const glm::vec3& goal, float dt);
     void Strafe(float dt);
     void TopUp();
+    void HealWhenQuiet();
+    /// A pickup it can see and has not given up on.
+    const engine::GameObject* PickupInSight();
     glm::vec3 NextHuntGoal();
     glm::vec3 Eye() const;
     glm::vec3 ViewForward() const;
@@ -80,4 +86,7 @@ private:
     float burstTimer_ = 0;
     bool visible_ = false;
     bool goesForHead_ = false;  ///< this enemy: aimed at the head once settled, else the chest
+    engine::Ref<engine::GameObject> pickup_;  ///< the pickup it walks to
+    float pickupFor_ = 0;                     ///< seconds spent on it
+    glm::vec3 leftPickupAt_{1e9f};            ///< where the pickup it gave up on lies
 };

@@ -18,6 +18,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/mission/GrenadeThrowHandlerScript.h"
+#include "game/mission/HealthKitHandlerScript.h"
 #include "game/player/playercontroller.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
@@ -272,13 +274,16 @@ void genericShooter::SideActions() {
     weaponselector* selector = inventory.get();
     const float now = engine::Time::timeSinceLevelLoad();
     if (Controls().buttonUp(engine::VirtualButton::ThrowGrenade) && selector && selector->grenade > 0 &&
-        now > selector->lastGrenade + kGrenadeSpacing) {
+        now > selector->lastGrenade + kGrenadeSpacing && GrenadeThrowHandlerScript::AllowsThrow()) {
+        if (GrenadeThrowHandlerScript::Instance) GrenadeThrowHandlerScript::Instance->OnGrenadeClick();
         selector->lastGrenade = now;
         setThrowGrenade();
     }
     if (Controls().buttonUp(engine::VirtualButton::Melee) && playercontrol &&
-        playercontrol->hitpoints != playercontrol->maxhitpoints)
+        playercontrol->hitpoints != playercontrol->maxhitpoints && HealthKitHandlerScript::AllowsUse()) {
+        if (HealthKitHandlerScript::Instance) HealthKitHandlerScript::Instance->OnHealthKitClick();
         setMelee();
+    }
 }
 
 void genericShooter::setThrowGrenade() {

@@ -49,7 +49,8 @@ TEST(StoryMission, StartsTheChosenMissionWithThePlayerOnASpawnPointAndTheFirstWa
     run.StepSeconds(0.4);
     EXPECT_EQ(LivingEnemies(), 2);
     EXPECT_EQ(EpisodeModeHandler::Instance->onHoldEnemies, mission->totalInLevelEnemy - 2);
-    EXPECT_EQ(content::OutcomeSummary(), "missions=1 result=running kills=0 headshots=0 coins=0");
+    EXPECT_EQ(content::OutcomeSummary(),
+              "missions=1 result=running kills=0 headshots=0 coins=0 grenades=0 kits=0");
 }
 
 TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
@@ -64,7 +65,8 @@ TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
     const engine::GameObject* body = engine::GameObject::Find("Deadplayer(Clone)");
     ASSERT_NE(body, nullptr);
     EXPECT_LT(glm::distance(body->transform().position(), fell), 0.5f);
-    EXPECT_EQ(content::OutcomeSummary(), "missions=1 result=lost kills=0 headshots=0 coins=0");
+    EXPECT_EQ(content::OutcomeSummary(),
+              "missions=1 result=lost kills=0 headshots=0 coins=0 grenades=0 kits=0");
 }
 
 TEST(StoryMission, EveryEnemySpawnPointIsFoundAndReachableFromEveryPlayerSpawn) {
