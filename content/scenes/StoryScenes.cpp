@@ -14,6 +14,7 @@
 #include "game/mission/GameManagerScript.h"
 #include "game/player/DesktopMouseLook.h"
 #include "game/story/EpisodeModeHandler.h"
+#include "game/weapons/SlomoTimeManagerScript.h"
 
 namespace content {
 namespace {
@@ -57,12 +58,19 @@ void AddSpawnPointDetector() {
     detector.AddComponent<EnemySpawningPointDetector>().radius = 50;
 }
 
+/// Puts the time scale right as the mission starts and brings it back after a freeze.
+void AddTimeScaleManager(GameObject& player) {
+    auto& manager = GameObject::Create("SlomoTimeManager").AddComponent<SlomoTimeManagerScript>();
+    manager.player = &player;
+}
+
 void FillMissionController(GameManagerScript& mission, GameObject& player, GameObject& episodeRoot,
                            const engine::BuiltLevel& built) {
     // The yard's waves are foot soldiers: a boss's death wins the mission at once, so the random
-    // pool of an ordinary mission leaves the boss out.
+    // draw of an ordinary mission leaves the boss out. Its template keeps its place, so the fixed
+    // spawners' enemy ids still name the right kinds.
     mission.Enemies = EnemyTemplates();
-    mission.Enemies.erase(mission.Enemies.begin() + kBossEnemyID);
+    mission.notInRandomDraw = {kBossEnemyID};
     mission.FemaleCompanion = CompanionTemplates();
     if (engine::Transform* companion = built.markers->Find("companion_spawn"))
         mission.fCompanionSpawnPoint = &companion->gameObject();
@@ -89,6 +97,7 @@ void BuildEpisodeYard(engine::Scene&) {
     AddSpawnPointDetector();
     FillMissionController(mission, player, episodeRoot, built);
     BuildMissionHud(mission, player);
+    AddTimeScaleManager(player);
     GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();
