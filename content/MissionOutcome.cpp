@@ -1,5 +1,7 @@
 #include "content/MissionOutcome.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,6 +26,7 @@ void MissionOutcome::OnDestroy() {
     ++run_.missions;
     run_.kills += kills_;
     run_.headshots += headshots_;
+    run_.coins += coins_;
     if (current_ == this) current_ = nullptr;
 }
 
@@ -64,11 +67,20 @@ bool MissionOutcome::PaidOut() {
     return false;
 }
 
+int MissionOutcome::PaidCoins() {
+    int paid = 0;
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* screen = object->GetComponent<MissionResultScreen>()) paid += screen->paidCoins();
+    return paid;
+}
+
 void MissionOutcome::TakeCounts() {
     if (const GameManagerScript* mission = GameManagerScript::Instance) {
         kills_ = mission->totalKilledEnemies;
         headshots_ = mission->totalHeadshot;
     }
+    // Only a result screen pays, and only once the mission has an outcome.
+    if (result_ != Result::Running) coins_ = std::max(coins_, PaidCoins());
 }
 
 void MissionOutcome::Update() {
@@ -93,9 +105,9 @@ std::string MissionOutcome::Summary() {
     static constexpr const char* kNames[] = {"running", "won", "lost"};
     const int kills = run_.kills + (now ? now->kills_ : 0);
     const int headshots = run_.headshots + (now ? now->headshots_ : 0);
+    const int coins = run_.coins + (now ? now->coins_ : 0);
     const Result result = now ? now->result_ : Result::Running;
     return "missions=" + std::to_string(run_.missions + (now ? 1 : 0)) +
            " result=" + kNames[static_cast<int>(result)] + " kills=" + std::to_string(kills) +
-           " headshots=" + std::to_string(headshots) +
-           " coins=" + std::to_string(kills * kCoinsPerKill + headshots * kCoinsPerHeadshot);
+           " headshots=" + std::to_string(headshots) + " coins=" + std::to_string(coins);
 }

@@ -48,6 +48,6 @@ void HitMarker::LateUpdate() {
     const float t = std::clamp(age_ / look.seconds, 0.0f, 1.0f);
     cross->color = look.color;
     cross->color.a *= shown_ == Hit::None ? 0 : 1 - t * t;
-    const float size = look.size * (1 + (kPopScale - 1) * std::max(0.0f, 1 - 4 * t));
-    cross->rectTransform().sizeDelta = glm::vec2(size);
+    if (auto* rt = cross->GetComponent<engine::RectTransform>())
+        rt->sizeDelta = glm::vec2(look.size * (1 + (kPopScale - 1) * std::max(0.0f, 1 - 4 * t)));
 }
