@@ -26,7 +26,7 @@ namespace {
 using namespace widgets;
 
 constexpr int kDamageArcs = 3;
-constexpr float kArcSize = 560;  ///< canvas units across the square the arc turns in
+constexpr float kArcSize = 480;  ///< canvas units across the square the arc turns in
 
 engine::SpriteLibrary& Sprites() {
     return engine::UISystem::Current().sprites();
@@ -60,16 +60,16 @@ std::vector<glm::vec2> ArcBand(glm::vec2 centre, float inner, float outer, float
     return points;
 }
 
-/// A red arc at the top of a square, its ends and edges soft: turned to point at a shooter.
+/// A red arc at the top of a square, brightest in its middle and fading towards its ends and
+/// edges: turned to point at a shooter.
 engine::Sprite ArcSprite() {
-    constexpr int kSide = 256;
+    constexpr int kSide = 256, kLayers = 10;
     engine::Pixmap pixels(kSide, kSide);
     const glm::vec2 centre(kSide / 2.0f);
-    for (const auto& [inner, outer, half, alpha] :
-         {std::tuple{96.0f, 124.0f, 34.0f, 0.3f}, std::tuple{100.0f, 121.0f, 27.0f, 0.4f},
-          std::tuple{104.0f, 117.0f, 20.0f, 0.6f}}) {
-        const std::vector<glm::vec2> band = ArcBand(centre, inner, outer, half);
-        pixels.FillPolygon(band, {1, 1, 1, alpha});
+    for (int i = 0; i < kLayers; ++i) {
+        const float t = static_cast<float>(i) / (kLayers - 1);  // 0 the widest, faintest layer
+        const float half = 38 - 24 * t, inner = 96 + 7 * t, outer = 124 - 6 * t;
+        pixels.FillPolygon(ArcBand(centre, inner, outer, half), {1, 1, 1, 0.16f});
     }
     return Sprites().Add("DamageArc", pixels);
 }
@@ -114,11 +114,11 @@ void AddHitMarker(engine::RectTransform& hud, engine::GameObject& player) {
     marker.marker = &cross;
     marker.source = &FlatSource(rt.gameObject(), 0.8f);
     marker.body = {
-        .color = {1, 1, 1, 0.95f}, .size = 52, .seconds = 0.22f, .sound = LoadSound("ui/hit_marker.wav")};
+        .color = {1, 1, 1, 0.95f}, .size = 60, .seconds = 0.22f, .sound = LoadSound("ui/hit_marker.wav")};
     marker.head = {
-        .color = palette::kGold, .size = 66, .seconds = 0.35f, .sound = LoadSound("ui/hit_headshot.wav")};
+        .color = palette::kGold, .size = 76, .seconds = 0.35f, .sound = LoadSound("ui/hit_headshot.wav")};
     marker.kill = {
-        .color = palette::kRed, .size = 84, .seconds = 0.6f, .sound = LoadSound("ui/hit_kill.wav")};
+        .color = palette::kRed, .size = 96, .seconds = 0.6f, .sound = LoadSound("ui/hit_kill.wav")};
     if (auto* firer = player.GetComponentInChildren<raycastfire>(true)) firer->hitMarker = &marker;
 }
 

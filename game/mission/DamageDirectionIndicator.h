@@ -18,7 +18,7 @@ class DamageDirectionIndicator : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Image>> arcs;  ///< full-screen-centred arcs, drawn pointing up
     float fadeSeconds = 1.5f;
-    float peakAlpha = 0.85f;
+    float peakAlpha = 0.8f;
 
     /// A round of `shooter` struck the player.
     void ShotBy(engine::GameObject* shooter);
