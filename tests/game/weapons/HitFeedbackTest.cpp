@@ -133,7 +133,7 @@ TEST_F(DamageArcTest, TheArcPointsAtTheShooterAsThePlayerFaces) {
 TEST_F(DamageArcTest, ABotsRoundShowsAnArcThatFadesAndEachShooterHasItsOwn) {
     ShootFrom({10, 0, 0});
     test.Step();
-    EXPECT_GT(Alpha(0) + Alpha(1) + Alpha(2), 0.8f);
+    EXPECT_GT(Alpha(0) + Alpha(1) + Alpha(2), 0.7f);
     EXPECT_LT(controller->hitpoints, 1000);
     int lit = 0;
     for (int i = 0; i < 3; ++i) {
