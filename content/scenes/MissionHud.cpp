@@ -22,6 +22,7 @@
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
+#include "game/weapons/SlomoTimeManagerScript.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -258,6 +259,13 @@ void AddDamageNumbers(RectTransform& hud, GameManagerScript& mission) {
     mission.parentPopupTransform = &layer.gameObject();
 }
 
+/// Puts the time scale right as the mission starts and brings it back after a freeze.
+void AddTimeScaleManager(GP_UIManagerScript& ui, GameObject& player) {
+    auto& manager = GameObject::Create("SlomoTimeManager").AddComponent<SlomoTimeManagerScript>();
+    manager.UIM = &ui;
+    manager.player = &player;
+}
+
 void WirePlayer(GP_UIManagerScript& ui, GameObject& player) {
     ui._playercontroller = player.GetComponent<playercontroller>();
     ui.rotCameraX = player.GetComponentInChildren<playerrotate>(true);
@@ -272,6 +280,7 @@ void WirePlayer(GP_UIManagerScript& ui, GameObject& player) {
 void BuildMissionHud(GameManagerScript& mission, GameObject& player) {
     auto& ui = GameObject::Create("GP_UIManager").AddComponent<GP_UIManagerScript>();
     WirePlayer(ui, player);
+    AddTimeScaleManager(ui, player);
     RectTransform& hud = engine::UISystem::CreateCanvas("HUD", 1);
     hud.gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
     hud.gameObject().AddComponent<engine::CanvasGroup>();

@@ -14,7 +14,6 @@
 #include "game/mission/GameManagerScript.h"
 #include "game/player/DesktopMouseLook.h"
 #include "game/story/EpisodeModeHandler.h"
-#include "game/weapons/SlomoTimeManagerScript.h"
 
 namespace content {
 namespace {
@@ -58,12 +57,6 @@ void AddSpawnPointDetector() {
     detector.AddComponent<EnemySpawningPointDetector>().radius = 50;
 }
 
-/// Puts the time scale right as the mission starts and brings it back after a freeze.
-void AddTimeScaleManager(GameObject& player) {
-    auto& manager = GameObject::Create("SlomoTimeManager").AddComponent<SlomoTimeManagerScript>();
-    manager.player = &player;
-}
-
 void FillMissionController(GameManagerScript& mission, GameObject& player, GameObject& episodeRoot,
                            const engine::BuiltLevel& built) {
     // The yard's waves are foot soldiers: a boss's death wins the mission at once, so the random
@@ -97,7 +90,6 @@ void BuildEpisodeYard(engine::Scene&) {
     AddSpawnPointDetector();
     FillMissionController(mission, player, episodeRoot, built);
     BuildMissionHud(mission, player);
-    AddTimeScaleManager(player);
     GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();

@@ -20,6 +20,8 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/playercontroller.h"
 #include "game/story/EpisodeModeHandler.h"
+#include "game/mission/GP_UIManagerScript.h"
+#include "game/weapons/SlomoTimeManagerScript.h"
 #include "game/weapons/raycastfire.h"
 
 namespace {
@@ -123,6 +125,8 @@ TEST(StoryMission, TheHudFlashesOnAHitAndWarnsOfLowHealth) {
     const auto* flash = player->damageScreen->GetComponent<DamageScreenFlash>();
     const auto* warning = GameObject::Find("LowHealthVignette")->GetComponent<LowHealthWarning>();
     EXPECT_NE(player->GetComponentInChildren<raycastfire>(true)->hitMarker.get(), nullptr);
+    ASSERT_NE(SlomoTimeManagerScript::Instance, nullptr) << "the mission has its time-scale manager";
+    EXPECT_EQ(SlomoTimeManagerScript::Instance->UIM.get(), GP_UIManagerScript::instance);
     run.Step();
     player->Damage(800);
     run.Step();
