@@ -57,3 +57,9 @@ void DamageDirectionIndicator::LateUpdate() {
         arc->rotation = ArcAngle(mark.lastSeen);
     }
 }
+
+void DamageDirectionIndicator::OnDisable() {
+    for (const auto& arc : arcs)
+        if (engine::Image* image = arc.get()) image->color.a = 0;
+    marks_.clear();
+}

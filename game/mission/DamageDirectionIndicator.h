@@ -26,6 +26,8 @@ public:
     float ArcAngle(const glm::vec3& from) const;
 
     void LateUpdate() override;
+    /// A fallen player's arcs go with it.
+    void OnDisable() override;
 
     VASK_MESSAGES(engine::Component, engine::Msg("ShotBy", &DamageDirectionIndicator::ShotBy))
 
