@@ -13,13 +13,13 @@ namespace {
 using namespace widgets;
 
 constexpr glm::vec2 kRowSize{620, 64};
-constexpr float kFirstRowTop = -128, kRowStep = 72;  ///< under the cash label
+constexpr float kFirstRowTop = -170, kRowStep = 72;  ///< under the cash label and its gains
 constexpr float kRowSeconds = 4;
 
 engine::Text& Name(RectTransform& row, glm::vec4 color, glm::vec2 anchor, float x, TextAnchor align) {
     engine::Text& label =
         Label(row, "", {.size = 28, .color = color, .style = FontStyle::Bold, .align = align});
-    label.rectTransform().Place(anchor, {x, 0}, {250, 56});
+    label.rectTransform().Place(anchor, {x, 0}, {240, 56});
     return label;
 }
 
@@ -28,7 +28,10 @@ void AddRow(RectTransform& feed, KillGuiHandler& handler, std::size_t i) {
                                  {0, -kRowStep * static_cast<float>(i)}, kRowSize);
     AddPanel(row, palette::kPanel, 16);
     handler.killBy[i] = &Name(row, palette::kTeal, {0, 0.5f}, 16, TextAnchor::MiddleRight);
-    engine::Image& gun = AddPicture(Element("Gun", row, kCentre, {0, 0}, {84, 56}), {});
+    // A light chip under the gun, whose picture is drawn in gunmetal colours.
+    RectTransform& chip = Element("GunChip", row, kCentre, {0, 0}, {96, 48});
+    AddPanel(chip, {0.86f, 0.88f, 0.92f, 0.92f}, 12);
+    engine::Image& gun = AddPicture(Element("Gun", chip, kCentre, {0, 0}, {80, 48}), {});
     gun.raycastTarget = false;
     handler.gunsVectorImage[i] = &gun;
     handler.killPerson[i] = &Name(row, palette::kRed, {1, 0.5f}, -16, TextAnchor::MiddleLeft);

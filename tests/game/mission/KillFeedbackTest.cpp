@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "HeardSounds.h"
 #include "MissionScene.h"
@@ -54,6 +55,20 @@ TEST_F(KillFeedTest, AKillTakesTheFirstFreeRowAndOverwritesTheTopOneWhenAllAreBu
         const engine::Sprite shown = feed.gunsVectorImage[row]->sprite;
         EXPECT_NE(std::find(feed.gunsVector.begin(), feed.gunsVector.end(), shown), feed.gunsVector.end());
     }
+}
+
+// The gun pictures are drawn from the whole set, not the one named by the gun id.
+TEST_F(KillFeedTest, TheGunPictureIsDrawnFromTheWholeSet) {
+    Frame();
+    for (int kill = 0; kill < 3; ++kill) feed.ShowKIllSlide("A", "B", 0);
+    std::set<std::size_t> shown;
+    for (int kill = 0; kill < 40; ++kill) {
+        feed.ShowKIllSlide("A", "B", 0);  // every row busy: always the top one
+        const auto at =
+            std::find(feed.gunsVector.begin(), feed.gunsVector.end(), feed.gunsVectorImage[0]->sprite);
+        shown.insert(static_cast<std::size_t>(at - feed.gunsVector.begin()));
+    }
+    EXPECT_EQ(shown.size(), feed.gunsVector.size()) << "each picture comes up";
 }
 
 // With row 0 gone and row 1 still showing, the next kill fills row 0 again; rows hide by themselves.
