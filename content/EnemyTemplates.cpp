@@ -24,6 +24,8 @@
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/FloatingBar.h"
 #include "game/mission/HealthScript.h"
+#include "game/mission/HitEffect.h"
+#include "game/mission/LandMineHandler.h"
 
 namespace content {
 
@@ -171,6 +173,7 @@ const EnemyKind kCompanion{"FemaleCompanion",
                            DressCompanion,
                            "weapons/shot_rifle.wav"};
 constexpr float kCompanionHealth = 800;
+constexpr float kDroneStrength = 250;  ///< ten rifle hits bring the boss's drone down
 
 /// Where the legs hang from on the "Legs" hit box of a soldier of `size`.
 vec3 HipAt(float size) {
@@ -247,11 +250,38 @@ void AddCoinBurst(GameObject& root, AIWrapperScript& wrapper, float size) {
     wrapper.coinExplosion = kCoinBurst;
 }
 
+/// The drone's end: the rocket's fireball and a deep blast, gone in a few seconds.
+const engine::Prefab kDroneBlast("DroneBlast", [](GameObject& root) {
+    root.AddComponent<engine::ParticleSystem>(engine::ParticlePreset::Explosion);
+    auto& source = root.AddComponent<engine::AudioSource>();
+    source.SetSpatialBlend(1);
+    source.SetMinDistance(6);
+    source.SetMaxDistance(90);
+    auto& effect = root.AddComponent<HitEffect>();
+    effect.m_HitSounds = {LoadSound("weapons/grenade_explosion_0.wav"),
+                          LoadSound("weapons/grenade_explosion_1.wav"),
+                          LoadSound("weapons/grenade_explosion_2.wav")};
+    effect.m_HitEffectLifeTime = 3;
+});
+
+/// Shots wear the drone down like a mine, and it blows up with its boss.
+void ArmDrone(GameObject& drone, float size) {
+    drone.tag = "LandMine";
+    drone.SetLayer(engine::kEnemyHitLayer);
+    drone.AddComponent<engine::SphereCollider>().SetRadius(0.3f * size);
+    drone.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    auto& mine = drone.AddComponent<LandMineHandler>();
+    mine.isDroneFireSFX = true;
+    mine.damage = kDroneStrength;
+    mine.landMineDestroyedExplosion = kDroneBlast;
+}
+
 /// The boss's drone: a body in the boss's red with a glowing eye and four rotors on arms, hovering
 /// over its shoulder, big enough to pick out against the sky.
 GameObject& AddDrone(GameObject& root, float size) {
     GameObject& drone = GameObject::Create("BossDrone", &root.transform());
     drone.transform().SetLocalPosition(vec3(0.9f, 2.4f, -0.2f) * size);
+    ArmDrone(drone, size);
     const engine::Material dark{{0.16f, 0.16f, 0.18f, 1}};
     const engine::Material glow{{1.0f, 0.15f, 0.1f, 1}, {}, false};
     engine::ModelBuilder model(drone);

@@ -1,5 +1,7 @@
 #include "content/MissionOutcome.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -28,6 +30,7 @@ void MissionOutcome::OnDestroy() {
     run_.headshots += headshots_;
     run_.grenades += grenades_;
     run_.kits += kits_;
+    run_.coins += coins_;
     if (current_ == this) current_ = nullptr;
 }
 
@@ -68,6 +71,13 @@ bool MissionOutcome::PaidOut() {
     return false;
 }
 
+int MissionOutcome::PaidCoins() {
+    int paid = 0;
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* screen = object->GetComponent<MissionResultScreen>()) paid += screen->paidCoins();
+    return paid;
+}
+
 void MissionOutcome::TakeCounts() {
     if (const GameManagerScript* mission = GameManagerScript::Instance) {
         kills_ = mission->totalKilledEnemies;
@@ -76,6 +86,8 @@ void MissionOutcome::TakeCounts() {
     if (const GrenadeThrowHandlerScript* grenades = GrenadeThrowHandlerScript::Instance)
         grenades_ = grenades->grenadesUsed();
     if (const HealthKitHandlerScript* kits = HealthKitHandlerScript::Instance) kits_ = kits->kitsUsed();
+    // Only a result screen pays, and only once the mission has an outcome.
+    if (result_ != Result::Running) coins_ = std::max(coins_, PaidCoins());
 }
 
 void MissionOutcome::Update() {
@@ -100,11 +112,11 @@ std::string MissionOutcome::Summary() {
     static constexpr const char* kNames[] = {"running", "won", "lost"};
     const int kills = run_.kills + (now ? now->kills_ : 0);
     const int headshots = run_.headshots + (now ? now->headshots_ : 0);
+    const int coins = run_.coins + (now ? now->coins_ : 0);
     const Result result = now ? now->result_ : Result::Running;
     return "missions=" + std::to_string(run_.missions + (now ? 1 : 0)) +
            " result=" + kNames[static_cast<int>(result)] + " kills=" + std::to_string(kills) +
-           " headshots=" + std::to_string(headshots) +
-           " coins=" + std::to_string(kills * kCoinsPerKill + headshots * kCoinsPerHeadshot) +
+           " headshots=" + std::to_string(headshots) + " coins=" + std::to_string(coins) +
            " grenades=" + std::to_string(run_.grenades + (now ? now->grenades_ : 0)) +
            " kits=" + std::to_string(run_.kits + (now ? now->kits_ : 0));
 }

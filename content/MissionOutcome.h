@@ -16,15 +16,15 @@ class MissionOutcome : public engine::Component {
 public:
     enum class Result { Running, Won, Lost };
 
-    static constexpr int kCoinsPerKill = 400;
-    static constexpr int kCoinsPerHeadshot = 600;
     float quitDelay = 0.5f;  ///< real seconds from the payout to the end of a headless run
 
     Result result() const { return result_; }
     /// A new run: nothing played yet; `endsWithMission` quits a headless run after one payout.
     static void BeginRun(bool endsWithMission);
-    /// "missions=… result=… kills=… headshots=… coins=… grenades=… kits=…" of the run so far (result: the
-    /// mission that runs, or "running" between missions); empty while no mission has been played.
+    /// "missions=… result=… kills=… headshots=… coins=… grenades=… kits=…" of the run so far (result:
+    /// the mission that runs, or "running" between missions; coins: what the result screens paid
+    /// into the store, so kills of a mission cut off before its payout count none); empty while no
+    /// mission has been played.
     static std::string Summary();
 
     void Awake() override;
@@ -35,18 +35,21 @@ public:
 private:
     /// The missions of this run that have ended (their scenes unloaded).
     struct RunTally {
-        int missions = 0, kills = 0, headshots = 0, grenades = 0, kits = 0;
+        int missions = 0, kills = 0, headshots = 0, coins = 0, grenades = 0, kits = 0;
         bool endsWithMission = false;
     };
 
     Result Judge() const;
     void TakeCounts();
     static bool PaidOut();
+    /// Coins the mission's result screens have paid into the store so far.
+    static int PaidCoins();
 
     static MissionOutcome* current_;
     static RunTally run_;
     int kills_ = 0, headshots_ = 0;  ///< the mission's counts as of the last frame
     int grenades_ = 0, kits_ = 0;    ///< grenades thrown and health kits used in the mission
+    int coins_ = 0;                  ///< paid into the store for this mission
     engine::Ref<engine::GameObject> player_;
     Result result_ = Result::Running;
     float paidAt_ = -1;  ///< real time of the payout; negative until then

@@ -58,8 +58,9 @@ void Switch(GameObject& from, GameObject& to) {
 RectTransform& LockCover(RectTransform& rt, float iconSize, int cornerRadius) {
     RectTransform& lock = Inset(engine::UISystem::CreateElement("Lock", rt), 0, 0, 0, 0);
     AddPanel(lock, {0.02f, 0.03f, 0.05f, 0.62f}, cornerRadius).raycastTarget = false;
-    AddPicture(Element("Padlock", lock, kTopRight, glm::vec2(-iconSize / 5, -iconSize / 5), glm::vec2(iconSize)),
-               Sprites().IconSprite(engine::Icon::Lock))
+    AddPicture(
+        Element("Padlock", lock, kTopRight, glm::vec2(-iconSize / 5, -iconSize / 5), glm::vec2(iconSize)),
+        Sprites().IconSprite(engine::Icon::Lock))
         .raycastTarget = false;
     lock.gameObject().SetActive(false);
     return lock;
@@ -76,8 +77,9 @@ void AddEpisodeCard(EpisodeSelectionHandlerScript& handler, RectTransform& row, 
         engine::PlayerPrefs::SetInt(keys::LastEpisodeClick, episode);
         handler.OnEpisodeClick(episode);
     });
-    Label(Element("Number", card, kTop, {0, -40}, {260, 170}), std::to_string(episode + 1),
-          {.size = 150, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    Label(
+        Element("Number", card, kTop, {0, -40}, {260, 170}), std::to_string(episode + 1),
+        {.size = 150, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     Label(Element("Name", card, kBottom, {0, 130}, {280, 56}), "EPISODE " + std::to_string(episode + 1),
           {.size = 38, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     Label(Element("Place", card, kBottom, {0, 80}, {280, 40}), kEpisodePlaces[episode],
@@ -124,9 +126,11 @@ engine::Prefab GridPage(int buttons) {
             auto& button = rt.gameObject().AddComponent<engine::Button>();
             button.colors.disabled = palette::kLockedTint;
             // The grid fills in the labels named "Count" and "Title" themselves.
-            ButtonLabel(rt, "Count", {.size = 60, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
+            ButtonLabel(rt, "Count",
+                        {.size = 60, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
                         {0, 8, 0, 44});
-            ButtonLabel(rt, "Title", {.size = 22, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter},
+            ButtonLabel(rt, "Title",
+                        {.size = 22, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter},
                         {0, 96, 0, 10});
             AddRing(rt, "Highlight", palette::kGold, 6, 5).gameObject().SetActive(false);
             LockCover(rt, 44, 22);
@@ -179,7 +183,8 @@ void AddMissionGridPanel(RectTransform& parent, MissionSelectionScreen& story, e
 void AddEpisodeMenuPanels(RectTransform& parent, MissionSelectionScreen& story) {
     auto& storyPanel = *story.gameObject().GetComponent<RectTransform>();
     engine::Button& grid = FootButton(storyPanel, "GridButton", "GRID", 500, 300, palette::kRaised);
-    engine::Button& episodes = FootButton(storyPanel, "EpisodesButton", "EPISODES", 840, 300, palette::kRaised);
+    engine::Button& episodes =
+        FootButton(storyPanel, "EpisodesButton", "EPISODES", 840, 300, palette::kRaised);
     AddEpisodePanel(parent, story, episodes);
     AddMissionGridPanel(parent, story, grid);
 }

@@ -4,6 +4,8 @@
 
 #include "content/HideAfterSeconds.h"
 #include "content/scenes/ConsumablesHud.h"
+#include "content/PopInOnShow.h"
+#include "content/scenes/HitFeedbackHud.h"
 #include "content/scenes/MissionPanels.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -14,11 +16,14 @@
 #include "engine/ui/TouchJoystick.h"
 #include "engine/ui/TouchLookZone.h"
 #include "engine/ui/UISystem.h"
+#include "game/mission/AutoDisabler.h"
+#include "game/mission/DoubleKillTMHandler.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
+#include "game/weapons/SlomoTimeManagerScript.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -38,8 +43,10 @@ engine::Text& PlacedLabel(RectTransform& parent, std::string text, const TextSty
     return label;
 }
 
-/// A banner in the middle of the screen that shows for a moment when switched on.
-GameObject& Banner(RectTransform& hud, const char* name, std::string text, glm::vec4 color, float y) {
+/// A banner in the middle of the screen, hidden until switched on; unless it is told otherwise it
+/// shows for a moment.
+GameObject& Banner(RectTransform& hud, const char* name, std::string text, glm::vec4 color, float y,
+                   bool hidesAfterAMoment = true) {
     engine::Text& label = PlacedLabel(hud, std::move(text),
                                       {.size = 52,
                                        .color = color,
@@ -48,7 +55,7 @@ GameObject& Banner(RectTransform& hud, const char* name, std::string text, glm::
                                        .effect = engine::TextEffect::Outline},
                                       kTop, {0, y}, {900, 70});
     label.gameObject().name = name;
-    label.gameObject().AddComponent<HideAfterSeconds>();
+    if (hidesAfterAMoment) label.gameObject().AddComponent<HideAfterSeconds>();
     label.gameObject().SetActive(false);
     return label.gameObject();
 }
@@ -97,10 +104,19 @@ void AddCounters(RectTransform& hud, GameManagerScript& mission, GP_UIManagerScr
     ui.cashAnimText = &gain.gameObject();
 }
 
+/// The headshot banner pops in, shrinks away after 2 s of play and goes 2 s later.
+GameObject& HeadshotBanner(RectTransform& hud) {
+    GameObject& banner = Banner(hud, "Headshot", "HEADSHOT!", palette::kRed, -150, false);
+    banner.AddComponent<PopInOnShow>();
+    banner.AddComponent<AutoDisabler>().isHeadshotAnim = true;
+    return banner;
+}
+
 /// Headshot and kill-streak banners the mission controller switches on.
 void AddBanners(RectTransform& hud, GameManagerScript& mission) {
-    mission.headshot = &Banner(hud, "Headshot", "HEADSHOT!", palette::kRed, -150);
+    mission.headshot = &HeadshotBanner(hud);
     GameObject& streak = Banner(hud, "KillStreak", "", palette::kAccent, -220);
+    streak.AddComponent<DoubleKillTMHandler>();  // the streak ends when its banner goes
     mission.doubleKillTM = streak.GetComponent<engine::Text>();
     mission.normalKillTM = &Banner(hud, "NormalKill", "ENEMY DOWN", palette::kText, -290);
     mission.criticalKill = &Banner(hud, "CriticalKill", "CRITICAL KILL", palette::kGold, -290);
@@ -234,10 +250,26 @@ void AddPauseButton(RectTransform& hud, GP_UIManagerScript& ui) {
         [&ui] { ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen); });
 }
 
+/// The full-screen layer the floating damage numbers rise on.
+void AddDamageNumbers(RectTransform& hud, GameManagerScript& mission) {
+    RectTransform& layer = engine::UISystem::CreateElement("DamageNumbers", hud);
+    layer.Stretch();
+    mission.parentPopupTransform = &layer.gameObject();
+}
+
+/// Puts the time scale right as the mission starts and brings it back after a freeze.
+void AddTimeScaleManager(GP_UIManagerScript& ui, GameObject& player) {
+    auto& manager = GameObject::Create("SlomoTimeManager").AddComponent<SlomoTimeManagerScript>();
+    manager.UIM = &ui;
+    manager.player = &player;
+}
+
 void WirePlayer(GP_UIManagerScript& ui, GameObject& player) {
     ui._playercontroller = player.GetComponent<playercontroller>();
     ui.rotCameraX = player.GetComponentInChildren<playerrotate>(true);
     ui.rotCameraY = player.GetComponentInChildren<camerarotate>(true);
+    if (ui.rotCameraX) ui.rotCameraX->UIM = &ui;
+    if (ui.rotCameraY) ui.rotCameraY->UIM = &ui;
     ui.rayCast = player.GetComponentInChildren<raycastfire>(true);
 }
 
@@ -246,11 +278,14 @@ void WirePlayer(GP_UIManagerScript& ui, GameObject& player) {
 void BuildMissionHud(GameManagerScript& mission, GameObject& player) {
     auto& ui = GameObject::Create("GP_UIManager").AddComponent<GP_UIManagerScript>();
     WirePlayer(ui, player);
+    AddTimeScaleManager(ui, player);
     RectTransform& hud = engine::UISystem::CreateCanvas("HUD", 1);
     hud.gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
     hud.gameObject().AddComponent<engine::CanvasGroup>();
     auto& controller = *player.GetComponent<playercontroller>();
     auto& weapons = *player.GetComponent<weaponselector>();
+    AddHitFeedback(hud, player);
+    AddDamageNumbers(hud, mission);
     AddHealth(hud, controller);
     AddCounters(hud, mission, ui);
     AddBanners(hud, mission);

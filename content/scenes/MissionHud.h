@@ -1,7 +1,8 @@
 #pragma once
-// The HUD of a story mission: health, ammunition, grenade and health-kit controls, crosshair, mission and
-// kill counters, cash label, banners, reloading and low-ammo indicators and the touch controls, with the
-// gameplay UI manager that runs it and its panels.
+// The HUD of a story mission: health, ammunition, grenade and health-kit controls, crosshair, mission
+// and kill counters, cash label, banners, reloading and low-ammo indicators, hit feedback and the
+// touch controls, with the gameplay UI manager that runs it and its panels, and the time-scale
+// manager whose ramp its pause stops.
 namespace engine {
 class GameObject;
 }

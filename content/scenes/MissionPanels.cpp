@@ -63,7 +63,7 @@ RectTransform& Panel(RectTransform& root, const char* name, const char* title, g
 constexpr float kTouch = 144;
 constexpr float kRowStep = kTouch + 16;
 constexpr glm::vec2 kPauseCard{1600, 980};
-constexpr float kPauseTop = -120;         ///< the first settings row, under the title
+constexpr float kPauseTop = -120;  ///< the first settings row, under the title
 constexpr float kLeftColumn = 70, kRightColumn = 800;
 
 /// A settings row's caption, left of its controls.
@@ -78,24 +78,27 @@ void SwitchRow(RectTransform& card, const char* name, glm::vec2 at, GP_UIManager
     const char* captions[] = {"ON", "OFF"};
     const glm::vec4 colors[] = {palette::kAccent, palette::kRaised};
     for (int i = 0; i < 2; ++i) {
-        engine::Button& face = PanelButton(card, captions[i], kTopLeft, at + glm::vec2(320, 0),
-                                           {240, kTouch}, colors[i], onClick);
+        engine::Button& face = PanelButton(card, captions[i], kTopLeft, at + glm::vec2(320, 0), {240, kTouch},
+                                           colors[i], onClick);
         faces[static_cast<std::size_t>(i)] = &face.gameObject();
     }
 }
 
 /// A square step button of a settings row.
-engine::Button& StepButton(RectTransform& card, const char* caption, glm::vec2 at, std::function<void()> onClick) {
+engine::Button& StepButton(RectTransform& card, const char* caption, glm::vec2 at,
+                           std::function<void()> onClick) {
     return PanelButton(card, caption, kTopLeft, at, glm::vec2(kTouch), palette::kRaised, std::move(onClick));
 }
 
 void QualityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     RowCaption(card, "Quality", at);
-    ui.btnQualityHandler[1] = &StepButton(card, "-", at + glm::vec2(260, 0), [&ui] { ui.ChangeGameQuality(1); });
+    ui.btnQualityHandler[1] =
+        &StepButton(card, "-", at + glm::vec2(260, 0), [&ui] { ui.ChangeGameQuality(1); });
     ui.qualityNameTM =
         &PlacedLabel(card, "HIGH", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
                      kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
-    ui.btnQualityHandler[0] = &StepButton(card, "+", at + glm::vec2(604, 0), [&ui] { ui.ChangeGameQuality(0); });
+    ui.btnQualityHandler[0] =
+        &StepButton(card, "+", at + glm::vec2(604, 0), [&ui] { ui.ChangeGameQuality(0); });
 }
 
 void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
@@ -179,7 +182,8 @@ void StatRows(RectTransform& card, MissionResultScreen& screen) {
 RectTransform& ResultButtons(RectTransform& card, GP_UIManagerScript& ui, engine::Button** next) {
     RectTransform& row = Element("Buttons", card, kBottom, {0, 40}, {1000, kTouch});
     const float left = next ? -375 : -250;
-    PanelButton(row, "HOME", kCentre, {left, 0}, {230, kTouch}, palette::kRaised, [&ui] { ui.btnOnMMClick(); });
+    PanelButton(row, "HOME", kCentre, {left, 0}, {230, kTouch}, palette::kRaised,
+                [&ui] { ui.btnOnMMClick(); });
     PanelButton(row, "STORE", kCentre, {left + 250, 0}, {230, kTouch}, palette::kRaised,
                 [&ui] { ui.btnOnWeaponStoreClick(); });
     PanelButton(row, "RETRY", kCentre, {left + 500, 0}, {230, kTouch}, palette::kRaised,

@@ -61,9 +61,10 @@ void AddSpawnPointDetector() {
 void FillMissionController(GameManagerScript& mission, GameObject& player, GameObject& episodeRoot,
                            const engine::BuiltLevel& built) {
     // The yard's waves are foot soldiers: a boss's death wins the mission at once, so the random
-    // pool of an ordinary mission leaves the boss out.
+    // draw of an ordinary mission leaves the boss out. Its template keeps its place, so the fixed
+    // spawners' enemy ids still name the right kinds.
     mission.Enemies = EnemyTemplates();
-    mission.Enemies.erase(mission.Enemies.begin() + kBossEnemyID);
+    mission.notInRandomDraw = {kBossEnemyID};
     mission.FemaleCompanion = CompanionTemplates();
     if (engine::Transform* companion = built.markers->Find("companion_spawn"))
         mission.fCompanionSpawnPoint = &companion->gameObject();

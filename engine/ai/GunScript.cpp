@@ -77,6 +77,8 @@ void GunScript::Shoot(const glm::vec3& origin, const glm::vec3& direction) {
         box->RecordHit(shooter ? shooter->memberID : -1);
         if (box->isHead) damage *= headshotMultiplier;
     }
+    // Whoever is struck may want to know where the round came from (the player's damage arc).
+    hit.gameObject->SendMessageUpwards("ShotBy", &gameObject());
     hit.gameObject->SendMessageUpwards("Damage", damage);
     // Read the body again: the round may just have killed its owner and turned it into a ragdoll.
     if (Rigidbody* body = hit.collider->attachedRigidbody(); body && !body->isKinematic())

@@ -1,8 +1,8 @@
 #pragma once
 // A bot's gun: burst fire at the rate, magazine and reload of its definition. Every round is a ray
 // cast (scattered by the aim error the bot passes in) that tells a struck hit box who fired, sends
-// "Damage" upwards from what it struck, and is heard by bots around the shooter. A round that
-// strikes a teammate stops there harmlessly.
+// "ShotBy" (the firing object) and then "Damage" upwards from what it struck, and is heard by bots
+// around the shooter. A round that strikes a teammate stops there harmlessly.
 #include <glm/vec3.hpp>
 
 #include "engine/ai/GunDefinition.h"

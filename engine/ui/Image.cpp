@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,7 +20,18 @@ void Image::Draw(UIDrawList& out, float alpha) {
                                   {fillMethod, fillOrigin, fillAmount, fillClockwise}, c);
     else
         image_geometry::AddQuad(scratch_, rect, sprite.uv, c);
+    if (rotation != 0) Turn(rect.center());
     out.Triangles(scratch_, sprite.texture);
+}
+
+void Image::Turn(glm::vec2 centre) {
+    // Screen pixels run y down, so a positive angle turns clockwise as seen.
+    const float a = glm::radians(rotation);
+    const float c = std::cos(a), s = std::sin(a);
+    for (Vertex2D& v : scratch_) {
+        const glm::vec2 d = v.position - centre;
+        v.position = centre + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+    }
 }
 
 }  // namespace engine

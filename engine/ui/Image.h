@@ -19,10 +19,15 @@ public:
     bool fillClockwise = true;
     /// Screen size of the 9-slice borders relative to the canvas scale (2: borders twice as thick).
     float borderScale = 1;
+    /// Turn of the drawn picture about the centre of its rectangle, degrees clockwise on screen
+    /// (layout and pointer hits keep the unturned rectangle).
+    float rotation = 0;
 
     void Draw(UIDrawList& out, float alpha) override;
 
 private:
+    void Turn(glm::vec2 centre);
+
     std::vector<Vertex2D> scratch_;
 };
 

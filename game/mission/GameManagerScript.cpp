@@ -1,14 +1,17 @@
 #include "game/mission/GameManagerScript.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchLookZone.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/mission/FloatingCombatText.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
@@ -16,6 +19,7 @@
 #include "game/persistence/playerprefz.h"
 #include "game/player/playercontroller.h"
 #include "game/story/EpisodeModeHandler.h"
+#include "game/weapons/SlomoTimeManagerScript.h"
 #include "game/weapons/weaponselector.h"
 
 GameManagerScript* GameManagerScript::Instance = nullptr;
@@ -161,6 +165,7 @@ void GameManagerScript::FinishMission() {
         case StoryModeType::OtherMode:
         case StoryModeType::NonStory:
             TurnCounterGreen();
+            AskForSlowMotion();
             break;
         case StoryModeType::RescueMission:
         case StoryModeType::ClearArea:
@@ -176,6 +181,10 @@ void GameManagerScript::KeepWavesComing() {
     if (--waves->aliveEnemies == 0) waves->SpawnEnemy();
 }
 
+void GameManagerScript::AskForSlowMotion() {
+    if (SlomoTimeManagerScript::Instance) SlomoTimeManagerScript::Instance->DoSlowMotion();
+}
+
 void GameManagerScript::TurnCounterGreen() {
     if (enemiesCounter) enemiesCounter->color = kCounterGreen;
 }
@@ -188,7 +197,15 @@ void GameManagerScript::TriggerHeadshot() {
     if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerHeadshot();
 }
 
-void GameManagerScript::TriggerFloatingDamage(engine::GameObject& /*gamObj*/, int /*id*/) {}
+void GameManagerScript::TriggerFloatingDamage(engine::GameObject& gamObj, int id) {
+    const int amount = engine::Random::Range(13, 21);
+    if (id != 0 && id != 1) return;
+    auto* layer =
+        parentPopupTransform ? parentPopupTransform->GetComponent<engine::RectTransform>() : nullptr;
+    if (!layer) return;
+    FloatingCombatText::Show(*layer, gamObj, std::to_string(amount),
+                             id == 1 ? FloatingCombatText::kHeadStyle : FloatingCombatText::kBodyStyle);
+}
 
 void GameManagerScript::SetDoubleKillCount() {
     const int streak = killCount_++;
@@ -218,6 +235,7 @@ void GameManagerScript::EnablingWeaponPickUp(engine::Transform& pos) {
 }
 
 void GameManagerScript::ShowVictory() {
+    AskForSlowMotion();
     TurnCounterGreen();
     if (EpisodeModeHandler::Instance) EpisodeModeHandler::Instance->ShowVictoryTag();
 }
@@ -228,7 +246,13 @@ const engine::Prefab& GameManagerScript::GetEnemyWithID(int enemiyID) {
 }
 
 const engine::Prefab& GameManagerScript::GetRandomEnemy() {
-    return GetEnemyWithID(engine::Random::Range(0, static_cast<int>(Enemies.size())));
+    std::vector<int> drawn;
+    for (int id = 0; id < static_cast<int>(Enemies.size()); ++id)
+        if (std::find(notInRandomDraw.begin(), notInRandomDraw.end(), id) == notInRandomDraw.end())
+            drawn.push_back(id);
+    if (drawn.empty()) return GetEnemyWithID(engine::Random::Range(0, static_cast<int>(Enemies.size())));
+    return GetEnemyWithID(
+        drawn[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(drawn.size())))]);
 }
 
 void GameManagerScript::ResetPlayerFPSPosition(engine::Transform& playerPos) {
@@ -295,6 +319,7 @@ bool GameManagerScript::giveReward() {
 engine::Routine GameManagerScript::TriggerrewardItemScreen(int _rewardedItemID) {
     co_await engine::WaitForSecondsRealtime(1);
     engine::Time::SetTimeScale(0);
+    if (GP_UIManagerScript::instance) GP_UIManagerScript::instance->isGamePause = true;
     if (IsGrenadeItem(_rewardedItemID)) {
         ShowReward(_rewardedItemID, kGrenadesCaption);
     } else if (_rewardedItemID == kHealthKitItem) {
@@ -327,4 +352,7 @@ void GameManagerScript::GiveMissionCompleteReward() {
         }
     }
     SetActive(rewardPanel, false);
+    // The victory tag takes the frozen game on to the mission complete screen.
+    if (GP_UIManagerScript::instance) SetActive(GP_UIManagerScript::instance->soloVictoryTag, true);
+    if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerBtnSFX(4);
 }

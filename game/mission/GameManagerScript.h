@@ -24,6 +24,7 @@ public:
     static GameManagerScript* Instance;
 
     std::vector<engine::Prefab> Enemies;          ///< bot templates by enemy id (0 pistol … 4 rifle)
+    std::vector<int> notInRandomDraw;             ///< enemy ids the waves never draw (a boss wins at once)
     std::vector<engine::Prefab> FemaleCompanion;  ///< companion templates by "isSelectedFemaleCompanion"
     engine::Ref<engine::GameObject> fCompanionSpawnPoint;        ///< fixed companion spawn point
     int spawnedEnemies = 0;                                      ///< templates handed out by GetEnemyWithID
@@ -39,19 +40,19 @@ public:
     engine::Ref<engine::Text> missionCounter;                             ///< "episode-mission", 1-based
     engine::Ref<engine::Text> enemiesCounter;                             ///< "kills/target"
     std::vector<engine::Ref<engine::GameObject>> TDMEnvDataHolde;         ///< arena root per arena
-    engine::Ref<engine::GameObject> TDMManager;                    ///< root of the team-deathmatch manager
-    engine::Ref<engine::GameObject> headshot;                      ///< headshot banner
-    int totalInLevelEnemy = 0;                                     ///< kill target of the mission
-    engine::Ref<MMDataPersistenceHolderScript> mmStatsHolder;      ///< the data holder
-    engine::Ref<engine::GameObject> weaponPickHolder;              ///< moved to a dead enemy
-    engine::Ref<engine::GameObject> weaponPickUp;                  ///< the pickup inside the holder
-    engine::Ref<engine::GameObject> parentPopupTransform;          ///< parent of floating damage numbers
-    engine::Ref<engine::Text> doubleKillTM;                        ///< kill-streak banner text
-    engine::Ref<engine::GameObject> normalKillTM;                  ///< single-kill banner
-    engine::Ref<engine::GameObject> criticalKill;                  ///< the other single-kill banner
-    int killCount_ = 0;                                            ///< kills of the current streak
-    int rewardeditemID = 0;                                        ///< reward item of this mission (0..7)
-    std::vector<int> rewardLevelIDs;                               ///< mission index of each reward item 0..7
+    engine::Ref<engine::GameObject> TDMManager;                ///< root of the team-deathmatch manager
+    engine::Ref<engine::GameObject> headshot;                  ///< headshot banner
+    int totalInLevelEnemy = 0;                                 ///< kill target of the mission
+    engine::Ref<MMDataPersistenceHolderScript> mmStatsHolder;  ///< the data holder
+    engine::Ref<engine::GameObject> weaponPickHolder;          ///< moved to a dead enemy
+    engine::Ref<engine::GameObject> weaponPickUp;              ///< the pickup inside the holder
+    engine::Ref<engine::GameObject> parentPopupTransform;  ///< full-screen layer of floating damage numbers
+    engine::Ref<engine::Text> doubleKillTM;                ///< kill-streak banner text
+    engine::Ref<engine::GameObject> normalKillTM;          ///< single-kill banner
+    engine::Ref<engine::GameObject> criticalKill;          ///< the other single-kill banner
+    int killCount_ = 0;                                    ///< kills of the current streak
+    int rewardeditemID = 0;                                ///< reward item of this mission (0..7)
+    std::vector<int> rewardLevelIDs;                       ///< mission index of each reward item 0..7
     std::vector<engine::Ref<engine::GameObject>> rewardedItemObj;  ///< picture of each reward item
     engine::Ref<engine::Text> rewardItemText;                      ///< caption of the reward panel
     engine::Ref<engine::GameObject> rewardPanel;                   ///< the reward item panel
@@ -74,7 +75,7 @@ public:
     void ShowVictory();
     /// Count one spawned enemy and hand out its template.
     const engine::Prefab& GetEnemyWithID(int enemiyID);
-    /// GetEnemyWithID with an id drawn over every template.
+    /// GetEnemyWithID with an id drawn over every template not left out of the draw.
     const engine::Prefab& GetRandomEnemy();
     /// Put the player at a spawn point with the start weapon in hand.
     void ResetPlayerFPSPosition(engine::Transform& playerPos);
@@ -120,5 +121,6 @@ private:
     void FinishMission();
     void KeepWavesComing();
     void TurnCounterGreen();
+    void AskForSlowMotion();
     void ShowReward(int shownID, const char* caption);
 };

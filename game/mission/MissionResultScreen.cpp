@@ -51,7 +51,9 @@ engine::Routine MissionResultScreen::AddTotalCount(engine::Ref<engine::Text> lab
 }
 
 engine::Routine MissionResultScreen::AddTotalCoins(int amount) {
-    if (MMDataPersistenceHolderScript* holder = mmData.get())
+    if (MMDataPersistenceHolderScript* holder = mmData.get()) {
+        paidCoins_ += amount;
         co_await StartCoroutine(holder->AddTotalCoins(amount, achievedCoinsTM));
+    }
     paidOut_ = true;
 }

@@ -28,6 +28,8 @@ public:
     void AddReward();
     /// The coin count-up has ended.
     bool paidOut() const { return paidOut_; }
+    /// Coins this screen has paid into the store (they go in at once as the count-up starts).
+    int paidCoins() const { return paidCoins_; }
 
 protected:
     /// Take the data holder and the mission controller's kills and headshots, and work out the pay.
@@ -40,4 +42,5 @@ private:
     engine::Routine AddTotalCoins(int amount);
 
     bool paidOut_ = false;
+    int paidCoins_ = 0;
 };

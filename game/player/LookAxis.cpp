@@ -4,8 +4,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/mission/GP_UIManagerScript.h"
 
 namespace look {
+
+bool Paused(const GP_UIManagerScript* ui) {
+    if (!ui) ui = GP_UIManagerScript::instance;
+    return ui && ui->isGamePause;
+}
 
 float Sensitivity(float normalSens, float aimSens) {
     return engine::Input::GetButton("Aim") ? aimSens : normalSens;

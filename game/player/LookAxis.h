@@ -2,7 +2,13 @@
 // The arithmetic both look components share: sensitivity, angle limits and the smoothing factor.
 #include <string_view>
 
+class GP_UIManagerScript;
+
 namespace look {
+
+/// The game is paused: by `ui`, or by the scene's gameplay UI when none is given. Input read while
+/// paused would be stored up and swing the view round on resume.
+bool Paused(const GP_UIManagerScript* ui);
 
 /// `aimSens` while "Aim" is held, else `normalSens`.
 float Sensitivity(float normalSens, float aimSens);

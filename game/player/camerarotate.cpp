@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/player/LookAxis.h"
 
 void camerarotate::Start() {
@@ -13,6 +14,7 @@ void camerarotate::Start() {
 }
 
 void camerarotate::Update() {
+    if (look::Paused(UIM.get())) return;
     const bool aiming = engine::Input::GetButton("Aim");
     rotationY = look::Turn(rotationY, "Mouse Y", look::Sensitivity(normalSens, aimSens), minimumY, maximumY);
     rotationY += std::sin(engine::Time::time()) * (aiming ? 0 : sway);

@@ -4,14 +4,18 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class GP_UIManagerScript;
 
 class camerarotate : public engine::Component {
 public:
     float normalSens = 6;  ///< degrees per axis unit (the sensitivity setting writes it)
     float aimSens = 2;     ///< degrees per axis unit while "Aim" is held
     float minimumY = -70, maximumY = 70;
-    float smoothFactor = 2;  ///< higher: slower follow
-    float sway = 0.01f;      ///< idle drift amplitude, degrees
+    float smoothFactor = 2;               ///< higher: slower follow
+    engine::Ref<GP_UIManagerScript> UIM;  ///< while it pauses the game the view holds still
+    float sway = 0.01f;                   ///< idle drift amplitude, degrees
 
     float rotationY = 0;
     glm::quat originalRotation{1, 0, 0, 0};  ///< local rotation when it started

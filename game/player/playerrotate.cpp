@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Transform.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/player/LookAxis.h"
 
 void playerrotate::Start() {
@@ -10,6 +11,7 @@ void playerrotate::Start() {
 }
 
 void playerrotate::Update() {
+    if (look::Paused(UIM.get())) return;
     rotationX = look::Turn(rotationX, "Mouse X", look::Sensitivity(normalSens, aimSens), minimumX, maximumX);
     const glm::quat target = originalRotation * glm::angleAxis(glm::radians(rotationX), glm::vec3(0, 1, 0));
     transform().SetLocalRotation(

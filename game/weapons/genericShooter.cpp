@@ -20,6 +20,7 @@
 #include "game/audio/SoundManagerScript.h"
 #include "game/mission/GrenadeThrowHandlerScript.h"
 #include "game/mission/HealthKitHandlerScript.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/player/playercontroller.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
@@ -249,6 +250,9 @@ engine::Routine genericShooter::ejectshell(float delay, engine::Ref<engine::Game
 }
 
 void genericShooter::Update() {
+    // A paused game holds the gun still: no shot, reload or pose change until resume. (A scene
+    // without gameplay UI, such as the weapon showcase, has no pause.)
+    if (GP_UIManagerScript::instance && GP_UIManagerScript::instance->isGamePause) return;
     if (Controls().button(engine::VirtualButton::Reload) && currentammo != clipSize && ammo > 0) reload();
     const float dt = engine::Time::deltaTime();
     const float step = speed * dt;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ai/HealthScript.h"
 #include "engine/ai/HitBox.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,9 +14,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/mission/GP_UIManagerScript.h"
 #include "engine/render/LineRenderer.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/mission/HitMarker.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
 
@@ -28,6 +30,7 @@ constexpr float kMeleeRange = 3;
 constexpr float kMeleeSpread = 0.1f;
 constexpr float kMeleeForce = 5000;
 constexpr float kMeleeDamage = 1000;
+constexpr float kMineDamage = 25;  // a bullet's wear on a mine or the boss drone
 
 }  // namespace
 
@@ -60,7 +63,7 @@ void raycastfire::FireBullet() {
     if (hit.rigidbody)
         hit.rigidbody->AddForceAtPosition(transform().forward() * force, hit.point,
                                           engine::ForceMode::Impulse);
-    target.SendMessageUpwards("Damage", damage);
+    Strike(target);
     damage = bulletDamage;
 
     DrawTracer(hit.point);
@@ -80,6 +83,25 @@ void raycastfire::ScoreHeadshot(engine::GameObject& hit) {
 void raycastfire::RecordHitter(engine::GameObject& hit) {
     // Head and body boxes alike tell their bot who shot it, so a team match credits the right killer.
     if (auto* box = hit.GetComponent<engine::HitBox>()) box->RecordHit(playerID);
+}
+
+void raycastfire::Strike(engine::GameObject& target) {
+    const auto* box = target.GetComponent<engine::HitBox>();
+    const engine::HealthScript* owner = box ? box->owner.get() : nullptr;
+    const bool alive = owner && !owner->IsDead();
+    // A mine wears down by its own count; one mounted on a carrier (the boss's drone) spares it.
+    if (target.CompareTag("LandMine"))
+        target.SendMessage("DoDamage", kMineDamage);
+    else
+        target.SendMessageUpwards("Damage", damage);
+    HitMarker* marker = hitMarker.get();
+    if (!marker) return;
+    if (alive)
+        marker->ShowHit(owner->IsDead() ? HitMarker::Hit::Kill
+                        : box->isHead   ? HitMarker::Hit::Head
+                                        : HitMarker::Hit::Body);
+    else if (target.CompareTag("LandMine"))
+        marker->ShowHit(HitMarker::Hit::Body);
 }
 
 void raycastfire::AutoIsOneHSDisabler() {

@@ -15,6 +15,7 @@ struct RaycastHit;
 }  // namespace engine
 
 class GameManagerScript;
+class HitMarker;
 
 class raycastfire : public engine::Component {
 public:
@@ -39,6 +40,7 @@ public:
     engine::Ref<engine::Animator> crossHair;       ///< crosshair; boolean "isFire"
     bool isFireBtnPressed = false;                 ///< the fire control is held (written by the gun)
     bool isOneHS = false;                          ///< a headshot less than 1.5 s ago
+    engine::Ref<HitMarker> hitMarker;              ///< the crosshair's hit marker (set by the HUD)
 
     /// Cast `projectilecount` bullet rays with the current ballistic values.
     void fire();
@@ -57,6 +59,9 @@ private:
     void FireBullet();
     void ScoreHeadshot(engine::GameObject& hit);
     void RecordHitter(engine::GameObject& hit);
+    /// The bullet's damage on `target`: a mine's wear, and the hit marker for a soldier it struck
+    /// alive (a kill when it fell to this bullet).
+    void Strike(engine::GameObject& target);
     void DrawTracer(const glm::vec3& end);
     /// Place an impact at the hit, up along the normal, turned at random, under the hit object.
     static void PlaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);

@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/HealthScript.h"
 #include "tests/engine/level/TestShapes.h"
@@ -215,4 +216,21 @@ TEST_F(EnemyTemplatesTest, ASoldiersShotsAndStepsAreHeardFromWhereItStands) {
         EXPECT_EQ(audio->heard.size(), soundOn ? 2u : 0u) << "nothing of a bot is heard in the head";
         engine::Destroy(&bot);
     }
+}
+
+// The boss's drone is a mine in the air: shots wear it down, and the boss's fall blows it up in the
+// rocket's fireball with a deep blast.
+TEST_F(EnemyTemplatesTest, TheBossDroneBlowsUpWithItsBoss) {
+    GameObject& boss = Place(content::EnemyTemplates()[content::kBossEnemyID]);
+    engine::Ref<GameObject> drone = boss.GetComponent<AIWrapperScript>()->bossDrone;
+    ASSERT_TRUE(drone);
+    EXPECT_EQ(drone->tag, "LandMine");
+    boss.GetComponent<AIWrapperScript>()->DestroyBossDrone();
+    t.Step();
+    EXPECT_FALSE(drone);
+    const GameObject* blast = GameObject::Find("DroneBlast(Clone)");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_NE(blast->GetComponent<engine::ParticleSystem>(), nullptr);
+    t.Step();
+    EXPECT_EQ(audio->Count("grenade_explosion"), 1);
 }

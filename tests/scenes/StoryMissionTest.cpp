@@ -7,14 +7,26 @@
 #include "content/ShippedLevels.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/ai/TargetScript.h"
+#include "engine/anim/Animator.h"
 #include "engine/nav/Navigation.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "game/mission/DamageScreenFlash.h"
+#include "game/mission/EnemySpawner.h"
 #include "game/mission/EnemySpawningPointDetector.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/mission/HitMarker.h"
+#include "game/mission/LowHealthWarning.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/player/playercontroller.h"
 #include "game/story/EpisodeModeHandler.h"
+#include "game/weapons/SlomoTimeManagerScript.h"
+#include "game/weapons/raycastfire.h"
 
 namespace {
 
+using engine::GameObject;
 using vask::test::StoryMissionRun;
 using vask::test::TestDataDir;
 
@@ -86,6 +98,63 @@ TEST(StoryMission, EveryEnemySpawnPointIsFoundAndReachableFromEveryPlayerSpawn) 
                 << to.position.z;
         }
     }
+}
+
+// Every enemy template keeps its id in the yard, so a fixed spawner of riflemen gets one; the waves'
+// draw leaves the boss out.
+TEST(StoryMission, TheYardKeepsEveryEnemyInItsPlaceAndLeavesTheBossOutOfTheWaves) {
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 1, 0, false);
+    GameManagerScript& mission = *GameManagerScript::Instance;
+    ASSERT_EQ(mission.Enemies.size(), 5u);
+    GameObject& spawner = GameObject::Create("RifleSpawner");
+    spawner.SetActive(false);
+    spawner.transform().SetPosition({0, 0, 10});
+    spawner.AddComponent<EnemySpawner>().isRifle = true;
+    spawner.SetActive(true);
+    run.Step();
+    EXPECT_NE(GameObject::Find("RifleEnemy(Clone)"), nullptr);
+    for (int i = 0; i < 200; ++i) EXPECT_NE(mission.GetRandomEnemy().name(), "BossEnemy");
+}
+
+// The HUD's hit feedback is wired to the player: the damage screen flashes on a hit, the low-health
+// warning comes on under a quarter of the health, and the firer reports to the hit marker.
+TEST(StoryMission, TheHudFlashesOnAHitAndWarnsOfLowHealth) {
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 1, 0, false);
+    auto* player = GameObject::FindWithTag("Player")->GetComponent<playercontroller>();
+    ASSERT_NE(player->damageScreen.get(), nullptr);
+    const auto* flash = player->damageScreen->GetComponent<DamageScreenFlash>();
+    const auto* warning = GameObject::Find("LowHealthVignette")->GetComponent<LowHealthWarning>();
+    EXPECT_NE(player->GetComponentInChildren<raycastfire>(true)->hitMarker.get(), nullptr);
+    ASSERT_NE(SlomoTimeManagerScript::Instance, nullptr) << "the mission has its time-scale manager";
+    EXPECT_EQ(SlomoTimeManagerScript::Instance->UIM.get(), GP_UIManagerScript::instance);
+    run.Step();
+    player->Damage(800);
+    run.Step();
+    run.Step();
+    EXPECT_GT(flash->alpha(), 0.3f);
+    EXPECT_TRUE(warning->warning());
+    run.StepSeconds(1);
+    EXPECT_FLOAT_EQ(flash->alpha(), 0) << "the flash is gone";
+    EXPECT_GT(player->healthBar[0]->color.r, 0.9f) << "the bar is red";
+}
+
+// A run cut off mid-mission has earned nothing yet: the summary counts its kills but only the coins
+// a result screen paid into the store.
+TEST(StoryMission, TheSummaryReportsOnlyTheCoinsPaidIntoTheStore) {
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 1, 0, false);
+    const int before = engine::PlayerPrefs::GetInt("haveCoins");
+    run.StepSeconds(3.3);
+    for (engine::TargetScript* t : engine::AiWorld::Current().targets())
+        if (t->teamID == engine::kTeamB && t->IsAlive()) {
+            t->gameObject().SendMessage("Damage", 5000.0f);
+            break;
+        }
+    run.Step();
+    EXPECT_EQ(content::OutcomeSummary(), "missions=1 result=running kills=1 headshots=0 coins=0 grenades=0 kits=0");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), before);
 }
 
 TEST(StoryMission, OnlyStoryEpisodesWithAScenePrepareAMission) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UITestFixture.h"
 #include "engine/ui/ImageGeometry.h"
 
 namespace {
@@ -82,3 +83,28 @@ TEST(ImageSliced, CornersKeepTheirSizeAndShrinkWhenTooSmall) {
 }
 
 }  // namespace
+
+namespace {
+
+class ImageRotation : public vask_test::UITest {};
+
+}  // namespace
+
+// A turned picture is drawn about its rectangle's centre, clockwise on screen; its layout stays.
+TEST_F(ImageRotation, TurnsTheDrawnPictureAboutItsCentre) {
+    engine::RectTransform& rt = Box("Arc", {0, 0}, {200, 100});
+    rt.gameObject().GetComponent<engine::Image>()->rotation = 90;
+    Frame();
+    ASSERT_FALSE(draw.batches.empty());
+    const std::vector<engine::Vertex2D>& v = draw.batches.back().vertices;
+    const glm::vec2 centre = rt.screenRect().center();
+    const glm::vec2 size = Max(v) - Min(v);
+    const glm::vec2 laid = rt.screenRect().size();
+    EXPECT_NEAR(size.x, laid.y, 1e-2f) << "a quarter turn swaps width and height";
+    EXPECT_NEAR(size.y, laid.x, 1e-2f);
+    ExpectNear((Min(v) + Max(v)) * 0.5f, centre);
+    // The picture's top left corner (uv 0,0) ends top right: clockwise as seen.
+    for (const engine::Vertex2D& vertex : v)
+        if (vertex.uv == glm::vec2(0, 0)) EXPECT_GT(vertex.position.x, centre.x);
+    EXPECT_EQ(rt.screenRect().size(), laid);
+}

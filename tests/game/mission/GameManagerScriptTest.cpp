@@ -2,11 +2,19 @@
 // streaks and the reward item.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "MissionScene.h"
+#include "RecordingDraw2D.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "game/mission/DoubleKillTMHandler.h"
+#include "game/mission/FloatingCombatText.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/player/playercontroller.h"
 #include "game/weapons/weaponselector.h"
@@ -238,6 +246,100 @@ TEST(GameManagerScript, TheRewardItemOfAMission) {
         EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.value);
         EXPECT_EQ(PlayerPrefs::GetInt(keys::PrimaryWeaponID), c.primary < 0 ? 4 : c.primary);
     }
+}
+
+// The reward panel pauses the game like any panel, and its claim leads on through the victory tag,
+// which takes the frozen mission to its complete screen.
+TEST(GameManagerScript, TheRewardPanelPausesTheGameAndItsClaimShowsTheVictoryTag) {
+    GP_UIManagerScript* ui = nullptr;
+    GameObject* panel = nullptr;
+    MissionScene scene({.mission = 3,
+                        .setUp =
+                            [&](GameManagerScript& gm) {
+                                gm.rewardPanel = panel = &Hidden("RewardPanel");
+                                gm.rewardLevelIDs = {3, 5, 7, 9, 11, 13, 15, 19};
+                            },
+                        .beforeController =
+                            [&] {
+                                Staged("UI", [&](GameObject& root) {
+                                    ui = &root.AddComponent<GP_UIManagerScript>();
+                                    ui->soloVictoryTag = &Hidden("VictoryTag");
+                                });
+                            }});
+    ASSERT_TRUE(scene.gm->giveReward());
+    scene.StepSeconds(1.1);
+    ASSERT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(ui->isGamePause) << "the guns hold fire under the panel";
+    EXPECT_FALSE(ui->soloVictoryTag->activeSelf());
+    scene.gm->GiveMissionCompleteReward();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(ui->soloVictoryTag->activeSelf()) << "the claim goes on to the victory";
+}
+
+// The streak banner's handler ends the streak when the banner goes, however late the next kill.
+TEST(GameManagerScript, HidingTheStreakBannerStartsTheStreakOver) {
+    engine::Text* banner = nullptr;
+    MissionScene scene({.setUp = [&](GameManagerScript& gm) {
+        banner = &Label("DoubleKill");
+        banner->gameObject().AddComponent<DoubleKillTMHandler>();
+        banner->gameObject().SetActive(false);
+        gm.doubleKillTM = banner;
+    }});
+    scene.gm->SetDoubleKillCount();
+    scene.gm->SetDoubleKillCount();
+    EXPECT_EQ(banner->text, "Two Enemies Down");
+    banner->gameObject().SetActive(false);
+    EXPECT_EQ(scene.gm->killCount_, 0);
+    scene.StepSeconds(120);
+    scene.gm->SetDoubleKillCount();
+    EXPECT_EQ(banner->text, "Nice Shot") << "a first kill again, not \"Tripple Kill\"";
+    EXPECT_FALSE(banner->gameObject().activeSelf());
+    scene.gm->SetDoubleKillCount();
+    EXPECT_EQ(banner->text, "Two Enemies Down");
+}
+
+// The yard keeps every template in its place and leaves the boss out of the waves' draw.
+TEST(GameManagerScript, EnemyIdsLeftOutOfTheDrawAreNeverDrawnButKeepTheirPlace) {
+    MissionScene scene({.setUp = [](GameManagerScript& gm) {
+        gm.Enemies = {vask::test::TestBot("Pistol"), vask::test::TestBot("Shotgun"),
+                      vask::test::TestBot("Assault"), vask::test::TestBot("Boss", true),
+                      vask::test::TestBot("Rifle")};
+        gm.notInRandomDraw = {3};
+    }});
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 400; ++i) ++drawn[scene.gm->GetRandomEnemy().name()];
+    EXPECT_EQ(drawn.count("Boss"), 0u);
+    for (const char* kind : {"Pistol", "Shotgun", "Assault", "Rifle"})
+        EXPECT_NEAR(drawn[kind], 100, 35) << kind;
+    EXPECT_EQ(scene.gm->GetEnemyWithID(4).name(), "Rifle");
+    EXPECT_EQ(scene.gm->GetEnemyWithID(3).name(), "Boss") << "a fixed spawner still gets its boss";
+}
+
+// Damage numbers of 13 to 20 rise on the popup layer over the hit object and fade away; a head hit
+// shows in the larger headshot style.
+TEST(GameManagerScript, AHitShowsAFloatingDamageNumberThatRisesAndFades) {
+    vask_test::RecordingDraw2D draw;
+    GameObject* layer = nullptr;
+    MissionScene scene({.setUp = [&](GameManagerScript& gm) {
+        engine::Engine::Current().AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&draw));
+        layer = &engine::UISystem::CreateCanvas("HUD").gameObject();
+        gm.parentPopupTransform = layer;
+    }});
+    GameObject& hit = GameObject::Create("Head");
+    for (int id : {0, 1, 2}) scene.gm->TriggerFloatingDamage(hit, id);
+    std::vector<engine::Text*> numbers;
+    for (engine::Transform* child : layer->transform().children())
+        numbers.push_back(child->gameObject().GetComponent<engine::Text>());
+    ASSERT_EQ(numbers.size(), 2u) << "no number for an id other than 0 or 1";
+    for (const engine::Text* number : numbers) {
+        const int value = std::stoi(number->text);
+        EXPECT_GE(value, 13);
+        EXPECT_LE(value, 20);
+    }
+    EXPECT_GT(numbers[1]->fontSize, numbers[0]->fontSize) << "the headshot style stands out";
+    scene.StepSeconds(1);
+    scene.Step();
+    EXPECT_EQ(layer->transform().childCount(), 0u) << "gone within a second";
 }
 
 TEST(GameManagerScript, AMissionWithoutARewardShowsNoPanel) {
