@@ -331,7 +331,25 @@ void BuildCompanion(GameObject& root) {
     root.GetComponent<HealthScript>()->health = kCompanionHealth;
 }
 
+/// A kind in a side's uniform; the gear keeps the kind's own colours, so the silhouettes stay.
+EnemyKind InUniform(const EnemyKind& kind, int team) {
+    const float* c = team == engine::kTeamA ? kTeamBlue : kTeamOrange;
+    EnemyKind dressed = kind;
+    dressed.uniform = {c[0], c[1], c[2], 1};
+    return dressed;
+}
+
 }  // namespace
+
+engine::Prefab TeamSoldierTemplate(int enemyID, int team, int memberID,
+                                   std::function<void(engine::GameObject&)> finish) {
+    const EnemyKind kind = InUniform(kKinds[static_cast<std::size_t>(enemyID) % kKinds.size()], team);
+    return engine::Prefab(kind.name, [kind, team, memberID, finish](GameObject& root) {
+        BuildSoldier(root, kind, team);
+        root.GetComponent<engine::TargetScript>()->memberID = memberID;
+        if (finish) finish(root);
+    });
+}
 
 std::vector<engine::Prefab> EnemyTemplates() {
     std::vector<engine::Prefab> templates;
