@@ -8,6 +8,7 @@
 #include "content/scenes/MissionHud.h"
 #include "content/scenes/TDMHud.h"
 #include "engine/ai/AiWorld.h"
+#include "engine/ai/HealthScript.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
@@ -35,8 +36,10 @@ constexpr int kPlayerMemberID = 1;  // the matchmaking panel puts the player sec
 /// Kind of soldier of each member slot, the same on both sides: two riflemen, a scout, a brawler
 /// and a marksman.
 constexpr int kSlotKinds[kTeamSize] = {2, 0, 1, 4, 2};
-/// A match regenerates slower than a story mission: 100 health back in 6 s, not 1.
-constexpr float kMatchRegen = 16;
+constexpr float kMatchPlayerHealth = 1000;
+/// Every arena soldier starts this strong, so the enemies' growing respawn health tips a match
+/// rather than decides it.
+constexpr float kSoldierHealth = 700;
 constexpr float kNameHeight = 2.3f;
 
 struct ArenaInfo {
@@ -79,6 +82,7 @@ void AddNameTag(GameObject& soldier, PlayerCompanionHandlerScript& companion) {
 
 engine::Prefab Teammate(int memberID) {
     return TeamSoldierTemplate(kSlotKinds[memberID], engine::kTeamA, memberID, [memberID](GameObject& root) {
+        root.GetComponent<engine::HealthScript>()->health = kSoldierHealth;
         auto& companion = root.AddComponent<PlayerCompanionHandlerScript>();
         companion.companionID = memberID;
         AddNameTag(root, companion);
@@ -87,6 +91,7 @@ engine::Prefab Teammate(int memberID) {
 
 engine::Prefab Enemy(int memberID) {
     return TeamSoldierTemplate(kSlotKinds[memberID], engine::kTeamB, memberID, [memberID](GameObject& root) {
+        root.GetComponent<engine::HealthScript>()->health = kSoldierHealth;
         root.AddComponent<TDM_EnemyController>().companionID = memberID;
     });
 }
@@ -111,7 +116,6 @@ GameObject& MatchPlayer(const engine::LevelData& level) {
     GameObject& player = BuildPlayerRig(start.position, start.yaw);
     auto& controller = *player.GetComponent<playercontroller>();
     controller.rFire->playerID = kPlayerMemberID;
-    controller.regen = kMatchRegen;
     controller.TDM_Deadplayer = MatchBody();
     player.GetComponent<engine::TargetScript>()->memberID = kPlayerMemberID;
     return player;
@@ -135,7 +139,10 @@ DTMManagerScript& MatchManager(GameObject& player) {
     root.SetActive(false);
     auto& match = root.AddComponent<DTMManagerScript>();
     match.OwnPlayer = &player;
-    match.healthDivider = 1;  // the health number reads the match's 100 as 100
+    // A match player stands a few more hits than a bot (whose respawns grow tougher), and the
+    // health number reads it as it is.
+    match.playerHealth = kMatchPlayerHealth;
+    match.healthDivider = 1;
     for (int id = 0; id < kTeamSize; ++id) {
         match.TDMEnemies.push_back(Enemy(id));
         match.companionMembers.push_back(id == kPlayerMemberID ? engine::Prefab() : Teammate(id));

@@ -58,7 +58,12 @@ class Arena:
             self.doc["teamASpawns"].append(a)
             self.doc["playerSpawns"].append(a)
             self.doc["teamBSpawns"].append(b)
-            self.doc["enemySpawns"].append(b)
+
+    def contested(self, points):
+        """Where the fight is: the middle of each lane, where a player goes looking for the enemy.
+        They are the level's enemy spawn points, which is where the autoplay hunts."""
+        for x, z in points:
+            self.doc["enemySpawns"].append({"position": [x, 0, z], "yaw": 180})
 
     def light(self, **light):
         self.doc["lights"].append(light)
@@ -113,6 +118,7 @@ def container_terminal():
                     (-16, -1.2, 0), (-12, -6.8, 0), (3, -14.8, 0), (-20, -15.8, 0), (-7, -11, 0),
                     (10, -9.6, 0), (21, -11, 0)]:
         a.cover((x, z), f)
+    a.contested([(0, 4), (-24, 8), (24, 8)])
     a.light(type="directional", color=[1, 0.9, 0.78], intensity=1.05, direction=[-0.45, -0.75, 0.48])
     a.light(type="directional", color=[0.6, 0.68, 0.86], intensity=0.4, direction=[0.5, -0.4, -0.55])
     for x, z in [(-14, -10), (14, 10), (14, -18), (-14, 18)]:
@@ -178,6 +184,7 @@ def town_square():
     for x, z in [(-10, -11.2), (10, -9.2), (0, -19.2), (-14, -25.2), (14, -27.2), (-6, -7.8), (7, -14.8),
                  (-16, -9.8), (17, -6.8), (0, -4), (-4, -25.2)]:
         a.cover((x, z), 0)
+    a.contested([(0, 8), (-14, 10), (13, 11)])
     a.light(type="directional", color=[1, 0.88, 0.72], intensity=1.1, direction=[0.5, -0.7, 0.5])
     a.light(type="directional", color=[0.6, 0.66, 0.8], intensity=0.45, direction=[-0.4, -0.4, -0.6])
     a.light(type="point", color=[1, 0.75, 0.45], intensity=1.8, position=[0, 4, 0], range=12)
@@ -217,6 +224,7 @@ def desert_outpost():
     for x, z in [(-26, -21), (-22, -9), (-28, 1), (0, -23), (-4, -13), (5, -7), (25, -19), (21, -7),
                  (-6, -31), (-8, -17), (9, -15), (-17, -3)]:
         a.cover((x, z), 0)
+    a.contested([(0, 10), (-24, 10), (24, 10)])
     a.light(type="directional", color=[1, 0.92, 0.78], intensity=1.25, direction=[-0.3, -0.85, 0.4])
     a.light(type="directional", color=[0.75, 0.72, 0.8], intensity=0.45, direction=[0.4, -0.5, -0.5])
     a.write("tdm_desert_outpost.json")
