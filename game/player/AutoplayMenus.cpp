@@ -9,6 +9,7 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/mission/MissionResultScreen.h"
+#include "game/tdm/TDMVictoryDefeatScript.h"
 
 namespace {
 
@@ -45,18 +46,56 @@ bool Loading() {
     return overlay && overlay->activeInHierarchy();
 }
 
+/// The live object named `name`, when it is showing.
+const engine::GameObject* Showing(std::string_view name) {
+    for (const auto& object : engine::World::Current().objects())
+        if (object->name == name && object->activeInHierarchy()) return object.get();
+    return nullptr;
+}
+
 }  // namespace
 
-engine::Button* AutoplayMenus::Choice() {
+/// A paid-out match result: on to the next match, or back to the menu after the visit's last.
+engine::Button* AutoplayMenus::MatchResultChoice() const {
+    for (const auto& object : engine::World::Current().objects()) {
+        const auto* screen = object->GetComponent<TDMVictoryDefeatScript>();
+        if (!screen || !object->activeInHierarchy() || screen->paidCoins() == 0) continue;
+        return PressableButton(*object, matchesThisVisit_ + 1 < matchesPerVisit ? "NEXT" : "MENU");
+    }
+    return nullptr;
+}
+
+/// After a few missions: the menu's TEAM DEATHMATCH entry, then the arena after the last one played.
+engine::Button* AutoplayMenus::TeamDeathmatchChoice() const {
+    if (missionsSinceMatch_ < missionsPerMatch) return nullptr;
+    if (const engine::GameObject* arenas = Showing("ArenaChoice"))
+        return PressableButton(*arenas, "PLAY");
+    const engine::GameObject* canvas = Showing("MainMenuRoot");
+    return canvas ? PressableButton(*canvas, "TEAM DEATHMATCH") : nullptr;
+}
+
+engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
     if (engine::Button* result = ResultScreenChoice()) return result;
+    if (engine::Button* match = MatchResultChoice()) return match;
+    if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
     return MissionListChoice();
+}
+
+/// Keep track of the missions and matches the presses finish.
+void AutoplayMenus::Count(const engine::Button& pressed) {
+    const std::string& name = pressed.gameObject().name;
+    if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
+    if (!pressed.GetComponentInParent<TDMVictoryDefeatScript>()) return;
+    missionsSinceMatch_ = 0;
+    matchesThisVisit_ = name == "NEXT" ? matchesThisVisit_ + 1 : 0;
 }
 
 void AutoplayMenus::Press(const engine::Button& button) {
     touchAt_ = button.GetComponent<engine::RectTransform>()->screenRect().center();
     engine::Input::Current().pointerTracker().Down(kFingerId, touchAt_);
     fingerDown_ = pressed_ = true;
+    Count(button);
 }
 
 void AutoplayMenus::Lift() {
