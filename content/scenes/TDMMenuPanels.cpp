@@ -36,23 +36,27 @@ RectTransform& FullPanel(const char* name, RectTransform& parent) {
 
 void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& selection) {
     const ArenaCard& card = kCards[arena];
-    RectTransform& rt = Element("Arena_" + std::to_string(arena), choice, kCentre,
-                                {(arena - 1) * 600.0f, -20}, {540, 560});
+    RectTransform& rt =
+        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -20}, {540, 560});
     AddPanel(rt, palette::kRaised);
     AddPicture(Element("Picture", rt, kTop, {0, -20}, {500, 300}), Backdrop(card.picture, card.title));
     Label(Element("Title", rt, kTop, {0, -340}, {500, 60}), card.title, Bold(36, palette::kAccent));
     Label(Element("Blurb", rt, kTop, {0, -400}, {500, 50}), card.blurb, Bold(26, palette::kTextDim));
-    engine::Button& play = AddButton(Element("PLAY", rt, kBottom, {0, 30}, {300, 90}), "PLAY", palette::kAccent);
+    engine::Button& play =
+        AddButton(Element("PLAY", rt, kBottom, {0, 30}, {300, 90}), "PLAY", palette::kAccent);
     play.onClick.AddListener([&selection, arena] { selection.OnBtnEnvironmentClick(arena); });
 }
 
 RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& selection) {
     RectTransform& choice = FullPanel("ArenaChoice", root);
-    Label(Element("Title", choice, kTop, {0, -60}, {1200, 90}), "TEAM DEATHMATCH  -  CHOOSE AN ARENA", Bold(56));
+    Label(Element("Title", choice, kTop, {0, -60}, {1200, 90}), "TEAM DEATHMATCH  -  CHOOSE AN ARENA",
+          Bold(56));
     Label(Element("Rules", choice, kTop, {0, -150}, {1400, 50}),
           "5 v 5  -  first to 50 kills or the best score after 10 minutes", Bold(30, palette::kTextDim));
-    for (int arena = 0; arena < TDMBattleGroundSelectionScript::kArenaCount; ++arena) AddCard(choice, arena, selection);
-    engine::Button& back = AddButton(Element("BACK", choice, kBottomLeft, {60, 50}, {260, 90}), "BACK", palette::kRaised);
+    for (int arena = 0; arena < TDMBattleGroundSelectionScript::kArenaCount; ++arena)
+        AddCard(choice, arena, selection);
+    engine::Button& back =
+        AddButton(Element("BACK", choice, kBottomLeft, {60, 50}, {260, 90}), "BACK", palette::kRaised);
     RectTransform* panel = &choice;
     back.onClick.AddListener([panel] { panel->gameObject().SetActive(false); });
     return choice;
@@ -61,7 +65,8 @@ RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& 
 /// The matchmaking panel: it draws the teams and starts the arena when it opens.
 RectTransform& Matchmaking(RectTransform& root) {
     RectTransform& panel = FullPanel("Matchmaking", root);
-    Label(Element("Title", panel, kCentre, {0, 60}, {1200, 100}), "FINDING PLAYERS...", Bold(64, palette::kAccent));
+    Label(Element("Title", panel, kCentre, {0, 60}, {1200, 100}), "FINDING PLAYERS...",
+          Bold(64, palette::kAccent));
     Label(Element("Teams", panel, kCentre, {0, -40}, {1200, 60}), "BLUE TEAM  vs  ORANGE TEAM", Bold(36));
     auto& handler = panel.gameObject().AddComponent<MultiplayerHandlerScript>();
     for (const std::string& name : BotNames()) handler.BOTS.emplace_back(0, name);

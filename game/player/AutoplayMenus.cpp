@@ -34,7 +34,8 @@ engine::Button* ResultScreenChoice() {
 /// The mission list's next mission to play.
 engine::Button* MissionListChoice() {
     for (const auto& object : engine::World::Current().objects())
-        if (const auto* list = object->GetComponent<MissionSelectionScreen>(); list && object->activeInHierarchy())
+        if (const auto* list = object->GetComponent<MissionSelectionScreen>();
+            list && object->activeInHierarchy())
             return list->CurrentMissionButton();
     return nullptr;
 }
@@ -68,8 +69,7 @@ engine::Button* AutoplayMenus::MatchResultChoice() const {
 /// After a few missions: the menu's TEAM DEATHMATCH entry, then the arena after the last one played.
 engine::Button* AutoplayMenus::TeamDeathmatchChoice() const {
     if (missionsSinceMatch_ < missionsPerMatch) return nullptr;
-    if (const engine::GameObject* arenas = Showing("ArenaChoice"))
-        return PressableButton(*arenas, "PLAY");
+    if (const engine::GameObject* arenas = Showing("ArenaChoice")) return PressableButton(*arenas, "PLAY");
     const engine::GameObject* canvas = Showing("MainMenuRoot");
     return canvas ? PressableButton(*canvas, "TEAM DEATHMATCH") : nullptr;
 }

@@ -17,9 +17,9 @@ class Button;
 class AutoplayMenus : public engine::Component {
 public:
     static constexpr std::int64_t kFingerId = 7001;  ///< the touch id its presses use
-    float lookSeconds = 1.5f;  ///< real seconds a screen is looked at before the press
-    int missionsPerMatch = 3;  ///< story missions between two visits to team deathmatch
-    int matchesPerVisit = 2;   ///< matches played in a row on each visit
+    float lookSeconds = 1.5f;                        ///< real seconds a screen is looked at before the press
+    int missionsPerMatch = 3;                        ///< story missions between two visits to team deathmatch
+    int matchesPerVisit = 2;                         ///< matches played in a row on each visit
 
     void Update() override;
 
