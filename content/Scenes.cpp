@@ -34,9 +34,11 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("BossShowcase", BuildBossShowcase);
     scenes.Register("RagdollShowcase", BuildRagdollShowcase);
     scenes.Register("WeaponShowcase", BuildWeaponShowcase);
-    for (int arena = 0; arena < static_cast<int>(ArenaSceneNames().size()); ++arena)
-        scenes.Register(ArenaSceneNames()[static_cast<std::size_t>(arena)],
-                        [arena](engine::Scene&) { BuildArena(arena); });
+    for (int arena = 0; arena < static_cast<int>(ArenaSceneNames().size()); ++arena) {
+        const std::string& name = ArenaSceneNames()[static_cast<std::size_t>(arena)];
+        scenes.Register(name, [arena](engine::Scene&) { BuildArena(arena); });
+        scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
+    }
 }
 
 namespace {

@@ -12,7 +12,9 @@
 #include "engine/ai/TargetScript.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -72,7 +74,8 @@ void AddNameTag(GameObject& soldier, PlayerCompanionHandlerScript& companion) {
     rt.sizeDelta = {360, 40};
     rt.pivot = {0.5f, 0};
     engine::Text& label = rt.gameObject().AddComponent<engine::Text>();
-    label.fontSize = 30;
+    label.fontSize = 34;
+    label.fontStyle = engine::FontStyle::Bold;
     label.color = kNameTagColor;
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.effect = engine::TextEffect::Outline;
@@ -164,6 +167,17 @@ const std::vector<std::string>& BotNames() {
         "Granite", "Jackal", "Lynx",   "Maverick", "Nova",   "Orbit",  "Pike",   "Quartz",  "Ranger",
         "Spectre", "Talon",  "Umber",  "Vector",   "Warden", "Yeti",   "Axel",   "Brick",   "Cinder"};
     return names;
+}
+
+void BuildArenaOverview(int arenaIndex) {
+    const engine::LevelData level = LoadShippedLevel(kArenas[arenaIndex].level);
+    engine::BuildLevel(level, NavCacheDirectory());
+    auto& camera = GameObject::Create("OverviewCamera");
+    camera.transform().SetPosition({-30, 52, -46});
+    camera.transform().LookAt({0, 0, 0});
+    camera.AddComponent<engine::Camera>().fieldOfView = 55;
+    // The arena's fog is for a soldier's eye; from up here it would hide the whole layout.
+    if (engine::Renderer* renderer = engine::Renderer::Find()) renderer->settings().fog = false;
 }
 
 void BuildArena(int arenaIndex) {

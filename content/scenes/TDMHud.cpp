@@ -140,7 +140,8 @@ engine::GameObject& EndTag(RectTransform& canvas, const char* name, const char* 
     return tag.gameObject();
 }
 
-/// One result row: rank, name, kills, score, a divider, then the best-player badge as child 5.
+/// One result row: rank, name, kills, score, a divider, then the best-player badge (child 5) over
+/// the rank.
 void AddRow(RectTransform& table, int i, glm::vec4 color, std::vector<engine::Ref<engine::GameObject>>& rows,
             std::vector<engine::Ref<engine::Text>>& names, std::vector<engine::Ref<engine::Text>>& kills,
             std::vector<engine::Ref<engine::Text>>& scores) {
@@ -148,12 +149,12 @@ void AddRow(RectTransform& table, int i, glm::vec4 color, std::vector<engine::Re
     AddPanel(row, palette::kRaised, 12);
     Placed(row, std::to_string(i + 1), Bold(28, color), {0, 0.5f}, {14, 0}, {40, 50});
     names.emplace_back(
-        &Placed(row, "", Bold(28, palette::kText, TextAnchor::MiddleLeft), {0, 0.5f}, {70, 0}, {360, 50}));
-    kills.emplace_back(&Placed(row, "0", Bold(28), {1, 0.5f}, {-200, 0}, {120, 50}));
+        &Placed(row, "", Bold(28, palette::kText, TextAnchor::MiddleLeft), {0, 0.5f}, {90, 0}, {360, 50}));
+    kills.emplace_back(&Placed(row, "0", Bold(28), {1, 0.5f}, {-190, 0}, {120, 50}));
     scores.emplace_back(&Placed(row, "0", Bold(28, palette::kGold), {1, 0.5f}, {-70, 0}, {120, 50}));
     RectTransform& divider = Element("Divider", row, {0, 0}, {0, 0}, {760, 2});
     AddPicture(divider, {}, color);
-    RectTransform& badge = Element("BestPlayer", row, {1, 0.5f}, {40, 0}, {72, 50});
+    RectTransform& badge = Element("BestPlayer", row, {0, 0.5f}, {4, 0}, {72, 50});
     AddPanel(badge, palette::kGold, 12);
     Label(badge, "MVP", Bold(22, palette::kPanel));
     badge.gameObject().SetActive(false);
@@ -165,14 +166,14 @@ engine::Text& AddTable(RectTransform& screen, const char* title, glm::vec2 at, g
                        TDMVictoryDefeatScript& result, bool teamA) {
     RectTransform& table = Element(title, screen, kTop, at, {760, 450});
     Placed(table, title, Bold(34, color, TextAnchor::MiddleLeft), kTopLeft, {0, 0}, {400, 56});
-    Placed(table, "KILLS", Bold(22, palette::kTextDim), kTopRight, {-200, -16}, {120, 40});
+    Placed(table, "KILLS", Bold(22, palette::kTextDim), kTopRight, {-190, -16}, {120, 40});
     Placed(table, "SCORE", Bold(22, palette::kTextDim), kTopRight, {-70, -16}, {120, 40});
     for (int i = 0; i < kRows; ++i)
         teamA ? AddRow(table, i, color, result.TeamAListHolder, result.teamAPlayersName,
                        result.teamAPlayerskill, result.teamAPlayersScore)
               : AddRow(table, i, color, result.TeamBListHolder, result.teamBPlayersName,
                        result.teamBPlayerskill, result.teamBPlayersScore);
-    return Placed(table, "0", Bold(48, color), kTopRight, {-240, 4}, {120, 56});
+    return Placed(table, "0", Bold(48, color, TextAnchor::MiddleLeft), kTopLeft, {290, 2}, {140, 56});
 }
 
 void AddOutcomeCaptions(RectTransform& screen, TDMVictoryDefeatScript& result) {
@@ -183,12 +184,12 @@ void AddOutcomeCaptions(RectTransform& screen, TDMVictoryDefeatScript& result) {
         {"YOUR TEAM WON", palette::kHealth}, {"YOUR TEAM LOST", palette::kRed}, {"DRAW", palette::kGold}};
     for (const auto& caption : captions) {
         engine::Text& label =
-            Placed(screen, caption.text, Bold(54, caption.color), kTop, {0, -40}, {900, 70});
+            Placed(screen, caption.text, Bold(36, caption.color), kTop, {0, -150}, {900, 50});
         label.gameObject().SetActive(false);
         result.tagsText.emplace_back(&label.gameObject());
     }
     for (const glm::vec4 color : {palette::kGold, palette::kRed}) {
-        RectTransform& picture = Element("OutcomePicture", screen, kTop, {-520, -34}, {80, 80});
+        RectTransform& picture = Element("OutcomePicture", screen, kTop, {-520, -36}, {90, 90});
         AddPicture(picture, Sprites().Ring(10), color);
         picture.gameObject().SetActive(false);
         result.tags.emplace_back(&picture.gameObject());
@@ -214,8 +215,8 @@ void AddResultScreen(TDMVictoryDefeatScript& result) {
     screen.Stretch();
     AddPanel(screen, {0.02f, 0.03f, 0.06f, 0.9f}, 0);
     AddOutcomeCaptions(screen, result);
-    result.teamAtotalKills = &AddTable(screen, "BLUE TEAM", {-400, -180}, kBlue, result, true);
-    result.teamBtotalKills = &AddTable(screen, "ORANGE TEAM", {400, -180}, kOrange, result, false);
+    result.teamAtotalKills = &AddTable(screen, "BLUE TEAM", {-400, -220}, kBlue, result, true);
+    result.teamBtotalKills = &AddTable(screen, "ORANGE TEAM", {400, -220}, kOrange, result, false);
     RectTransform& reward = Element("Reward", screen, kBottom, {0, 190}, {600, 80});
     AddPicture(Element("Coin", reward, {0, 0.5f}, {120, 0}, {64, 64}),
                Sprites().IconSprite(engine::Icon::Coin));
@@ -227,13 +228,13 @@ void AddResultScreen(TDMVictoryDefeatScript& result) {
 }
 
 /// The canvas switched on when the match ends: the victory and defeat tags over the result screen.
-void AddEndCanvas(DTMManagerScript& match, TDMTimeHandlerScript& clock, engine::GameObject& hud,
-                  engine::GameObject& controls) {
+void AddEndCanvas(DTMManagerScript& match, TDMTimeHandlerScript& clock,
+                  std::vector<engine::Ref<engine::GameObject>> hidden) {
     RectTransform& canvas = engine::UISystem::CreateCanvas("TDMEndCanvas", 4);
     RectTransform& screenRt = engine::UISystem::CreateElement("TDMResult", canvas);
     auto& result = screenRt.gameObject().AddComponent<TDMVictoryDefeatScript>();
     result.dtmManager = &match;
-    result.objToDisable = {&hud, &controls};
+    result.objToDisable = std::move(hidden);
     AddResultScreen(result);
     engine::Text* caption = nullptr;
     match.victoryTAG = &EndTag(canvas, "VictoryTag", "VICTORY", palette::kHealth, &caption);
@@ -267,7 +268,8 @@ void BuildTDMHud(DTMManagerScript& match, engine::GameObject& player) {
     // The story mission's counters and cash have no place in a match.
     for (const char* name : {"MissionInfo", "Cash"})
         if (engine::GameObject* part = Built(name)) match.objToDisable.emplace_back(part);
-    if (storyHud && controls) AddEndCanvas(match, clock, *storyHud, *controls);
+    // The result screen hides every HUD, the touch controls and the teammates' names.
+    AddEndCanvas(match, clock, {storyHud, controls, &hud.gameObject(), Built("NameTags")});
 }
 
 }  // namespace content

@@ -193,8 +193,8 @@ def town_square():
 
 def desert_outpost():
     a = Arena("Desert Outpost", [0.74, 0.72, 0.66], {"color": [0.86, 0.78, 0.62], "start": 35, "end": 130})
-    a.shell(38, [0.82, 0.72, 0.52], "concrete", [0.7, 0.6, 0.44], 4, "sand")
-    sand = [0.78, 0.7, 0.5]
+    a.shell(38, [0.62, 0.53, 0.38], "concrete", [0.6, 0.5, 0.36], 4, "sand")
+    sand = [0.6, 0.54, 0.38]
     # Two long ridges split the ground into three lanes.
     for x in (-13, 13):
         for z, length in [(-24, 14), (-6, 10)]:
@@ -225,7 +225,7 @@ def desert_outpost():
                  (-6, -31), (-8, -17), (9, -15), (-17, -3)]:
         a.cover((x, z), 0)
     a.contested([(0, 10), (-24, 10), (24, 10)])
-    a.light(type="directional", color=[1, 0.92, 0.78], intensity=1.25, direction=[-0.3, -0.85, 0.4])
+    a.light(type="directional", color=[1, 0.92, 0.78], intensity=1.0, direction=[-0.3, -0.85, 0.4])
     a.light(type="directional", color=[0.75, 0.72, 0.8], intensity=0.45, direction=[0.4, -0.5, -0.5])
     a.write("tdm_desert_outpost.json")
 
