@@ -177,13 +177,14 @@ struct ResultFixture {
 };
 
 TEST(TDMResult, ABestPlayerTieGoesToTeamAAndNobodyWithoutAKillGetsTheBadge) {
-    ResultFixture tie({2, 12, 0, 0, 0}, {12, 3, 0, 0, 1});
-    tie.holder->SetActive(true);
-    EXPECT_TRUE(tie.Badge(true, 0));  // sorted: the 12-kill member leads team A
-    EXPECT_FALSE(tie.Badge(false, 0));
-    EXPECT_EQ(tie.screen->TeamAPlayers[0].playerID, 1);
-    EXPECT_EQ(tie.screen->paidCoins(), TDMVictoryDefeatScript::kLossCoins);
-
+    {
+        ResultFixture tie({2, 12, 0, 0, 0}, {12, 3, 0, 0, 1});
+        tie.holder->SetActive(true);
+        EXPECT_TRUE(tie.Badge(true, 0));  // sorted: the 12-kill member leads team A
+        EXPECT_FALSE(tie.Badge(false, 0));
+        EXPECT_EQ(tie.screen->TeamAPlayers[0].playerID, 1);
+        EXPECT_EQ(tie.screen->paidCoins(), TDMVictoryDefeatScript::kLossCoins);
+    }
     ResultFixture none({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
     none.holder->SetActive(true);
     for (int row = 0; row < 5; ++row) EXPECT_FALSE(none.Badge(true, row) || none.Badge(false, row));
