@@ -12,12 +12,10 @@ MatchOutcome::Tally MatchOutcome::run_;
 
 namespace {
 
-/// The result screen, once it has opened and paid.
-const TDMVictoryDefeatScript* PaidScreen() {
+/// The scene's result screen, shown or not.
+TDMVictoryDefeatScript* FindResultScreen() {
     for (const auto& object : engine::World::Current().objects())
-        if (const auto* screen = object->GetComponent<TDMVictoryDefeatScript>();
-            screen && object->activeInHierarchy() && screen->paidCoins() > 0)
-            return screen;
+        if (auto* screen = object->GetComponent<TDMVictoryDefeatScript>()) return screen;
     return nullptr;
 }
 
@@ -29,6 +27,10 @@ void MatchOutcome::BeginRun(bool endsWithMatch) {
 
 void MatchOutcome::Awake() {
     current_ = this;
+}
+
+void MatchOutcome::Start() {
+    screen_ = FindResultScreen();
 }
 
 void MatchOutcome::OnDestroy() {
@@ -63,8 +65,8 @@ void MatchOutcome::Update() {
             engine::Application::Quit();
         return;
     }
-    const TDMVictoryDefeatScript* screen = PaidScreen();
-    if (!screen) return;
+    const TDMVictoryDefeatScript* screen = screen_.get();
+    if (!screen || screen->paidCoins() == 0) return;
     paidAt_ = engine::Time::unscaledTime();
     match_.coins = screen->paidCoins();
     match_.result = match_.teamA > match_.teamB ? "won" : (match_.teamA < match_.teamB ? "lost" : "draw");

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class TDMVictoryDefeatScript;
 
 class MatchOutcome : public engine::Component {
 public:
@@ -17,6 +20,7 @@ public:
     static std::string Summary();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -30,6 +34,7 @@ private:
 
     static MatchOutcome* current_;
     static Tally run_;
-    Tally match_;        ///< this match so far
+    Tally match_;  ///< this match so far
+    engine::Ref<TDMVictoryDefeatScript> screen_;
     float paidAt_ = -1;  ///< real time of the payout; negative until then
 };

@@ -9,6 +9,7 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/mission/MissionResultScreen.h"
+#include "game/tdm/DTMManagerScript.h"
 #include "game/tdm/TDMVictoryDefeatScript.h"
 
 namespace {
@@ -20,11 +21,14 @@ engine::Button* PressableButton(const engine::GameObject& root, std::string_view
     return nullptr;
 }
 
-/// The result screen's way on: the next mission after a win, the same one again after a loss.
-engine::Button* ResultScreenChoice() {
+/// The result screen's way on: the next mission after a win, the same one again after a loss, or
+/// back to the menu when `home`.
+engine::Button* ResultScreenChoice(bool home) {
     for (const auto& object : engine::World::Current().objects()) {
         const auto* screen = object->GetComponent<MissionResultScreen>();
         if (!screen || !object->activeInHierarchy() || !screen->paidOut()) continue;
+        if (home)
+            if (engine::Button* menu = PressableButton(*object, "HOME")) return menu;
         if (engine::Button* next = PressableButton(*object, "NEXT")) return next;
         return PressableButton(*object, "RETRY");
     }
@@ -58,6 +62,9 @@ const engine::GameObject* Showing(std::string_view name) {
 
 /// A paid-out match result: on to the next match, or back to the menu after the visit's last.
 engine::Button* AutoplayMenus::MatchResultChoice() const {
+    const DTMManagerScript* match = DTMManagerScript::Instance;
+    const engine::Canvas* end = match ? match->mainCanvas.get() : nullptr;
+    if (!end || !end->gameObject().activeInHierarchy()) return nullptr;  // the match still runs
     for (const auto& object : engine::World::Current().objects()) {
         const auto* screen = object->GetComponent<TDMVictoryDefeatScript>();
         if (!screen || !object->activeInHierarchy() || screen->paidCoins() == 0) continue;
@@ -76,7 +83,9 @@ engine::Button* AutoplayMenus::TeamDeathmatchChoice() const {
 
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
-    if (engine::Button* result = ResultScreenChoice()) return result;
+    // The mission that makes the few before a match goes back to the menu instead of on.
+    if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
+        return result;
     if (engine::Button* match = MatchResultChoice()) return match;
     if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
     return MissionListChoice();
@@ -105,6 +114,12 @@ void AutoplayMenus::Lift() {
 
 void AutoplayMenus::Update() {
     if (fingerDown_) return Lift();
+    // A glance at the screen every so often, as a person would; scanning every frame costs a
+    // whole match's worth of time.
+    sinceGlance_ += engine::Time::unscaledDeltaTime();
+    if (sinceGlance_ < glanceSeconds) return;
+    const float looked = sinceGlance_;
+    sinceGlance_ = 0;
     engine::Button* choice = Choice();
     if (choice != seen_.get()) {
         seen_ = choice;
@@ -113,6 +128,6 @@ void AutoplayMenus::Update() {
         return;
     }
     if (!choice || pressed_) return;
-    seenFor_ += engine::Time::unscaledDeltaTime();
+    seenFor_ += looked;
     if (seenFor_ >= lookSeconds) Press(*choice);
 }

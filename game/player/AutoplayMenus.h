@@ -18,6 +18,7 @@ class AutoplayMenus : public engine::Component {
 public:
     static constexpr std::int64_t kFingerId = 7001;  ///< the touch id its presses use
     float lookSeconds = 1.5f;                        ///< real seconds a screen is looked at before the press
+    float glanceSeconds = 0.25f;                      ///< real seconds between looks at the screen
     int missionsPerMatch = 3;                        ///< story missions between two visits to team deathmatch
     int matchesPerVisit = 2;                         ///< matches played in a row on each visit
 
@@ -37,6 +38,7 @@ private:
     bool pressed_ = false;     ///< the choice was pressed: each button once
     bool fingerDown_ = false;  ///< lifted the next frame
     glm::vec2 touchAt_{0};
+    float sinceGlance_ = 0;
     int missionsSinceMatch_ = 0;
     int matchesThisVisit_ = 0;
 };
