@@ -36,3 +36,29 @@ TEST(TeamMatch, AutoplayPlaysAWholeMatchBothSidesScoreAndTheNextMatchStartsInThe
 }
 
 }  // namespace
+
+namespace {
+
+bool InArena() {
+    const std::string& scene = engine::SceneManager::GetActiveScene().name();
+    return scene.rfind("TDM", 0) == 0;
+}
+
+TEST(TeamMatch, AnAutoplayFromTheSplashChoosesTeamDeathmatchAfterAFewMissionsAndPlaysItToTheResult) {
+    const TestDataDir dir;
+    vask::test::HeadlessGame game(dir, 4);
+    content::StartAutoplay();
+    engine::SceneManager::LoadScene("Splash");
+    const auto until = [&](double seconds, const std::function<bool()>& done) {
+        for (int i = 0; i < static_cast<int>(seconds / vask::test::HeadlessGame::kFrame) && !done(); ++i)
+            game.Step();
+        return done();
+    };
+    ASSERT_TRUE(until(600, InArena)) << engine::SceneManager::GetActiveScene().name();
+    EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMode, 1);
+    EXPECT_GE(engine::PlayerPrefs::GetInt(keys::haveCoins), 3 * 400);  // the missions before it paid
+    ASSERT_TRUE(until(620, [] { return TeamMatch::ResultScreen() != nullptr; }));
+    EXPECT_GT(TeamMatch::ResultScreen()->paidCoins(), 0);
+}
+
+}  // namespace
