@@ -37,7 +37,7 @@ RectTransform& FullPanel(const char* name, RectTransform& parent) {
 void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& selection) {
     const ArenaCard& card = kCards[arena];
     RectTransform& rt =
-        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -20}, {540, 560});
+        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -40}, {540, 640});
     AddPanel(rt, palette::kRaised);
     AddPicture(Element("Picture", rt, kTop, {0, -20}, {500, 300}), Backdrop(card.picture, card.title));
     Label(Element("Title", rt, kTop, {0, -340}, {500, 60}), card.title, Bold(36, palette::kAccent));
@@ -49,7 +49,7 @@ void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& s
 
 RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& selection) {
     RectTransform& choice = FullPanel("ArenaChoice", root);
-    Label(Element("Title", choice, kTop, {0, -60}, {1200, 90}), "TEAM DEATHMATCH  -  CHOOSE AN ARENA",
+    Label(Element("Title", choice, kTop, {0, -50}, {1700, 90}), "TEAM DEATHMATCH  -  CHOOSE AN ARENA",
           Bold(56));
     Label(Element("Rules", choice, kTop, {0, -150}, {1400, 50}),
           "5 v 5  -  first to 50 kills or the best score after 10 minutes", Bold(30, palette::kTextDim));
