@@ -49,8 +49,7 @@ void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& s
 
 RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& selection) {
     RectTransform& choice = FullPanel("ArenaChoice", root);
-    Label(Element("Title", choice, kTop, {0, -50}, {1700, 90}), "TEAM DEATHMATCH  -  CHOOSE AN ARENA",
-          Bold(56));
+    Label(Element("Title", choice, kTop, {0, -50}, {1700, 90}), "TEAM DEATHMATCH: CHOOSE AN ARENA", Bold(52));
     Label(Element("Rules", choice, kTop, {0, -150}, {1400, 50}),
           "5 v 5  -  first to 50 kills or the best score after 10 minutes", Bold(30, palette::kTextDim));
     for (int arena = 0; arena < TDMBattleGroundSelectionScript::kArenaCount; ++arena)
