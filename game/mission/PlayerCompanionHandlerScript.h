@@ -9,8 +9,7 @@
 
 namespace engine {
 class Image;
-class Text;
-}  // namespace engine
+}
 
 class PlayerCompanionHandlerScript : public engine::Component {
 public:

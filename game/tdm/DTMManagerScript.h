@@ -16,12 +16,8 @@
 #include "game/tdm/PlayerInfo.h"
 
 namespace engine {
-class Animator;
-class Canvas;
-class Image;
-class Text;
 class Transform;
-}  // namespace engine
+}
 class MMDataPersistenceHolderScript;
 
 class DTMManagerScript : public engine::Component {

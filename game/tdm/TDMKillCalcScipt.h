@@ -5,10 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
-class Text;
-}
-
 class TDMKillCalcScipt : public engine::Component {
 public:
     int defaultAmount = 50;  ///< points of the first kill

@@ -6,10 +6,6 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
-namespace engine {
-class Image;
-}
-
 class TDMPlayerInvincibleHandlerScript : public engine::Component {
 public:
     engine::Ref<engine::Image> invincibleBar;

@@ -6,10 +6,6 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
-class Text;
-}
-
 class TDMPlayerSpawnHandler : public engine::Component {
 public:
     engine::Ref<engine::Text> timerText;

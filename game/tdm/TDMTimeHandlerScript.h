@@ -8,11 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-namespace engine {
-class Canvas;
-class Text;
-}  // namespace engine
-
 class TDMTimeHandlerScript : public engine::Component {
 public:
     engine::Ref<engine::Text> timerText;  ///< without it the clock does nothing

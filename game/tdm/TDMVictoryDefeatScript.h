@@ -11,9 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/tdm/PlayerInfo.h"
 
-namespace engine {
-class Text;
-}
 class DTMManagerScript;
 
 class TDMVictoryDefeatScript : public engine::Component {
