@@ -362,7 +362,38 @@ void BuildCompanion(GameObject& root) {
     root.GetComponent<HealthScript>()->health = kCompanionHealth;
 }
 
+/// Unlit bands of the side's colour across chest and back and round the head, so a soldier reads
+/// as friend or foe in shade and at range, whatever the kind's gear covers.
+void AddTeamBands(GameObject& root, const vec4& color) {
+    const engine::Material band{color, {}, false};
+    if (engine::Transform* chest = root.transform().Find("Body/UpperBody/Torso/Chest"))
+        engine::ModelBuilder(chest->gameObject())
+            .Part(PrimitiveType::Box, {0, 0.08f, 0}, {0.54f, 0.14f, 0.34f}, band);
+    if (engine::Transform* head = root.transform().Find("Body/UpperBody/Head"))
+        engine::ModelBuilder(head->gameObject())
+            .Part(PrimitiveType::Cylinder, {0, 0.02f, 0}, {0.33f, 0.06f, 0.33f}, band);
+}
+
+/// A kind in a side's uniform; the gear keeps the kind's own colours, so the silhouettes stay.
+EnemyKind InUniform(const EnemyKind& kind, int team) {
+    const float* c = team == engine::kTeamA ? kTeamBlue : kTeamOrange;
+    EnemyKind dressed = kind;
+    dressed.uniform = {c[0], c[1], c[2], 1};
+    return dressed;
+}
+
 }  // namespace
+
+engine::Prefab TeamSoldierTemplate(int enemyID, int team, int memberID,
+                                   std::function<void(engine::GameObject&)> finish) {
+    const EnemyKind kind = InUniform(kKinds[static_cast<std::size_t>(enemyID) % kKinds.size()], team);
+    return engine::Prefab(kind.name, [kind, team, memberID, finish](GameObject& root) {
+        BuildSoldier(root, kind, team);
+        AddTeamBands(root, kind.uniform);
+        root.GetComponent<engine::TargetScript>()->memberID = memberID;
+        if (finish) finish(root);
+    });
+}
 
 std::vector<engine::Prefab> EnemyTemplates() {
     std::vector<engine::Prefab> templates;

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/MatchOutcome.h"
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
@@ -7,6 +8,7 @@
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/RagdollShowcase.h"
 #include "content/scenes/StoryScenes.h"
+#include "content/scenes/TDMArenaScenes.h"
 #include "content/scenes/UIShowcase.h"
 #include "content/scenes/WeaponShowcase.h"
 #include "engine/core/Engine.h"
@@ -16,11 +18,13 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/AutoplayMenus.h"
 #include "game/player/AutoplayPilot.h"
+#include "game/tdm/MultiplayerHandlerScript.h"
 
 namespace content {
 
 void RegisterScenes(engine::SceneRegistry& scenes) {
     MissionOutcome::BeginRun(false);  // every run registers its scenes first
+    MatchOutcome::BeginRun(false);
     scenes.Register("Splash", BuildSplash);
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MM", BuildMainMenu);
@@ -32,10 +36,30 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("RagdollShowcase", BuildRagdollShowcase);
     scenes.Register("WeaponShowcase", BuildWeaponShowcase);
     scenes.Register("ConsumablesShowcase", BuildConsumablesShowcase);
+    for (int arena = 0; arena < static_cast<int>(ArenaSceneNames().size()); ++arena) {
+        const std::string& name = ArenaSceneNames()[static_cast<std::size_t>(arena)];
+        scenes.Register(name, [arena](engine::Scene&) { BuildArena(arena); });
+        scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
+    }
 }
+
+namespace {
+
+/// The teams of a match started from the command line, drawn as the matchmaking panel draws them.
+void DrawTeams(MMDataPersistenceHolderScript& holder) {
+    engine::GameObject& object = engine::GameObject::Create("Matchmaking");
+    object.SetActive(false);
+    auto& matchmaking = object.AddComponent<MultiplayerHandlerScript>();
+    for (const std::string& name : BotNames()) matchmaking.BOTS.emplace_back(0, name);
+    matchmaking.DrawTeams(holder);
+    engine::Destroy(&object);
+}
+
+}  // namespace
 
 std::string PrepareMission(int mode, int episode, int mission) {
     MissionOutcome::BeginRun(true);
+    MatchOutcome::BeginRun(true);
     AddPersistence();
     // A first run draws its set-up (the player's name) from the random numbers: start the mission
     // from the run's seed again, so a seed plays the same mission on a fresh or a used store.
@@ -44,8 +68,13 @@ std::string PrepareMission(int mode, int episode, int mission) {
     holder->selectedMode = mode;
     holder->selectedEpisode = episode;
     holder->selectedMission = mission;
-    constexpr int kTeamDeathmatch = 1;  // its arenas come with the matchmaking screen
-    if (mode == kTeamDeathmatch || episode >= static_cast<int>(holder->episodeSceneName.size())) return {};
+    constexpr int kTeamDeathmatch = 1;
+    if (mode == kTeamDeathmatch) {
+        if (episode < 0 || episode >= static_cast<int>(ArenaSceneNames().size())) return {};
+        DrawTeams(*holder);
+        return ArenaSceneNames()[static_cast<std::size_t>(episode)];
+    }
+    if (episode >= static_cast<int>(holder->episodeSceneName.size())) return {};
     return holder->episodeSceneName[static_cast<std::size_t>(episode)];
 }
 
@@ -56,8 +85,24 @@ void StartAutoplay() {
     pilot.AddComponent<AutoplayMenus>();
 }
 
+namespace {
+
+/// A run of missions and matches keeps the missions' fields as they are; the match fields that
+/// share a name are told apart.
+std::string MatchFieldsAfterMission(std::string match) {
+    for (const char* key : {"result=", "kills=", "coins="})
+        if (const auto at = match.find(std::string(" ") + key); at != std::string::npos)
+            match.insert(at + 1, "tdm_");
+    return match;
+}
+
+}  // namespace
+
 std::string OutcomeSummary() {
-    if (std::string mission = MissionOutcome::Summary(); !mission.empty()) return mission;
+    const std::string match = MatchOutcome::Summary();
+    if (std::string mission = MissionOutcome::Summary(); !mission.empty())
+        return match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match);
+    if (!match.empty()) return match;
     const std::string arena = BotArenaSummary();
     return (arena.empty() ? "" : arena + " ") + "result=running";
 }

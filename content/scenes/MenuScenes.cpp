@@ -5,6 +5,7 @@
 #include "content/scenes/EpisodeMenuPanels.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/StoryMissionPanel.h"
+#include "content/scenes/TDMMenuPanels.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -51,6 +52,7 @@ void BuildMainMenu(engine::Scene&) {
     shade.Stretch();
     widgets::AddPicture(shade, {}, {0.02f, 0.03f, 0.06f, 0.55f});
     AddEpisodeMenuPanels(canvas, AddStoryMissionPanel(canvas));
+    AddTeamDeathmatchPanels(canvas);
 }
 
 }  // namespace content

@@ -54,10 +54,16 @@ float PivotHeight(const engine::RectTransform& rt) {
     return rt.rectUp().min.y + rt.pivot.y * rt.rectUp().height();
 }
 
+/// Back from a team match on the way to the next one: the menu keeps the match's mode and arena.
+bool GoingOnToNextMatch(const MMDataPersistenceHolderScript* holder) {
+    return holder && holder->isTDMNextMatch;
+}
+
 }  // namespace
 
 void MissionSelectionScreen::OnEnable() {
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) {
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
+        holder && !GoingOnToNextMatch(holder)) {
         holder->selectedEpisode = 0;
         holder->selectedMode = 0;
     }
@@ -91,7 +97,8 @@ void MissionSelectionScreen::OnEpisodeClick(int episodeID) {
         if (const MissionButton* current = ButtonAt(Progress(episodeID)))
             ScrollToButton(missionHolderScrollReact, current->button.get(), MissionYPadding);
     }
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
+        holder && !GoingOnToNextMatch(holder))
         holder->selectedEpisode = episodeID;
 }
 

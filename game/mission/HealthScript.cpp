@@ -7,22 +7,26 @@
 #include "game/audio/SoundManagerScript.h"
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/mission/KillGuiHandler.h"
+#include "game/mission/PlayerCompanionHandlerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
 #include "game/story/EpisodeModeHandler.h"
+#include "game/tdm/DTMManagerScript.h"
 
 namespace {
 
 /// A blow above this throws the bot over as a ragdoll instead of playing its death animation.
 constexpr float kRagdollDamage = 2000;
 constexpr int kStoryMode = 0;
+constexpr int kTeamDeathmatch = 1;
 /// A fallen soldier lies this long before its body is cleared away.
 constexpr float kBodySeconds = 5;
 
-bool InStoryMode() {
+bool InMode(int mode) {
     return MMDataPersistenceHolderScript::Instance &&
-           MMDataPersistenceHolderScript::Instance->selectedMode == kStoryMode;
+           MMDataPersistenceHolderScript::Instance->selectedMode == mode;
 }
 
 }  // namespace
@@ -81,9 +85,11 @@ void HealthScript::AccountKill() {
     const EpisodeModeHandler* waves = EpisodeModeHandler::Instance;
     if (waves && waves->enemiesInSelectedLevel == gm.totalKilledEnemies + 1 && wrapper)
         wrapper->EnableSmokeOnLastEnemy();
+    else if (DTMManagerScript::Instance)
+        CountMatchKill(*DTMManagerScript::Instance);
     const bool companion = wrapper && wrapper->isFCompanion;
-    if (InStoryMode() && !companion) CountStoryKill(wrapper);
-    if (!companion) {
+    if (InMode(kStoryMode) && !companion) CountStoryKill(wrapper);
+    if (!companion && !GetComponent<PlayerCompanionHandlerScript>()) {
         ++gm.totalKilledEnemies;
         gm.SetEnemyCounter(false);
         if (wrapper && wrapper->isBoss) {
@@ -93,6 +99,48 @@ void HealthScript::AccountKill() {
     }
     playerprefz::AddInTotalKill(1);
     isOnceKill = true;
+}
+
+/// The killer's side and member get the kill; the player's own kills pop the kill points and count
+/// in the store.
+void HealthScript::CountMatchKill(DTMManagerScript& match) {
+    // Neither side's bullets hurt their own, so the killer is on the other side.
+    const engine::TargetScript* self = myTargetScript.get();
+    killByTeamID = self && self->teamID == engine::kTeamA ? engine::kTeamB : engine::kTeamA;
+    if (killByTeamID == engine::kTeamA)
+        match.IncreamntInTeamAKillsCounter(hitBy);
+    else
+        match.IncreamntInTeamBKillsCounter(hitBy);
+    if (!InMode(kTeamDeathmatch)) return;
+    ShowKillSlide(match);
+    if (killByTeamID == engine::kTeamB) return match.DoIncrementInTeamBKills();
+    match.DoIncrementInTeamAKills();
+    if (hitBy != match.playerID()) return;
+    PopKillPoints();
+    playerprefz::AddToInt(keys::PlayerKills, 1);
+}
+
+/// The feed's row: the killer's name from the killer's side, the victim's from the other side.
+void HealthScript::ShowKillSlide(const DTMManagerScript& match) const {
+    KillGuiHandler* feed = match.killFeed.get();
+    if (!feed) return;
+    const bool byTeamA = killByTeamID == engine::kTeamA;
+    const auto nameIn = [](const std::vector<PlayerInfo>& team, int id) {
+        return id >= 0 && id < static_cast<int>(team.size()) ? team[static_cast<std::size_t>(id)].playerName
+                                                             : std::string();
+    };
+    feed->ShowKIllSlide(nameIn(byTeamA ? match.teamAplayersData : match.teamBplayersData, hitBy),
+                        nameIn(byTeamA ? match.teamBplayersData : match.teamAplayersData, killPerson), hitBy);
+}
+
+void HealthScript::PopKillPoints() {
+    engine::GameObject* holder = engine::GameObject::FindWithTag("PointAdderHolder");
+    if (!holder || holder->transform().childCount() == 0) return;
+    engine::GameObject& popup = holder->transform().GetChild(0)->gameObject();
+    if (!popup.activeSelf())
+        popup.SetActive(true);
+    else
+        popup.SendMessage("InCreaseDamagepoint");
 }
 
 void HealthScript::CountStoryKill(AIWrapperScript* wrapper) {

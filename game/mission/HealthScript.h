@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 
 class AIWrapperScript;
+class DTMManagerScript;
 
 class HealthScript : public engine::HealthScript {
 public:
@@ -25,5 +26,8 @@ protected:
 private:
     void AccountKill();
     void CountStoryKill(AIWrapperScript* wrapper);
+    void CountMatchKill(DTMManagerScript& match);
+    void ShowKillSlide(const DTMManagerScript& match) const;
+    static void PopKillPoints();
     void AfterDeathCheck();
 };

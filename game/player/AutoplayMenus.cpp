@@ -9,6 +9,8 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/mission/MissionResultScreen.h"
+#include "game/tdm/DTMManagerScript.h"
+#include "game/tdm/TDMVictoryDefeatScript.h"
 
 namespace {
 
@@ -19,11 +21,14 @@ engine::Button* PressableButton(const engine::GameObject& root, std::string_view
     return nullptr;
 }
 
-/// The result screen's way on: the next mission after a win, the same one again after a loss.
-engine::Button* ResultScreenChoice() {
+/// The result screen's way on: the next mission after a win, the same one again after a loss, or
+/// back to the menu when `home`.
+engine::Button* ResultScreenChoice(bool home) {
     for (const auto& object : engine::World::Current().objects()) {
         const auto* screen = object->GetComponent<MissionResultScreen>();
         if (!screen || !object->activeInHierarchy() || !screen->paidOut()) continue;
+        if (home)
+            if (engine::Button* menu = PressableButton(*object, "HOME")) return menu;
         if (engine::Button* next = PressableButton(*object, "NEXT")) return next;
         return PressableButton(*object, "RETRY");
     }
@@ -33,7 +38,8 @@ engine::Button* ResultScreenChoice() {
 /// The mission list's next mission to play.
 engine::Button* MissionListChoice() {
     for (const auto& object : engine::World::Current().objects())
-        if (const auto* list = object->GetComponent<MissionSelectionScreen>(); list && object->activeInHierarchy())
+        if (const auto* list = object->GetComponent<MissionSelectionScreen>();
+            list && object->activeInHierarchy())
             return list->CurrentMissionButton();
     return nullptr;
 }
@@ -45,18 +51,60 @@ bool Loading() {
     return overlay && overlay->activeInHierarchy();
 }
 
+/// The live object named `name`, when it is showing.
+const engine::GameObject* Showing(std::string_view name) {
+    for (const auto& object : engine::World::Current().objects())
+        if (object->name == name && object->activeInHierarchy()) return object.get();
+    return nullptr;
+}
+
 }  // namespace
 
-engine::Button* AutoplayMenus::Choice() {
+/// A paid-out match result: on to the next match, or back to the menu after the visit's last.
+engine::Button* AutoplayMenus::MatchResultChoice() const {
+    const DTMManagerScript* match = DTMManagerScript::Instance;
+    const engine::Canvas* end = match ? match->mainCanvas.get() : nullptr;
+    if (!end || !end->gameObject().activeInHierarchy()) return nullptr;  // the match still runs
+    for (const auto& object : engine::World::Current().objects()) {
+        const auto* screen = object->GetComponent<TDMVictoryDefeatScript>();
+        if (!screen || !object->activeInHierarchy() || screen->paidCoins() == 0) continue;
+        return PressableButton(*object, matchesThisVisit_ + 1 < matchesPerVisit ? "NEXT" : "MENU");
+    }
+    return nullptr;
+}
+
+/// After a few missions: the menu's TEAM DEATHMATCH entry, then the arena after the last one played.
+engine::Button* AutoplayMenus::TeamDeathmatchChoice() const {
+    if (missionsSinceMatch_ < missionsPerMatch) return nullptr;
+    if (const engine::GameObject* arenas = Showing("ArenaChoice")) return PressableButton(*arenas, "PLAY");
+    const engine::GameObject* canvas = Showing("MainMenuRoot");
+    return canvas ? PressableButton(*canvas, "TEAM DEATHMATCH") : nullptr;
+}
+
+engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
-    if (engine::Button* result = ResultScreenChoice()) return result;
+    // The mission that makes the few before a match goes back to the menu instead of on.
+    if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
+        return result;
+    if (engine::Button* match = MatchResultChoice()) return match;
+    if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
     return MissionListChoice();
+}
+
+/// Keep track of the missions and matches the presses finish.
+void AutoplayMenus::Count(const engine::Button& pressed) {
+    const std::string& name = pressed.gameObject().name;
+    if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
+    if (!pressed.GetComponentInParent<TDMVictoryDefeatScript>()) return;
+    missionsSinceMatch_ = 0;
+    matchesThisVisit_ = name == "NEXT" ? matchesThisVisit_ + 1 : 0;
 }
 
 void AutoplayMenus::Press(const engine::Button& button) {
     touchAt_ = button.GetComponent<engine::RectTransform>()->screenRect().center();
     engine::Input::Current().pointerTracker().Down(kFingerId, touchAt_);
     fingerDown_ = pressed_ = true;
+    Count(button);
 }
 
 void AutoplayMenus::Lift() {
@@ -66,21 +114,20 @@ void AutoplayMenus::Lift() {
 
 void AutoplayMenus::Update() {
     if (fingerDown_) return Lift();
-    const float dt = engine::Time::unscaledDeltaTime();
-    // Screens are looked over ten times a second, as an eye would, not searched for every frame.
-    sinceLook_ += dt;
-    if (sinceLook_ >= kLookInterval) {
-        sinceLook_ = 0;
-        engine::Button* choice = Choice();
-        if (choice != seen_.get()) {
-            seen_ = choice;
-            seenFor_ = 0;
-            pressed_ = false;
-            return;
-        }
+    // A glance at the screen every so often, as a person would; scanning every frame costs a
+    // whole match's worth of time.
+    sinceGlance_ += engine::Time::unscaledDeltaTime();
+    if (sinceGlance_ < glanceSeconds) return;
+    const float looked = sinceGlance_;
+    sinceGlance_ = 0;
+    engine::Button* choice = Choice();
+    if (choice != seen_.get()) {
+        seen_ = choice;
+        seenFor_ = 0;
+        pressed_ = false;
+        return;
     }
-    engine::Button* choice = seen_.get();
     if (!choice || pressed_) return;
-    seenFor_ += dt;
+    seenFor_ += looked;
     if (seenFor_ >= lookSeconds) Press(*choice);
 }

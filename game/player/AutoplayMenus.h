@@ -3,7 +3,8 @@
 // person would, then presses its button through a touch on the button's middle, so the press goes
 // the way a real one does: it must be visible, on top and interactable to count. On a paid-out
 // mission complete screen it presses "NEXT", on a paid-out failed screen "RETRY", on the mission
-// list the current mission.
+// list the current mission. Every few missions it opens TEAM DEATHMATCH instead, plays the arena
+// that comes up, goes on to the next match once and then back to the menu.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -16,22 +17,28 @@ class Button;
 class AutoplayMenus : public engine::Component {
 public:
     static constexpr std::int64_t kFingerId = 7001;  ///< the touch id its presses use
-    float lookSeconds = 1.5f;  ///< real seconds a screen is looked at before the press
+    float lookSeconds = 1.5f;                        ///< real seconds a screen is looked at before the press
+    float glanceSeconds = 0.25f;                      ///< real seconds between looks at the screen
+    int missionsPerMatch = 3;                        ///< story missions between two visits to team deathmatch
+    int matchesPerVisit = 2;                         ///< matches played in a row on each visit
 
     void Update() override;
 
 private:
     /// The button this frame's screen asks for, or none.
-    static engine::Button* Choice();
+    engine::Button* Choice() const;
+    engine::Button* MatchResultChoice() const;
+    engine::Button* TeamDeathmatchChoice() const;
+    void Count(const engine::Button& pressed);
     void Press(const engine::Button& button);
     void Lift();
 
-    static constexpr float kLookInterval = 0.1f;  ///< real seconds between looks at the screen
-
     engine::Ref<engine::Button> seen_;  ///< the choice being looked at
-    float sinceLook_ = kLookInterval;   ///< the first frame looks at once
     float seenFor_ = 0;
     bool pressed_ = false;     ///< the choice was pressed: each button once
     bool fingerDown_ = false;  ///< lifted the next frame
     glm::vec2 touchAt_{0};
+    float sinceGlance_ = 0;
+    int missionsSinceMatch_ = 0;
+    int matchesThisVisit_ = 0;
 };

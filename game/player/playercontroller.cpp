@@ -1,4 +1,3 @@
-#include "game/mission/GP_UIManagerScript.h"
 #include "game/player/playercontroller.h"
 
 #include <cmath>
@@ -14,8 +13,11 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/tdm/DTMManagerScript.h"
+#include "game/weapons/raycastfire.h"
 
 namespace {
 
@@ -167,14 +169,23 @@ bool playercontroller::Die() {
     const glm::vec3 position = transform().position();
     const glm::quat rotation = transform().rotation();
     if (IsTeamMatch()) {
-        gameObject().SetActive(false);
-        if (TDM_Deadplayer) engine::Instantiate(TDM_Deadplayer, position, rotation);
+        FallInMatch(position, rotation);
     } else {
         if (Deadplayer) engine::Instantiate(Deadplayer, position, rotation);
         engine::Destroy(&gameObject());
     }
     if (engine::Animator* screen = damageScreen.get()) screen->SetTrigger("isDeath");
     return true;
+}
+
+/// In a team match the player is kept for the respawn: the death counts and team B scores.
+void playercontroller::FallInMatch(const glm::vec3& position, const glm::quat& rotation) {
+    gameObject().SetActive(false);
+    if (GP_UIManagerScript::instance) GP_UIManagerScript::instance->ToSetTDMPlayerUI(false);
+    DTMManagerScript* match = DTMManagerScript::Instance;
+    if (match && rFire) match->IncreamntInTeamADeathsCounter(rFire->playerID);
+    if (TDM_Deadplayer) engine::Instantiate(TDM_Deadplayer, position, rotation);
+    if (match) match->RespawnPlayer();
 }
 
 void playercontroller::MoveCamera() {
@@ -214,7 +225,7 @@ void playercontroller::PlayOneShot(const Clip& clip) {
 
 void playercontroller::ShowHealth() {
     if (engine::Text* label = healthtext.get())
-        label->text = std::to_string(static_cast<long>(std::nearbyint(hitpoints / 10)));
+        label->text = std::to_string(static_cast<long>(std::nearbyint(hitpoints / playerHealthDiveder)));
     for (const auto& bar : healthBar)
         if (engine::Image* image = bar.get()) image->fillAmount = hitpoints / maxhitpoints;
 }

@@ -2,6 +2,7 @@
 // The player of a mission: walks, runs, crouches and jumps on the virtual joystick and buttons,
 // falls under gravity, loses health to hits and hard landings, regains it over time, and leaves a
 // body behind when it dies.
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     float jumpHeight = 2;                      ///< upward speed of a jump, m/s
     float jumpinterval = 1.5f;                 ///< seconds between jumps
     float maxhitpoints = 1000, hitpoints = 1000;
+    float playerHealthDiveder = 10;                     ///< the health number shows hitpoints divided by this
     float regen = 100;                                  ///< health regained per second below maximum
     engine::Ref<engine::Text> healthtext;               ///< health number
     std::vector<engine::Ref<engine::Image>> healthBar;  ///< filled to hitpoints / maxhitpoints
@@ -92,6 +94,7 @@ private:
     void UpdateSpeed();
     bool WantsRun() const;
     bool Die();
+    void FallInMatch(const glm::vec3& position, const glm::quat& rotation);
     void MoveCamera();
     void UpdateAnimators();
     void OnGroundChanged(bool grounded);

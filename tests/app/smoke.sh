@@ -21,7 +21,7 @@ mission=$("$bin" --headless --data-dir "$dir" --autoplay --mode 0 --episode 0 --
 echo "$mission"
 grep -Eq '^summary: scene=Episode1Yard .* result=won kills=[34] headshots=[0-9]+ coins=[0-9]+ grenades=[0-9]+ kits=[0-9]+$' <<<"$mission" ||
     { echo "autoplay did not win the first mission"; exit 1; }
-"$bin" --headless --data-dir "$dir" --mode 1 --episode 0 --mission 0 >/dev/null 2>&1; [ $? -eq 2 ] ||
+"$bin" --headless --data-dir "$dir" --mode 1 --episode 3 --mission 0 >/dev/null 2>&1; [ $? -eq 2 ] ||
     { echo "a mode without a scene must exit 2"; exit 1; }
 err=$(SDL_VIDEODRIVER=offscreen "$bin" --data-dir "$dir" --seconds 1 2>&1); code=$?
 [ $code -eq 1 ] && grep -q "no display available" <<<"$err" ||

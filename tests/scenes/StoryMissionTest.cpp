@@ -157,13 +157,14 @@ TEST(StoryMission, TheSummaryReportsOnlyTheCoinsPaidIntoTheStore) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), before);
 }
 
-TEST(StoryMission, OnlyStoryEpisodesWithAScenePrepareAMission) {
+TEST(StoryMission, OnlyEpisodesAndArenasWithAScenePrepareAMission) {
     const TestDataDir dir;
     StoryMissionRun run(dir, 1, 0, false);
     EXPECT_EQ(content::PrepareMission(0, 0, 3), "Episode1Yard");
     EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 3);
     EXPECT_EQ(content::PrepareMission(0, 7, 0), "") << "no such episode";
-    EXPECT_EQ(content::PrepareMission(1, 0, 0), "") << "team deathmatch arenas are not story scenes";
+    EXPECT_EQ(content::PrepareMission(1, 0, 0), "TDMContainerTerminal") << "mode 1 plays the arena";
+    EXPECT_EQ(content::PrepareMission(1, 3, 0), "") << "no such arena";
 }
 
 }  // namespace
