@@ -4,6 +4,7 @@
 
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
+#include "content/weapons/HandWeaponModels.h"
 #include "content/weapons/WeaponModels.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/anim/AnimationClip.h"
@@ -19,6 +20,7 @@
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
+#include "game/weapons/CameraShake.h"
 #include "game/weapons/CustomPlayerHandlerScipt.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
@@ -89,6 +91,7 @@ engine::Camera& AddWorldCamera(GameObject& camera) {
     view.cullingMask &= ~(1u << kWeaponLayer);
     camera.AddComponent<camerarotate>();
     camera.AddComponent<engine::AudioListener>();
+    camera.AddComponent<CameraShake>();
     return view;
 }
 
@@ -108,6 +111,7 @@ raycastfire& AddRayFirer(GameObject& camera) {
     firer.mask = ~(1u << kWeaponLayer);
     firer.playerID = 0;
     GiveBulletEffects(firer);
+    firer.impactmeleeBlood = KnifeHitPrefab();
     return firer;
 }
 
@@ -181,8 +185,9 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     AddSounds(controller, player);
     player.AddComponent<PlayerAimHeight>().eye = &camera;
     player.AddComponent<playerrotate>();
-    player.AddComponent<weaponselector>().Weapons =
-        BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
+    auto& selector = player.AddComponent<weaponselector>();
+    selector.Weapons = BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
+    AddHandWeapons(weaponRoot.transform(), rig, selector.Weapons);
     player.AddComponent<CustomPlayerHandlerScipt>();
     return player;
 }

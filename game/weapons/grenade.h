@@ -1,0 +1,29 @@
+#pragma once
+// A thrown grenade: it bounces and rolls on the physics with a knock at every hard landing, and
+// when its fuse has burnt down it leaves its explosion where it lies.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+class AudioSource;
+}
+
+class grenade : public engine::Component {
+public:
+    engine::Prefab explosion;  ///< made where the fuse ends
+    float waitTime = 3;        ///< fuse, seconds
+    float hitpoints = 1;
+    std::shared_ptr<const engine::AudioClip> bounceSound;
+    engine::Ref<engine::AudioSource> myAudioSource;  ///< positional, on the grenade
+    float bounceSpeed = 1.2f;                        ///< slower landings roll on without a knock
+
+    void Start() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+private:
+    engine::Routine Fuse();
+};
