@@ -3,6 +3,7 @@
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
+#include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/RagdollShowcase.h"
 #include "content/scenes/StoryScenes.h"
@@ -29,6 +30,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("UIShowcase", BuildUIShowcase);
     scenes.Register("BossShowcase", BuildBossShowcase);
     scenes.Register("RagdollShowcase", BuildRagdollShowcase);
+    scenes.Register("GrenadeShowcase", BuildGrenadeShowcase);
     scenes.Register("WeaponShowcase", BuildWeaponShowcase);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/audio/SoundManagerScript.h"
 
 namespace {
@@ -25,6 +26,11 @@ engine::Routine grenade::Fuse() {
 }
 
 void grenade::OnCollisionEnter(const engine::Collision& collision) {
+    // A ball keeps rolling on the physics for ever; the casing's ribs and lever stop it.
+    if (auto* body = GetComponent<engine::Rigidbody>()) {
+        body->SetDrag(groundDrag);
+        body->SetAngularDrag(groundDrag * 2);
+    }
     const float speed = glm::length(collision.relativeVelocity);
     const SoundManagerScript* sound = SoundManagerScript::Instance;
     if (speed < bounceSpeed || !bounceSound || !myAudioSource || !sound || !sound->isSound) return;

@@ -20,6 +20,7 @@ public:
     std::shared_ptr<const engine::AudioClip> bounceSound;
     engine::Ref<engine::AudioSource> myAudioSource;  ///< positional, on the grenade
     float bounceSpeed = 1.2f;                        ///< slower landings roll on without a knock
+    float groundDrag = 1.5f;                         ///< once down it rolls out within a few metres
 
     void Start() override;
     void OnCollisionEnter(const engine::Collision& collision) override;

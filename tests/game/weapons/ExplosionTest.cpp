@@ -9,6 +9,7 @@
 #include "engine/ai/BodyParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/mission/GameManagerScript.h"
 #include "game/mission/HealthScript.h"
 #include "game/weapons/explosionForce.h"
 
@@ -32,6 +33,8 @@ protected:
 
 class ExplosionTest : public WeaponWorld {
 protected:
+    ExplosionTest() { mission = &engine::GameObject::Create("Mission").AddComponent<GameManagerScript>(); }
+
     /// A soldier standing at `x` along the yard: legs, torso and head on the enemy layer.
     CountedHealth& Soldier(float x) {
         auto& root = engine::GameObject::Create("Soldier");
@@ -58,6 +61,8 @@ protected:
         return crate.AddComponent<engine::Rigidbody>();
     }
 
+    GameManagerScript* mission = nullptr;
+
     explosionForce& Blast(glm::vec3 at = {0, 0.1f, 0}) {
         engine::Physics::Current().SyncTransforms();
         auto& blast = engine::GameObject::Create("Blast").AddComponent<explosionForce>();
@@ -68,6 +73,7 @@ protected:
 
 TEST_F(ExplosionTest, TheCoreKillsAndThrowsFurtherOutWoundsLessAndAWallShelters) {
     CountedHealth& close = Soldier(2);
+    CountedHealth& closest = Soldier(-0.6f);
     CountedHealth& near = Soldier(-4.5f);
     CountedHealth& far = Soldier(6.3f);
     CountedHealth& sheltered = Soldier(0);
@@ -80,6 +86,8 @@ TEST_F(ExplosionTest, TheCoreKillsAndThrowsFurtherOutWoundsLessAndAWallShelters)
 
     EXPECT_TRUE(close.IsDead());
     EXPECT_EQ(close.deaths, 1) << "three parts in the blast, one death";
+    EXPECT_TRUE(closest.IsDead());
+    EXPECT_EQ(mission->totalKilledEnemies, 2) << "each kill counted once, as a shot's would be";
     EXPECT_FALSE(close.isAnimDie) << "a ragdoll";
     EXPECT_GT(glm::length(close.rigidbodies[0]->velocity()), 3) << "thrown";
     EXPECT_LT(near.health, kSoldierHealth);

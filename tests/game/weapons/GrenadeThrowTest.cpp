@@ -10,6 +10,7 @@
 #include "engine/anim/Animators.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/mission/GameManagerScript.h"
 #include "game/weapons/throwgrenade.h"
 
 namespace {
@@ -21,6 +22,7 @@ class GrenadeThrowTest : public WeaponWorld {
 protected:
     void SetUp() override {
         test.engine().AddKit<engine::Animators>(std::make_unique<engine::Animators>());
+        mission = &engine::GameObject::Create("Mission").AddComponent<GameManagerScript>();
         Player({[this](engine::GameObject& weapon) { gun = &Gun(weapon); }});
         gun->grenadethrower = &Arm();
         test.StepSeconds(1.5);
@@ -66,13 +68,16 @@ protected:
     }
 
     genericShooter* gun = nullptr;
+    GameManagerScript* mission = nullptr;
 };
 
 TEST_F(GrenadeThrowTest, TheGrenadeLeavesTheHandForwardAndUpwards) {
     RequestThrow();
     EXPECT_EQ(selector->grenade, 9);
     EXPECT_TRUE(gun->retract) << "the gun is lowered for the throw";
+    EXPECT_TRUE(mission->isInvincible) << "no damage while the arm is up";
     test.StepSeconds(0.75);
+    EXPECT_FALSE(mission->isInvincible) << "vulnerable again once the grenade is gone";
     engine::GameObject* thrown = engine::GameObject::Find("Thrown(Clone)");
     ASSERT_NE(thrown, nullptr);
     const glm::vec3 velocity = thrown->GetComponent<engine::Rigidbody>()->velocity();
