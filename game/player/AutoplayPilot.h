@@ -3,6 +3,8 @@
 // enemies it can actually see (a view cone, a view distance, nothing in between), turns the view onto
 // them with the bots' aim error, holds fire once on target after a reaction time, reloads in quiet
 // moments and walks the navmesh towards where an enemy was last seen or where enemies come in.
+// Two or more enemies close together in throwing range get a grenade lobbed at them, and an enemy
+// within arm's reach gets the knife.
 // It lives on an object that survives scene loads and takes over whichever player the scene has.
 #include <glm/vec3.hpp>
 #include <vector>
@@ -17,6 +19,7 @@ class TargetScript;
 }  // namespace engine
 
 class camerarotate;
+class weaponselector;
 class playercontroller;
 class playerrotate;
 
@@ -31,6 +34,7 @@ public:
     float aimBeyond = 8;        ///< metres beyond which it aims down the sights
     float burstLength = 0.45f;  ///< seconds of fire held per burst
     float burstPause = 0.25f;   ///< seconds between bursts
+    float throwSpacing = 8;     ///< seconds at least between two grenades
 
     /// After every Update, so the look components have applied this frame's turn.
     void LateUpdate() override;
@@ -53,11 +57,19 @@ private:
     glm::vec3 Eye() const;
     glm::vec3 ViewForward() const;
     bool Hurt() const;
+    /// Two or more enemies together where a grenade can reach: start aiming a throw.
+    void PlanThrow(float dt);
+    /// Lob the view towards the throw point; throw once it is there.
+    void AimThrow(float dt);
+    int EnemiesAround(const glm::vec3& point) const;
+    /// Strike with the knife when the enemy is within reach; back to the gun when none is.
+    void UseKnife(float dt);
 
     engine::Ref<engine::GameObject> player_;
     engine::Ref<playercontroller> controller_;
     engine::Ref<playerrotate> yaw_;
     engine::Ref<camerarotate> pitch_;
+    engine::Ref<weaponselector> selector_;
     engine::Ref<engine::TargetScript> target_;
     std::vector<glm::vec3> spawnPoints_;  ///< where enemies come in: the hunt's goals
     std::vector<glm::vec3> route_;
@@ -66,6 +78,7 @@ private:
     glm::vec3 aimPoint_{0};
     glm::vec3 lastSeen_{0};
     glm::vec3 lastPosition_{0};
+    glm::vec3 throwPoint_{0};
     std::size_t huntIndex_ = 0;
     float thinkTimer_ = 0;
     float timeInView_ = 0;
@@ -77,5 +90,9 @@ private:
     float strafeSide_ = 1;
     float stuckFor_ = 0;
     float burstTimer_ = 0;
+    float throwWait_ = 0;
+    float throwAimFor_ = 0;
+    float knifeIdle_ = 0;
     bool visible_ = false;
+    bool throwAim_ = false;
 };
