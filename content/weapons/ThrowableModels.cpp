@@ -63,10 +63,10 @@ ParticleSettings BlastSmoke(float scale) {
             .maxParticles = 26,
             .lifetime = {2.2f, 3.6f},
             .speed = {0.8f * scale, 2.4f * scale},
-            .size = {0.8f * scale, 1.4f * scale},
+            .size = {1.0f * scale, 1.7f * scale},
             .endSizeScale = 3,
-            .startColor = {0.16f, 0.15f, 0.14f, 0.8f},
-            .endColor = {0.42f, 0.41f, 0.4f, 0},
+            .startColor = {0.3f, 0.29f, 0.27f, 0.9f},
+            .endColor = {0.55f, 0.55f, 0.54f, 0},
             .direction = {0, 1, 0},
             .coneAngle = 70,
             .gravity = -0.06f,
@@ -78,7 +78,7 @@ ParticleSettings Debris(float scale) {
             .maxParticles = 30,
             .lifetime = {0.8f, 1.5f},
             .speed = {5 * scale, 12 * scale},
-            .size = {0.04f, 0.09f},
+            .size = {0.07f, 0.14f},
             .endSizeScale = 0.9f,
             .startColor = {0.22f, 0.19f, 0.16f, 1},
             .endColor = {0.2f, 0.18f, 0.15f, 0.7f},
@@ -244,7 +244,8 @@ GameObject& BuildThrowingArm(engine::Transform& weaponRoot, const WeaponRig& rig
     thrower.anim = &clips;
     thrower.throwforce = kThrowForce;
     thrower.projectile = GrenadePrefab();
-    thrower.throwSound = LoadSound("weapons/grenade_throw.wav");
+    thrower.throwSound = LoadSound("weapons/grenade_pin.wav");
+    thrower.releaseSound = LoadSound("weapons/grenade_throw.wav");
     thrower.myAudioSource = &arm.AddComponent<engine::AudioSource>();
     thrower.player = rig.player;
     thrower.grenadeThrowPosition = &release;

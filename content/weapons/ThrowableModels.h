@@ -17,11 +17,11 @@ struct WeaponRig;
 struct BlastSize {
     float radius = 7;
     float lethalRadius = 3.5f;
-    float power = 600;
-    float fireballScale = 1;
+    float power = 220;
+    float fireballScale = 1.3f;
 };
 inline constexpr BlastSize kGrenadeBlast{};
-inline constexpr BlastSize kRocketBlast{6, 3, 700, 1.2f};
+inline constexpr BlastSize kRocketBlast{6, 3, 260, 1.5f};
 
 /// The explosion of a blast of `size`, with its flash, fire, smoke, debris and sound.
 engine::Prefab BlastPrefab(const BlastSize& size);

@@ -24,7 +24,7 @@ public:
     using Clips = std::vector<std::shared_ptr<const engine::AudioClip>>;
 
     float radius = 7;     ///< reach of the push and the wounds, metres
-    float power = 600;    ///< explosion impulse at the centre
+    float power = 220;    ///< explosion impulse at the centre
     float waitTime = 3;   ///< seconds until the explosion object removes itself
     float damage = 2500;  ///< per part of an enemy within `lethalRadius`
     /// Entry 0 holds the blast played last; shared by every copy of one template.

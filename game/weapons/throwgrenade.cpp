@@ -27,13 +27,16 @@ void throwgrenade::throwstuff() {
     --selector->grenade;
     throwing = true;
     SetInvincible(true);
-    const SoundManagerScript* sound = SoundManagerScript::Instance;
-    if (sound && sound->isSound && myAudioSource && throwSound) {
-        myAudioSource->SetClip(throwSound);
-        myAudioSource->SetPitch(0.9f + engine::Random::Range(0.0f, 0.1f));
-        myAudioSource->Play();
-    }
+    PlaySound(throwSound);
     if (anim) anim->Play("Get");
+}
+
+void throwgrenade::PlaySound(const std::shared_ptr<const engine::AudioClip>& clip) {
+    const SoundManagerScript* sound = SoundManagerScript::Instance;
+    if (!sound || !sound->isSound || !myAudioSource || !clip) return;
+    myAudioSource->SetClip(clip);
+    myAudioSource->SetPitch(0.9f + engine::Random::Range(0.0f, 0.1f));
+    myAudioSource->Play();
 }
 
 void throwgrenade::TriggerThrowAnimation() {
@@ -42,6 +45,7 @@ void throwgrenade::TriggerThrowAnimation() {
 
 void throwgrenade::ThrowGrenade() {
     if (!projectile || !grenadeThrowPosition) return;
+    PlaySound(releaseSound);
     const engine::Transform& hand = grenadeThrowPosition->transform();
     StartCoroutine(Push(engine::Instantiate(projectile, hand.position(), hand.rotation())));
 }

@@ -20,9 +20,10 @@ class weaponselector;
 
 class throwgrenade : public engine::Component {
 public:
-    float throwforce = 200;     ///< forward push of the release
-    engine::Prefab projectile;  ///< the grenade
-    std::shared_ptr<const engine::AudioClip> throwSound;
+    float throwforce = 200;                                 ///< forward push of the release
+    engine::Prefab projectile;                              ///< the grenade
+    std::shared_ptr<const engine::AudioClip> throwSound;    ///< as the draw starts: the pin comes out
+    std::shared_ptr<const engine::AudioClip> releaseSound;  ///< the arm's whoosh as it lets go
     engine::Ref<engine::AudioSource> myAudioSource;
     engine::Ref<engine::GameObject> player;                ///< found by name "playerController" when empty
     engine::Ref<engine::GameObject> grenadeThrowPosition;  ///< where the grenade leaves the hand
@@ -49,5 +50,6 @@ public:
 private:
     void FindPlayer();
     static void SetInvincible(bool on);
+    void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip);
     engine::Routine Push(engine::Ref<engine::GameObject> grenade);
 };
