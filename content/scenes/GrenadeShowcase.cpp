@@ -5,6 +5,7 @@
 #include "content/EnemyTemplates.h"
 #include "content/PlayerRig.h"
 #include "content/ShippedLevels.h"
+#include "content/SoundSet.h"
 #include "engine/ai/AIBaseScript.h"
 #include "engine/ai/BotArena.h"
 #include "engine/ai/GunScript.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/audio/SoundManagerScript.h"
 #include "game/player/camerarotate.h"
 #include "game/weapons/weaponselector.h"
 
@@ -76,6 +78,7 @@ void BuildGrenadeShowcase(engine::Scene&) {
     if (!engine::BotArena::PrepareLevel(LoadShippedLevel("episode1_yard.json")))
         engine::Log::Error("The showcase yard could not be built");
     PlaceSoldiers();
+    if (!SoundManagerScript::Instance) AddSoundManager();  // heard as in a mission
     GameObject& player = BuildPlayerRig(kShowcasePlayerAt, 0);
     player.SetActive(true);
     player.GetComponent<weaponselector>()->StartCoroutine(Show(&player));
