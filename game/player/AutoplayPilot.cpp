@@ -47,10 +47,11 @@ constexpr float kGrenadeNearest = 8, kGrenadeFarthest = 20;
 constexpr float kGroupRadius = 3.5f;
 constexpr float kThrowSpeed = 13, kThrowLift = 14, kThrowHeight = 1.8f, kRollOn = 1.5f;
 constexpr float kGravity = 9.81f;
-constexpr float kThrowAimed = 2;       ///< degrees off the lob that still let the grenade go
-constexpr float kThrowAimLongest = 1;  ///< seconds
-constexpr float kKnifeReach = 2;       ///< metres: within it the knife comes out
-constexpr float kKnifeAway = 1.5f;     ///< seconds without an enemy in reach before the gun comes back
+constexpr float kThrowAimed = 2;          ///< degrees off the lob that still let the grenade go
+constexpr float kThrowAimLongest = 1.5f;  ///< seconds to find the lob before giving the throw up
+constexpr float kThrowRelease = 0.75f;    ///< seconds from the control to the grenade leaving the hand
+constexpr float kKnifeReach = 2;          ///< metres: within it the knife comes out
+constexpr float kKnifeAway = 1.5f;        ///< seconds without an enemy in reach before the gun comes back
 
 engine::VirtualInputSource& Controls() {
     return engine::Input::Current().scripted();
@@ -265,6 +266,7 @@ void AutoplayPilot::PlanThrow(float dt) {
     const float distance = glm::length(Flat(lastSeen_ - player_->transform().position()));
     if (distance < kGrenadeNearest || distance > kGrenadeFarthest || EnemiesAround(lastSeen_) < 2) return;
     throwAim_ = true;
+    thrown_ = false;
     throwAimFor_ = 0;
     throwPoint_ = lastSeen_;
 }
@@ -275,9 +277,18 @@ void AutoplayPilot::AimThrow(float dt) {
     const float pitch = glm::radians(LobPitch(glm::length(toPoint)));
     const glm::vec3 lob = glm::normalize(toPoint) * std::cos(pitch) + glm::vec3(0, std::sin(pitch), 0);
     Look(Eye() + lob * 10.0f, dt);
-    if (AngleBetween(ViewForward(), lob) > kThrowAimed && throwAimFor_ < kThrowAimLongest) return;
+    if (thrown_) {  // the view holds the lob until the hand lets go
+        if (throwAimFor_ > kThrowRelease) throwAim_ = false;
+        return;
+    }
+    if (throwAimFor_ > kThrowAimLongest) {
+        throwAim_ = false;
+        return;
+    }
+    if (AngleBetween(ViewForward(), lob) > kThrowAimed) return;
     Controls().Tap(VirtualButton::ThrowGrenade);
-    throwAim_ = false;
+    thrown_ = true;
+    throwAimFor_ = 0;
     throwWait_ = throwSpacing;
 }
 

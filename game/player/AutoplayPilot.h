@@ -94,5 +94,6 @@ private:
     float throwAimFor_ = 0;
     float knifeIdle_ = 0;
     bool visible_ = false;
-    bool throwAim_ = false;
+    bool throwAim_ = false;  ///< the view is on a lob
+    bool thrown_ = false;    ///< the throw is asked for; the hand has still to let go
 };
