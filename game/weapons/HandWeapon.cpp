@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/player/playercontroller.h"
 #include "game/weapons/weaponselector.h"
 
@@ -23,6 +24,10 @@ void HandWeapon::Awake() {
     if (!player) return;
     playercontrol = player->GetComponent<playercontroller>();
     inventory = player->GetComponent<weaponselector>();
+}
+
+bool HandWeapon::Paused() {
+    return GP_UIManagerScript::instance && GP_UIManagerScript::instance->isGamePause;
 }
 
 void HandWeapon::ZoomToNormal(float dt) {

@@ -41,6 +41,8 @@ public:
     void Awake() override;
 
 protected:
+    /// The mission is paused: a held weapon does nothing.
+    static bool Paused();
     /// Both cameras back towards the normal fields of view.
     void ZoomToNormal(float dt);
     bool PlayerRunning() const;

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "game/mission/GP_UIManagerScript.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -23,10 +22,6 @@ raycastfire* FirstRayFirer() {
         if (object->activeInHierarchy())
             if (auto* firer = object->GetComponent<raycastfire>()) return firer;
     return nullptr;
-}
-
-bool Paused() {
-    return GP_UIManagerScript::instance && GP_UIManagerScript::instance->isGamePause;
 }
 
 }  // namespace

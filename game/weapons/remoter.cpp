@@ -43,6 +43,7 @@ bool remoter::Animating() const {
 }
 
 void remoter::Update() {
+    if (Paused()) return;
     const float dt = engine::Time::deltaTime();
     if (inventory) inventory->currentammo = currentammo;
     ZoomToNormal(dt);

@@ -9,8 +9,11 @@
 #include "engine/ai/BodyParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/HealthScript.h"
+#include "game/weapons/CameraShake.h"
 #include "game/weapons/explosionForce.h"
 
 namespace {
@@ -135,6 +138,43 @@ TEST(ExplosionDamage, FullInTheCoreFallingToNothingAtTheEdge) {
     EXPECT_NEAR(blast.DamageAt(3.6f), 40 * 3.4f / 3.5f, 1e-3f);
     EXPECT_NEAR(blast.DamageAt(5.25f), 20, 1e-3f);
     EXPECT_EQ(blast.DamageAt(7), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class BlastShakeTest : public vask::test::WeaponWorld {
+protected:
+    BlastShakeTest() {
+        test.engine().AddKit<engine::Renderer>(std::make_unique<engine::NullRenderer>());
+        auto& eye = engine::GameObject::Create("Eye");
+        eye.tag = "MainCamera";
+        eye.transform().SetPosition({0, 1.7f, 0});
+        eye.AddComponent<engine::Camera>();
+        shake = &eye.AddComponent<CameraShake>();
+    }
+    CameraShake* shake = nullptr;
+};
+
+TEST_F(BlastShakeTest, TheShakeFallsOffWithDistanceAndLeavesTheViewWhereItWas) {
+    struct Case {
+        float distance, least, most;
+    };
+    for (const Case c : {Case{3, 1, 1}, Case{23, 0.2f, 0.3f}, Case{45, 0, 0}}) {
+        SCOPED_TRACE(c.distance);
+        shake->strength = 0;
+        CameraShake::FromBlast({0, 1.7f, c.distance}, 6, 40);
+        EXPECT_GE(shake->strength, c.least);
+        EXPECT_LE(shake->strength, c.most);
+    }
+    shake->strength = 1;
+    const glm::vec3 rest = shake->transform().localPosition();
+    test.Step();
+    EXPECT_GT(glm::distance(shake->transform().localPosition(), rest), 0) << "jolted";
+    test.StepSeconds(1);
+    EXPECT_EQ(shake->strength, 0);
+    EXPECT_LT(glm::distance(shake->transform().localPosition(), rest), 1e-5f) << "back where it was";
 }
 
 }  // namespace
