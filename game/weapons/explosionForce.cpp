@@ -62,11 +62,12 @@ void explosionForce::Blast() {
     for (engine::Collider* victim : engine::Physics::OverlapSphere(centre, radius)) {
         if (!InSight(*victim)) continue;
         engine::GameObject& object = victim->gameObject();
+        auto* part = object.GetComponent<engine::HitBox>();
         if (object.layer() == kEnemyLayer) {
             const float wound = DamageAt(glm::distance(centre, object.transform().position()));
+            if (part && shooterID >= 0) part->RecordHit(shooterID);
             if (wound > 0) object.SendMessageUpwards("Damage", wound);
         }
-        const auto* part = object.GetComponent<engine::HitBox>();
         engine::HealthScript* owner = part ? part->owner.get() : nullptr;
         if (owner != nullptr) {
             if (std::find(struck.begin(), struck.end(), owner) == struck.end()) struck.push_back(owner);

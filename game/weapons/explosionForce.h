@@ -35,6 +35,7 @@ public:
     float throwSpeed = 9;                ///< m/s a killed body is thrown at, at the centre
     float shakeNear = 6, shakeFar = 40;  ///< full view shake up to, none beyond, metres
     engine::Ref<engine::AudioSource> myAudioSource;  ///< positional, on the explosion
+    int shooterID = -1;  ///< who set it off, told to the soldiers it hits as a bullet's shooter is
 
     void Start() override;
 

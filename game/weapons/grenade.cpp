@@ -8,6 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/weapons/explosionForce.h"
 
 namespace {
 
@@ -21,7 +22,12 @@ void grenade::Start() {
 
 engine::Routine grenade::Fuse() {
     co_await engine::WaitForSeconds(waitTime);
-    if (explosion) engine::Instantiate(explosion, transform().position(), transform().rotation());
+    if (explosion) {
+        engine::GameObject* blast =
+            engine::Instantiate(explosion, transform().position(), transform().rotation());
+        if (auto* burst = blast ? blast->GetComponent<explosionForce>() : nullptr)
+            burst->shooterID = shooterID;
+    }
     engine::Destroy(&gameObject());
 }
 

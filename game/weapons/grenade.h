@@ -17,6 +17,7 @@ public:
     engine::Prefab explosion;  ///< made where the fuse ends
     float waitTime = 3;        ///< fuse, seconds
     float hitpoints = 1;
+    int shooterID = -1;  ///< who threw it: its explosion's shooter
     std::shared_ptr<const engine::AudioClip> bounceSound;
     engine::Ref<engine::AudioSource> myAudioSource;  ///< positional, on the grenade
     float bounceSpeed = 1.2f;                        ///< slower landings roll on without a knock

@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/weapons/grenade.h"
+#include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
 namespace {
@@ -47,7 +49,11 @@ void throwgrenade::ThrowGrenade() {
     if (!projectile || !grenadeThrowPosition) return;
     PlaySound(releaseSound);
     const engine::Transform& hand = grenadeThrowPosition->transform();
-    StartCoroutine(Push(engine::Instantiate(projectile, hand.position(), hand.rotation())));
+    engine::GameObject* thrown = engine::Instantiate(projectile, hand.position(), hand.rotation());
+    const raycastfire* eye = player ? player->GetComponentInChildren<raycastfire>() : nullptr;
+    if (auto* live = thrown ? thrown->GetComponent<grenade>() : nullptr; live && eye)
+        live->shooterID = eye->playerID;
+    StartCoroutine(Push(thrown));
 }
 
 engine::Routine throwgrenade::Push(engine::Ref<engine::GameObject> grenade) {

@@ -83,13 +83,14 @@ TEST_F(ExplosionTest, TheCoreKillsAndThrowsFurtherOutWoundsLessAndAWallShelters)
     sheltered.transform().SetPosition({0, 0, 4.5f});
     Box({0, 1.5f, 2.5f}, {3, 3, 0.3f});  // a wall between the blast and that soldier
     CountedHealth& outOfReach = Soldier(9);
-    Blast();
+    Blast().shooterID = 0;
     test.Step();
     test.Step();
 
     EXPECT_TRUE(close.IsDead());
     EXPECT_EQ(close.deaths, 1) << "three parts in the blast, one death";
     EXPECT_TRUE(closest.IsDead());
+    EXPECT_EQ(close.hitBy, 0) << "the thrower is credited as a shooter is";
     EXPECT_EQ(mission->totalKilledEnemies, 2) << "each kill counted once, as a shot's would be";
     EXPECT_FALSE(close.isAnimDie) << "a ragdoll";
     EXPECT_GT(glm::length(close.rigidbodies[0]->velocity()), 3) << "thrown";
