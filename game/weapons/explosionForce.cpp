@@ -18,8 +18,12 @@
 
 namespace {
 
-constexpr int kEnemyLayer = 14;
-constexpr float kUpwardsModifier = 3;  // the push is taken from this far below the centre: bodies fly up
+constexpr int kEnemyLayer = engine::kEnemyHitLayer;
+constexpr float kUpwardsModifier = 3;
+// Soldiers' and companions' hit boxes never shelter anyone: the sight rays do not look at them.
+constexpr unsigned kShelterLayers =
+    ~(1u << engine::kEnemyHitLayer |
+      1u << engine::kCompanionHitLayer);  // the push is taken from this far below the centre: bodies fly up
 
 /// Walls, floors and fixed props: what shelters from a blast. Bodies and characters do not.
 bool Shelters(const engine::RaycastHit& hit) {
@@ -83,7 +87,8 @@ bool explosionForce::InSight(const engine::Collider& victim) const {
     const glm::vec3 toVictim = victim.transform().position() - centre;
     const float distance = glm::length(toVictim);
     if (distance < 1e-3f) return true;
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(centre, toVictim, distance))
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(centre, toVictim, distance, kShelterLayers))
         if (hit.collider != &victim && Shelters(hit)) return false;
     return true;
 }
