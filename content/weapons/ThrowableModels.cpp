@@ -197,11 +197,12 @@ std::shared_ptr<engine::AnimationClip> ThrowClip() {
     auto clip = std::make_shared<engine::AnimationClip>("throwAnim");
     clip->Position("Hand",
                    {{0, {0.28f, 0.02f, 0.1f}},
-                    {kReleaseAt, {0.12f, 0.05f, 0.55f}},
-                    {kThrowTime * 0.6f, {0.02f, -0.3f, 0.45f}},
-                    {kThrowTime, {0.1f, -0.6f, 0.3f}}},
+                    {kReleaseAt, {0.12f, 0.02f, 0.55f}},
+                    {kThrowTime * 0.6f, {0.04f, -0.32f, 0.55f}},
+                    {kThrowTime, {0.12f, -0.65f, 0.45f}}},
                    engine::Interpolation::Smooth)
-        .Rotation("Hand", {{0, {-40, -10, 15}}, {kReleaseAt, {25, 0, 0}}, {kThrowTime, {60, 10, 0}}})
+        // The wrist stays nearly level: turned further, the forearm would swing up into the eyes.
+        .Rotation("Hand", {{0, {-40, -10, 15}}, {kReleaseAt, {-12, 0, 0}}, {kThrowTime, {5, 5, 0}}})
         .Scale("Hand/Grenade", {{0, vec3(1)}, {kReleaseAt - 0.01f, vec3(1)}, {kReleaseAt, vec3(0)}})
         .Event(kReleaseAt, "ThrowGrenade");
     return clip;
