@@ -5,6 +5,7 @@
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
 #include "content/weapons/HealthKitArm.h"
+#include "content/weapons/HandWeaponModels.h"
 #include "content/weapons/WeaponModels.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/anim/AnimationClip.h"
@@ -20,6 +21,7 @@
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
+#include "game/weapons/CameraShake.h"
 #include "game/weapons/CustomPlayerHandlerScipt.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
@@ -91,6 +93,7 @@ engine::Camera& AddWorldCamera(GameObject& camera) {
     view.cullingMask &= ~(1u << kWeaponLayer);
     camera.AddComponent<camerarotate>();
     camera.AddComponent<engine::AudioListener>();
+    camera.AddComponent<CameraShake>();
     return view;
 }
 
@@ -110,6 +113,7 @@ raycastfire& AddRayFirer(GameObject& camera) {
     firer.mask = ~(1u << kWeaponLayer);
     firer.playerID = 0;
     GiveBulletEffects(firer);
+    firer.impactmeleeBlood = KnifeHitPrefab();
     return firer;
 }
 
@@ -193,6 +197,7 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     player.AddComponent<playerrotate>();
     auto& weapons = player.AddComponent<weaponselector>();
     weapons.Weapons = BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
+    AddHandWeapons(weaponRoot.transform(), rig, weapons.Weapons);
     GiveHealthKitArm(weapons, BuildHealthKitArm(camera, firer.gameObject(), kWeaponLayer));
     player.AddComponent<CustomPlayerHandlerScipt>();
     return player;

@@ -5,6 +5,7 @@
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
 #include "content/scenes/ConsumablesShowcase.h"
+#include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/RagdollShowcase.h"
 #include "content/scenes/StoryScenes.h"
@@ -34,6 +35,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("UIShowcase", BuildUIShowcase);
     scenes.Register("BossShowcase", BuildBossShowcase);
     scenes.Register("RagdollShowcase", BuildRagdollShowcase);
+    scenes.Register("GrenadeShowcase", BuildGrenadeShowcase);
     scenes.Register("WeaponShowcase", BuildWeaponShowcase);
     scenes.Register("ConsumablesShowcase", BuildConsumablesShowcase);
     for (int arena = 0; arena < static_cast<int>(ArenaSceneNames().size()); ++arena) {

@@ -24,6 +24,7 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/weapons/SlomoTimeManagerScript.h"
+#include "game/weapons/KnifeHandler.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -122,6 +123,14 @@ void AddBanners(RectTransform& hud, GameManagerScript& mission) {
     mission.criticalKill = &Banner(hud, "CriticalKill", "CRITICAL KILL", palette::kGold, -290);
 }
 
+/// A blade has no sights: while the knife is out its handler fades the crosshair away.
+void FadeWithTheKnife(RectTransform& crosshair, const weaponselector& weapons) {
+    if (weapons.Weapons.size() <= weaponselector::kKnifeID || !weapons.Weapons[weaponselector::kKnifeID])
+        return;
+    if (auto* handler = weapons.Weapons[weaponselector::kKnifeID]->GetComponent<KnifeHandler>())
+        handler->crossHairCG = &crosshair.gameObject().AddComponent<engine::CanvasGroup>();
+}
+
 /// Crosshair rings, the firing crosshair and the reloading / low-ammo indicators.
 void AddCrosshair(RectTransform& hud, GP_UIManagerScript& ui, playercontroller& player,
                   weaponselector& weapons) {
@@ -132,6 +141,7 @@ void AddCrosshair(RectTransform& hud, GP_UIManagerScript& ui, playercontroller& 
     outer.raycastTarget = dot.raycastTarget = false;
     ui.crossHairImages = {&outer, &dot};
     weapons.AIM = &ring.gameObject();
+    FadeWithTheKnife(ring, weapons);
     RectTransform& shooting = Element("FiringCrosshair", hud, kCentre, {0, 0}, {110, 110});
     AddPicture(shooting, Sprites().Ring(6), palette::kRed).raycastTarget = false;
     shooting.gameObject().SetActive(false);

@@ -15,6 +15,7 @@
 #include "content/weapons/BulletEffects.h"
 #include "content/weapons/ScopeView.h"
 #include "content/weapons/GunShapes.h"
+#include "content/weapons/ThrowableModels.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -132,7 +133,7 @@ engine::Prefab RocketPrefab() {
         auto& body = root.AddComponent<engine::Rigidbody>();
         body.SetUseGravity(false);
         body.SetMass(2);
-        root.AddComponent<rocket>().explosion = ExplosionPrefab();
+        root.AddComponent<rocket>().explosion = BlastPrefab(kRocketBlast);
     });
 }
 

@@ -103,6 +103,7 @@ InputBindings InputBindings::Defaults() {
     bind(VirtualButton::Reload, {Key::R});
     bind(VirtualButton::ThrowGrenade, {Key::G});
     bind(VirtualButton::Melee, {Key::H, Key::F});
+    bind(VirtualButton::KnifeStrike, {Key::V});
     b.horizontal = {{Key::A, Key::Left}, {Key::D, Key::Right}};
     b.vertical = {{Key::S, Key::Down}, {Key::W, Key::Up}};
     return b;

@@ -9,7 +9,7 @@ namespace {
 constexpr std::array<std::string_view, kAxisCount> kAxisNames = {"Horizontal", "Vertical", "Mouse X",
                                                                  "Mouse Y"};
 constexpr std::array<std::string_view, kButtonCount> kButtonNames = {
-    "Fire1", "Aim", "Jump", "Crouch", "Run1", "Run2", "Reload", "ThrowGrenade", "Melee"};
+    "Fire1", "Aim", "Jump", "Crouch", "Run1", "Run2", "Reload", "ThrowGrenade", "Melee", "KnifeStrike"};
 // clang-format off
 constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
     "None",

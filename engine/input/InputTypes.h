@@ -9,7 +9,19 @@ namespace engine {
 
 enum class VirtualAxis { Horizontal, Vertical, MouseX, MouseY, Count };
 
-enum class VirtualButton { Fire1, Aim, Jump, Crouch, Run1, Run2, Reload, ThrowGrenade, Melee, Count };
+enum class VirtualButton {
+    Fire1,
+    Aim,
+    Jump,
+    Crouch,
+    Run1,
+    Run2,
+    Reload,
+    ThrowGrenade,
+    Melee,
+    KnifeStrike,
+    Count
+};
 
 // clang-format off
 enum class Key {

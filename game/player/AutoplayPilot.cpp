@@ -29,6 +29,7 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/weapons/genericShooter.h"
+#include "game/weapons/weaponselector.h"
 
 namespace {
 
@@ -46,6 +47,18 @@ constexpr float kBelowChest = 0.3f;      ///< metres: the middle of the body, wh
 constexpr float kHeadHabit = 0.2f;       ///< share of ordinary enemies it goes for the head of
 constexpr float kToughHealth = 400;      ///< an enemy this tough soaks too many body hits: go for the head
 constexpr float kHeadshotRange = 20;     ///< metres
+// Grenades: thrown at a group this far off (never at point blank, never beyond the arm), where two
+// enemies stand within this of each other. A throw leaves the hand at about 13 m/s, 14 degrees above
+// the view, and rolls on a metre or two after it lands.
+constexpr float kGrenadeNearest = 8, kGrenadeFarthest = 20;
+constexpr float kGroupRadius = 3.5f;
+constexpr float kThrowSpeed = 13, kThrowLift = 14, kThrowHeight = 1.8f, kRollOn = 1.5f;
+constexpr float kGravity = 9.81f;
+constexpr float kThrowAimed = 2;          ///< degrees off the lob that still let the grenade go
+constexpr float kThrowAimLongest = 1.5f;  ///< seconds to find the lob before giving the throw up
+constexpr float kThrowRelease = 0.75f;    ///< seconds from the control to the grenade leaving the hand
+constexpr float kKnifeReach = 2;          ///< metres: within it the knife comes out
+constexpr float kKnifeAway = 1.5f;        ///< seconds without an enemy in reach before the gun comes back
 
 engine::VirtualInputSource& Controls() {
     return engine::Input::Current().scripted();
@@ -62,6 +75,27 @@ float WrapDegrees(float angle) {
 
 float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
     return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+}
+
+/// How far a grenade thrown with the view `pitch` degrees up carries, across the ground.
+float ThrowRange(float pitch) {
+    const float a = glm::radians(pitch + kThrowLift);
+    const float vx = kThrowSpeed * std::cos(a), vy = kThrowSpeed * std::sin(a);
+    const float flight = (vy + std::sqrt(vy * vy + 2 * kGravity * kThrowHeight)) / kGravity;
+    return vx * flight + kRollOn;
+}
+
+/// The view pitch that lands a grenade `distance` metres away (the flatter of the two lobs).
+float LobPitch(float distance) {
+    float best = 0, error = 1e9f;
+    for (float pitch = -30; pitch <= 30; pitch += 0.5f) {
+        const float miss = std::abs(ThrowRange(pitch) - distance);
+        if (miss < error) {
+            error = miss;
+            best = pitch;
+        }
+    }
+    return best;
 }
 
 const engine::CombatStyle& Style() {
@@ -84,6 +118,7 @@ bool AutoplayPilot::TakeOver() {
         controller_ = player->GetComponent<playercontroller>();
         yaw_ = player->GetComponent<playerrotate>();
         pitch_ = player->GetComponentInChildren<camerarotate>();
+        selector_ = player->GetComponent<weaponselector>();
         const glm::vec3 start = player->transform().position();
         spawnPoints_.clear();
         for (engine::Collider* point : engine::Physics::OverlapSphere(
@@ -116,6 +151,8 @@ void AutoplayPilot::LateUpdate() {
     const bool aiming = visible_ && target_ && glm::distance(Eye(), lastSeen_) > aimBeyond;
     Controls().SetButton(VirtualButton::Aim, aiming);
     Walk(dt);
+    PlanThrow(dt);
+    UseKnife(dt);
     Shoot(dt);
 }
 
@@ -229,7 +266,67 @@ void AutoplayPilot::Shoot(float dt) {
         const float cone = std::max(1.5f, glm::degrees(std::atan(kBodyHalfWidth / glm::length(toAim))));
         onTarget = AngleBetween(ViewForward(), toAim) < cone;
     }
-    Controls().SetButton(VirtualButton::Fire1, onTarget && burstTimer_ > 0);
+    Controls().SetButton(VirtualButton::Fire1, onTarget && burstTimer_ > 0 && !throwAim_);
+}
+
+void AutoplayPilot::PlanThrow(float dt) {
+    throwWait_ -= dt;
+    if (throwAim_) {
+        AimThrow(dt);
+        return;
+    }
+    const weaponselector* selector = selector_.get();
+    if (throwWait_ > 0 || !target_ || !selector || selector->grenade <= 0) return;
+    const float distance = glm::length(Flat(lastSeen_ - player_->transform().position()));
+    if (distance < kGrenadeNearest || distance > kGrenadeFarthest || EnemiesAround(lastSeen_) < 2) return;
+    throwAim_ = true;
+    thrown_ = false;
+    throwAimFor_ = 0;
+    throwPoint_ = lastSeen_;
+}
+
+void AutoplayPilot::AimThrow(float dt) {
+    throwAimFor_ += dt;
+    const glm::vec3 toPoint = Flat(throwPoint_ - Eye());
+    const float pitch = glm::radians(LobPitch(glm::length(toPoint)));
+    const glm::vec3 lob = glm::normalize(toPoint) * std::cos(pitch) + glm::vec3(0, std::sin(pitch), 0);
+    Look(Eye() + lob * 10.0f, dt);
+    if (thrown_) {  // the view holds the lob until the hand lets go
+        if (throwAimFor_ > kThrowRelease) throwAim_ = false;
+        return;
+    }
+    if (throwAimFor_ > kThrowAimLongest) {
+        throwAim_ = false;
+        return;
+    }
+    if (AngleBetween(ViewForward(), lob) > kThrowAimed) return;
+    Controls().Tap(VirtualButton::ThrowGrenade);
+    thrown_ = true;
+    throwAimFor_ = 0;
+    throwWait_ = throwSpacing;
+}
+
+int AutoplayPilot::EnemiesAround(const glm::vec3& point) const {
+    const auto* self = player_->GetComponent<engine::TargetScript>();
+    int count = 0;
+    for (const engine::TargetScript* other : engine::AiWorld::Current().targets())
+        if (other != self && other->IsAlive() && self && other->teamID != self->teamID &&
+            glm::length(Flat(other->transform().position() - point)) < kGroupRadius)
+            ++count;
+    return count;
+}
+
+void AutoplayPilot::UseKnife(float dt) {
+    weaponselector* selector = selector_.get();
+    if (!selector || static_cast<int>(selector->Weapons.size()) <= weaponselector::kKnifeID) return;
+    const engine::GameObject* blade = selector->Weapons[weaponselector::kKnifeID].get();
+    const bool inReach =
+        visible_ && target_ && glm::length(Flat(lastSeen_ - player_->transform().position())) < kKnifeReach;
+    const bool knifeOut = blade && blade->activeSelf();
+    knifeIdle_ = inReach || !knifeOut ? 0 : knifeIdle_ + dt;
+    if (inReach && !knifeOut && !throwAim_) Controls().Tap(VirtualButton::KnifeStrike);
+    // Back to the gun as the weapon key would bring it.
+    if (knifeIdle_ > kKnifeAway) selector->SwitchWeaponWithIndex(selector->currentweapon);
 }
 
 void AutoplayPilot::Walk(float dt) {

@@ -4,6 +4,8 @@
 // them with the bots' aim error, holds fire once on target after a reaction time, reloads in quiet
 // moments and walks the navmesh towards where an enemy was last seen or where enemies come in. With
 // no enemy in view it heals with a health kit when hurt badly and walks over the pickups it sees.
+// Two or more enemies close together in throwing range get a grenade lobbed at them, and an enemy
+// within arm's reach gets the knife.
 // It lives on an object that survives scene loads and takes over whichever player the scene has.
 #include <glm/vec3.hpp>
 #include <vector>
@@ -18,6 +20,7 @@ class TargetScript;
 }  // namespace engine
 
 class camerarotate;
+class weaponselector;
 class playercontroller;
 class playerrotate;
 
@@ -34,6 +37,7 @@ public:
     float burstPause = 0.25f;   ///< seconds between bursts
     float healBelow = 0.45f;    ///< share of full health under which it uses a kit in a quiet moment
     float pickupGiveUp = 8;     ///< seconds it walks towards one pickup before it leaves it
+    float throwSpacing = 8;     ///< seconds at least between two grenades
 
     /// After every Update, so the look components have applied this frame's turn.
     void LateUpdate() override;
@@ -60,11 +64,19 @@ private:
     glm::vec3 Eye() const;
     glm::vec3 ViewForward() const;
     bool Hurt() const;
+    /// Two or more enemies together where a grenade can reach: start aiming a throw.
+    void PlanThrow(float dt);
+    /// Lob the view towards the throw point; throw once it is there.
+    void AimThrow(float dt);
+    int EnemiesAround(const glm::vec3& point) const;
+    /// Strike with the knife when the enemy is within reach; back to the gun when none is.
+    void UseKnife(float dt);
 
     engine::Ref<engine::GameObject> player_;
     engine::Ref<playercontroller> controller_;
     engine::Ref<playerrotate> yaw_;
     engine::Ref<camerarotate> pitch_;
+    engine::Ref<weaponselector> selector_;
     engine::Ref<engine::TargetScript> target_;
     std::vector<glm::vec3> spawnPoints_;  ///< where enemies come in: the hunt's goals
     std::vector<glm::vec3> route_;
@@ -73,6 +85,7 @@ private:
     glm::vec3 aimPoint_{0};
     glm::vec3 lastSeen_{0};
     glm::vec3 lastPosition_{0};
+    glm::vec3 throwPoint_{0};
     std::size_t huntIndex_ = 0;
     float thinkTimer_ = 0;
     float timeInView_ = 0;
@@ -84,9 +97,14 @@ private:
     float strafeSide_ = 1;
     float stuckFor_ = 0;
     float burstTimer_ = 0;
+    float throwWait_ = 0;
+    float throwAimFor_ = 0;
+    float knifeIdle_ = 0;
     bool visible_ = false;
     bool goesForHead_ = false;  ///< this enemy: aimed at the head once settled, else the chest
     engine::Ref<engine::GameObject> pickup_;  ///< the pickup it walks to
     float pickupFor_ = 0;                     ///< seconds spent on it
     glm::vec3 leftPickupAt_{1e9f};            ///< where the pickup it gave up on lies
+    bool throwAim_ = false;  ///< the view is on a lob
+    bool thrown_ = false;    ///< the throw is asked for; the hand has still to let go
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/weapons/explosionForce.h"
 
 void rocket::Start() {
     engine::Destroy(&gameObject(), waitTime);
@@ -16,6 +17,8 @@ void rocket::Update() {
 void rocket::OnCollisionEnter(const engine::Collision&) {
     if (exploded_) return;
     exploded_ = true;
-    if (explosion) engine::Instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0));
+    engine::GameObject* blast =
+        explosion ? engine::Instantiate(explosion, transform().position(), glm::quat(1, 0, 0, 0)) : nullptr;
+    if (auto* burst = blast ? blast->GetComponent<explosionForce>() : nullptr) burst->shooterID = shooterID;
     engine::Destroy(&gameObject());
 }

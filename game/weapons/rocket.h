@@ -8,6 +8,7 @@ public:
     float waitTime = 5;        ///< seconds before it removes itself
     float speed = 100;         ///< forward push every frame
     engine::Prefab explosion;  ///< made where it strikes
+    int shooterID = -1;        ///< who fired it: its explosion's shooter
 
     void Start() override;
     void Update() override;

@@ -9,6 +9,7 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/playerprefz.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/knife.h"
 
 namespace {
 
@@ -119,11 +120,21 @@ bool DebugKeyFree(engine::Key key) {
 
 void weaponselector::Update() {
     ShowHud();
+    KnifeStrikeControl();
     if (engine::Input::GetKeyDown(engine::Key::R) && !Weapons.empty() && DebugKeyFree(engine::Key::R)) {
         // Debug: step through the list, back to the first weapon after the last.
         currentweapon = (currentweapon + 1) % static_cast<int>(Weapons.size());
         StartCoroutine(SelectWeapon(currentweapon));
     }
+}
+
+void weaponselector::KnifeStrikeControl() {
+    if (!engine::Input::Current().buttonDown(engine::VirtualButton::KnifeStrike)) return;
+    engine::GameObject* blade = WeaponObject(kKnifeID);
+    // In the hand the knife answers the key itself.
+    if (blade == nullptr || blade->activeSelf()) return;
+    if (auto* edge = blade->GetComponent<knife>()) edge->strikeWhenReady = true;
+    SwitchWeaponWithIndex(kKnifeID);
 }
 
 void weaponselector::ShowHud() {

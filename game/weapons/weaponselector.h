@@ -52,4 +52,6 @@ private:
     engine::Routine SelectWeapon(int weaponID);
     engine::Routine HideWeapon(int weaponID);
     void ShowHud();
+    /// The knife-strike key: out comes the knife, and it strikes as soon as it is ready.
+    void KnifeStrikeControl();
 };
