@@ -151,6 +151,8 @@ void SoundManagerScript::TriggerAtEnemyKillVO() {
 }
 
 void SoundManagerScript::TriggerHumanDeathSFX() {
+    // A grenade that kills a whole group cries out twice, not five times on top of itself.
+    if (!deathCries_.TryStart(engine::Time::unscaledTime())) return;
     PlayRandom(deathSFX);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/audio/SoundRateLimit.h"
 #include "engine/core/Routine.h"
 
 class SoundManagerScript : public engine::Component {
@@ -88,6 +89,7 @@ public:
     void TriggerDogSFX();
 
 private:
+    SoundRateLimit deathCries_{2, 0.25f};  ///< death cries let through at once
     /// First launch: music, sound and auto-fire on, then the marker.
     static void WriteFirstLaunchDefaults();
     /// Ten barks at most: the first after 5 s, then one every 10 to 24 whole seconds.

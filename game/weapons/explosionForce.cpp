@@ -45,11 +45,12 @@ void explosionForce::PlayBlast() {
     if (clips == nullptr || clips->empty()) return;
     const int count = static_cast<int>(clips->size());
     const int pick = count > 1 ? engine::Random::Range(1, count) : 0;
-    const SoundManagerScript* sound = SoundManagerScript::Instance;
+    SoundManagerScript* sound = SoundManagerScript::Instance;
     if (sound && sound->isSound && myAudioSource && (*clips)[pick]) {
         myAudioSource->SetClip((*clips)[pick]);
         myAudioSource->SetPitch(0.9f + engine::Random::Range(0.0f, 0.1f));
         myAudioSource->Play();
+        sound->HearCombat(transform().position());  // the music ducks under a blast as under fire
     }
     std::swap((*clips)[0], (*clips)[pick]);
 }

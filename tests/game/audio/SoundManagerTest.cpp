@@ -173,9 +173,21 @@ TEST_F(SoundManager, EveryTriggerPlaysItsClipOnTheEffectsSource) {
     EXPECT_TRUE(manager.soundSource->isPlaying());
 }
 
+TEST_F(SoundManager, AGroupKilledAtOnceCriesOutTwiceNotOnTopOfItself) {
+    auto& manager = AddToneSoundManager();
+    for (int i = 0; i < 5; ++i) manager.TriggerHumanDeathSFX();
+    EXPECT_EQ(HeardClips().size(), 2u);
+    t_.StepSeconds(0.3);
+    manager.TriggerHumanDeathSFX();
+    EXPECT_EQ(HeardClips().size(), 3u) << "the next death a moment later is heard";
+}
+
 TEST_F(SoundManager, RandomPicksCoverTheListAndMissingEntriesPlayNothing) {
     auto& manager = AddToneSoundManager();
-    for (int i = 0; i < 60; ++i) manager.TriggerHumanDeathSFX();
+    for (int i = 0; i < 60; ++i) {
+        manager.TriggerHumanDeathSFX();
+        t_.StepSeconds(0.3);  // one death after another, as a firefight has them
+    }
     const auto names = HeardClips();
     EXPECT_EQ(
         std::count(names.begin(), names.end(), "death0") + std::count(names.begin(), names.end(), "death1"),
