@@ -115,6 +115,8 @@ std::shared_ptr<explosionForce::Clips> BlastTakes() {
     return takes;
 }
 
+constexpr float kBlastVolume = 0.7f;
+
 /// A positional source heard from `nearFull` metres, fading to silence at `farSilent`.
 engine::AudioSource& PositionalSource(GameObject& root, float nearFull, float farSilent) {
     auto& source = root.AddComponent<engine::AudioSource>();
@@ -151,6 +153,8 @@ engine::Prefab BlastPrefab(const BlastSize& size) {
         blast.waitTime = kBlastLife;
         blast.explodeSounds = BlastTakes();
         blast.myAudioSource = &PositionalSource(root, 8, 150);
+        // Close by, the blast is the loudest thing in the mix with room left for the cries around it.
+        blast.myAudioSource->SetVolume(kBlastVolume);
     });
 }
 

@@ -20,7 +20,8 @@ F LoopbackFunction(const char* name) {
 std::unique_ptr<OpenALContext> OpenALContext::OpenDevice() {
     DevicePtr device(alcOpenDevice(nullptr));
     if (!device) throw std::runtime_error("no OpenAL output device");
-    return std::make_unique<OpenALContext>(std::move(device), std::vector<ALCint>{}, nullptr);
+    return std::make_unique<OpenALContext>(std::move(device), std::vector<ALCint>{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE},
+                                           nullptr);
 }
 
 std::unique_ptr<OpenALContext> OpenALContext::OpenLoopback(int sampleRate) {
@@ -42,7 +43,10 @@ std::unique_ptr<OpenALContext> OpenALContext::OpenLoopback(int sampleRate) {
                                       ALC_FREQUENCY,
                                       sampleRate,
                                       ALC_HRTF_SOFT,
-                                      ALC_FALSE};
+                                      ALC_FALSE,
+                                      // A blast on top of gunfire and cries rounds off instead of clipping.
+                                      ALC_OUTPUT_LIMITER_SOFT,
+                                      ALC_TRUE};
     return std::make_unique<OpenALContext>(std::move(device), std::move(attributes), render);
 }
 
