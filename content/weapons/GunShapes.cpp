@@ -78,10 +78,17 @@ void PistolGrip(ModelBuilder& model, vec3 top, vec3 size, const Material& paint)
     Box(model, top - vec3(0, size.y / 2, 0.015f), size, paint, {15, 0, 0});
 }
 
-/// A rear notch and a front post whose tops make the sight line at `height`.
+/// A rear notch and a front post whose tops make the sight line at `height`: aiming, the post sits
+/// in the gap between the two ears of the notch, on the crosshair. Both stand on blocks that reach
+/// down into the gun.
 void IronSights(ModelBuilder& model, float x, float height, float rearZ, float frontZ) {
-    Box(model, {x, height - 0.008f, rearZ}, {0.022f, 0.016f, 0.014f}, kBlued);
-    Box(model, {x, height - 0.01f, frontZ}, {0.006f, 0.02f, 0.01f}, kBlued);
+    constexpr float kEar = 0.008f, kGap = 0.007f, kEarHeight = 0.012f, kBlock = 0.04f;
+    for (const float side : {-1.0f, 1.0f})
+        Box(model, {x + side * (kGap + kEar) / 2, height - kEarHeight / 2, rearZ}, {kEar, kEarHeight, 0.01f},
+            kBlued);
+    Box(model, {x, height - kEarHeight - kBlock / 2, rearZ}, {kGap + 2 * kEar, kBlock, 0.014f}, kBlued);
+    Box(model, {x, height - 0.007f, frontZ}, {0.004f, 0.014f, 0.006f}, kBlued);
+    Box(model, {x, height - 0.014f - kBlock / 2, frontZ}, {0.014f, kBlock, 0.016f}, kBlued);
 }
 
 /// The moving part of a reload: a child of the model the reload clip slides out and back.
@@ -300,8 +307,8 @@ GunShape BuildGunShape(GameObject& modelRoot, WeaponModel kind) {
             return {{muzzle}, drum ? 0.035f : 0.042f, std::nullopt};
         }
         case WeaponModel::Akimbo: {
-            const vec3 right = Handgun(model, 0.12f, false, 1);
-            const vec3 left = Handgun(model, -0.12f, false, -1);
+            const vec3 right = Handgun(model, 0.045f, false, 1);
+            const vec3 left = Handgun(model, -0.045f, false, -1);
             return {{right, left}, 0.042f, std::nullopt};
         }
         case WeaponModel::Smg:
