@@ -20,6 +20,7 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/weapons/CustomPlayerHandlerScipt.h"
+#include "game/weapons/WeaponSway.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -166,6 +167,9 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     raycastfire& firer = AddRayFirer(camera);
     GameObject& weaponRoot = AddChild("WeaponRoot", camera);
     weaponRoot.AddComponent<engine::Animator>(WeaponRootController());
+    // The steps sway the root; the look makes the holder inside it lag behind.
+    GameObject& weaponHolder = AddChild("WeaponHolder", weaponRoot);
+    weaponHolder.AddComponent<WeaponSway>();
     const WeaponRig rig{&player, &firer.gameObject(), &weaponCamera, kWeaponLayer};
     GameObject& head = AddChild("Head", camera);
     head.AddComponent<engine::Animator>(HeadController());
@@ -182,7 +186,7 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     player.AddComponent<PlayerAimHeight>().eye = &camera;
     player.AddComponent<playerrotate>();
     player.AddComponent<weaponselector>().Weapons =
-        BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
+        BuildWeaponList(weaponHolder.transform(), rig, LoadShippedWeapons());
     player.AddComponent<CustomPlayerHandlerScipt>();
     return player;
 }
