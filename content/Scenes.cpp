@@ -7,6 +7,7 @@
 #include "content/scenes/RagdollShowcase.h"
 #include "content/scenes/StoryScenes.h"
 #include "content/scenes/UIShowcase.h"
+#include "content/scenes/WeaponDisplay.h"
 #include "content/scenes/WeaponShowcase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +31,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("BossShowcase", BuildBossShowcase);
     scenes.Register("RagdollShowcase", BuildRagdollShowcase);
     scenes.Register("WeaponShowcase", BuildWeaponShowcase);
+    scenes.Register("WeaponDisplay", BuildWeaponDisplay);
 }
 
 std::string PrepareMission(int mode, int episode, int mission) {
