@@ -25,7 +25,7 @@ constexpr std::array kShownKinds{WeaponModel::Pistol,  WeaponModel::Smg,     Wea
                                  WeaponModel::Thumper, WeaponModel::Revolver};
 constexpr float kStandHeight = 1.3f;  // the guns at eye level of the camera
 constexpr float kStandDistance = 3;   // ahead of the player's spawn point
-const vec3 kCameraOffset{0.45f, 0.2f, -0.75f};
+const vec3 kCameraOffset{0.85f, 0.15f, 0.2f};  // level with the gun, from its right side
 
 /// Puts one kind on the stand at a time, in turn.
 class DisplayDirector : public engine::Component {
