@@ -50,7 +50,6 @@ constexpr float kMuzzleFlashSize = 0.035f;
 /// and under the top of its lower third, the muzzle towards the crosshair; centred with the sights
 /// on the crosshair when aiming; lowered out of the view for a grenade or the health kit; and
 /// dropped a little and swung across while sprinting.
-constexpr float kAimDepth = 0.52f;
 constexpr vec3 kLoweredPose{0.17f, -0.55f, 0.2f};
 constexpr vec3 kRunDrop{-0.02f, -0.015f, 0};
 constexpr vec3 kRunTurn{10, -25, 10};
@@ -76,7 +75,7 @@ Hip HipOf(WeaponModel kind) {
         case WeaponModel::Akimbo:
             return {{0, -0.17f, 0.33f}, {5, 0, 0}};
         case WeaponModel::Smg:
-            return {{0.035f, -0.165f, 0.28f}, {6, -10, -4}};
+            return {{0.012f, -0.172f, 0.3f}, {6, -10, -4}};
         case WeaponModel::Sniper:
             return {{0.03f, -0.2f, 0.3f}, {7, -10, -4}};
         case WeaponModel::Lmg:
@@ -93,7 +92,7 @@ Hip HipOf(WeaponModel kind) {
 
 Poses PosesOf(WeaponModel kind, const GunShape& shape) {
     const Hip hip = HipOf(kind);
-    return {hip.place, {0, -shape.sightHeight, kAimDepth}, hip.place + kRunDrop, hip.turn};
+    return {hip.place, {-shape.sightX, -shape.sightHeight, shape.aimDepth}, hip.place + kRunDrop, hip.turn};
 }
 
 GameObject& MuzzleFlash(GameObject& modelRoot, vec3 at, int index) {
