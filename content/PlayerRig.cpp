@@ -117,6 +117,8 @@ void AddBody(GameObject& player) {
     capsule.SetRadius(kCapsuleRadius);
     capsule.SetHeight(2);
     capsule.SetCenter({0, 1, 0});
+    // The spent cases the gun throws out start inside the capsule; they must not shove the player.
+    capsule.collisionMask = ~(1u << kWeaponLayer);
     auto& target = player.AddComponent<engine::TargetScript>();
     target.teamID = engine::kTeamA;
     target.memberID = 0;
