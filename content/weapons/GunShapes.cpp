@@ -35,7 +35,7 @@ const Material kSkin = Paint(0.86f, 0.66f, 0.52f);
 const Material kSleeve = Paint(0.42f, 0.4f, 0.33f);
 
 constexpr vec2 kForearm{0.075f, 0.075f};
-constexpr float kCheekToButt = 0.07f;  // the eye sits this far ahead of a shouldered stock's butt
+constexpr float kCheekToButt = 0.04f;  // the eye sits this far ahead of a shouldered stock's butt
 // Where a forearm leaves the view, from the hand: the right one to the lower right corner, the
 // supporting one across to the lower left.
 constexpr vec3 kRightElbow{0.1f, -0.2f, -0.34f};
@@ -83,7 +83,7 @@ void PistolGrip(ModelBuilder& model, vec3 top, vec3 size, const Material& paint)
 /// in the gap between the two ears of the notch, on the crosshair. Both stand on blocks that reach
 /// down into the gun.
 void IronSights(ModelBuilder& model, float x, float height, float rearZ, float frontZ) {
-    constexpr float kEar = 0.008f, kGap = 0.007f, kEarHeight = 0.012f, kBlock = 0.04f;
+    constexpr float kEar = 0.005f, kGap = 0.006f, kEarHeight = 0.008f, kBlock = 0.04f;
     for (const float side : {-1.0f, 1.0f})
         Box(model, {x + side * (kGap + kEar) / 2, height - kEarHeight / 2, rearZ}, {kEar, kEarHeight, 0.01f},
             kBlued);
