@@ -24,6 +24,7 @@
 #include "game/weapons/CameraShake.h"
 #include "game/weapons/CustomPlayerHandlerScipt.h"
 #include "game/weapons/genericShooter.h"
+#include "game/weapons/WeaponSway.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -122,6 +123,8 @@ void AddBody(GameObject& player) {
     capsule.SetRadius(kCapsuleRadius);
     capsule.SetHeight(2);
     capsule.SetCenter({0, 1, 0});
+    // The spent cases the gun throws out start inside the capsule; they must not shove the player.
+    capsule.collisionMask = ~(1u << kWeaponLayer);
     auto& target = player.AddComponent<engine::TargetScript>();
     target.teamID = engine::kTeamA;
     target.memberID = 0;
@@ -180,6 +183,9 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     raycastfire& firer = AddRayFirer(camera);
     GameObject& weaponRoot = AddChild("WeaponRoot", camera);
     weaponRoot.AddComponent<engine::Animator>(WeaponRootController());
+    // The steps sway the root; the look makes the holder inside it lag behind.
+    GameObject& weaponHolder = AddChild("WeaponHolder", weaponRoot);
+    weaponHolder.AddComponent<WeaponSway>();
     const WeaponRig rig{&player, &firer.gameObject(), &weaponCamera, kWeaponLayer};
     GameObject& head = AddChild("Head", camera);
     head.AddComponent<engine::Animator>(HeadController());
@@ -196,8 +202,8 @@ GameObject& BuildPlayerRig(const glm::vec3& position, float yaw) {
     player.AddComponent<PlayerAimHeight>().eye = &camera;
     player.AddComponent<playerrotate>();
     auto& weapons = player.AddComponent<weaponselector>();
-    weapons.Weapons = BuildWeaponList(weaponRoot.transform(), rig, LoadShippedWeapons());
-    AddHandWeapons(weaponRoot.transform(), rig, weapons.Weapons);
+    weapons.Weapons = BuildWeaponList(weaponHolder.transform(), rig, LoadShippedWeapons());
+    AddHandWeapons(weaponHolder.transform(), rig, weapons.Weapons);
     GiveHealthKitArm(weapons, BuildHealthKitArm(camera, firer.gameObject(), kWeaponLayer));
     player.AddComponent<CustomPlayerHandlerScipt>();
     return player;

@@ -11,6 +11,7 @@
 #include "content/scenes/StoryScenes.h"
 #include "content/scenes/TDMArenaScenes.h"
 #include "content/scenes/UIShowcase.h"
+#include "content/scenes/WeaponDisplay.h"
 #include "content/scenes/WeaponShowcase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +44,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name, [arena](engine::Scene&) { BuildArena(arena); });
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
+    scenes.Register("WeaponDisplay", BuildWeaponDisplay);
 }
 
 namespace {

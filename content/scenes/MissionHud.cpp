@@ -131,7 +131,7 @@ void FadeWithTheKnife(RectTransform& crosshair, const weaponselector& weapons) {
         handler->crossHairCG = &crosshair.gameObject().AddComponent<engine::CanvasGroup>();
 }
 
-/// Crosshair rings, the firing crosshair and the reloading / low-ammo indicators.
+/// Crosshair rings, the firing crosshair and the reloading indicator.
 void AddCrosshair(RectTransform& hud, GP_UIManagerScript& ui, playercontroller& player,
                   weaponselector& weapons) {
     RectTransform& ring = Element("Crosshair", hud, kCentre, {0, 0}, {64, 64});
@@ -152,15 +152,20 @@ void AddCrosshair(RectTransform& hud, GP_UIManagerScript& ui, playercontroller& 
                          .align = TextAnchor::MiddleCenter,
                          .effect = engine::TextEffect::Outline};
     player.reloadingTM = &PlacedLabel(hud, "RELOADING", warn, kCentre, {0, -90}, {400, 44}).gameObject();
+    player.reloadingTM->SetActive(false);
+}
+
+/// The low-ammunition warning, just left of the magazine count: where the eye goes for the count,
+/// never over the sights.
+void AddLowAmmo(RectTransform& hud, playercontroller& player) {
     player.lowAmmoTM = &PlacedLabel(hud, "LOW AMMO",
                                     {.size = 26,
                                      .color = palette::kRed,
                                      .style = FontStyle::Bold,
-                                     .align = TextAnchor::MiddleCenter,
+                                     .align = TextAnchor::MiddleRight,
                                      .effect = engine::TextEffect::Outline},
-                                    kCentre, {0, -130}, {400, 40})
+                                    kBottomRight, {-348, 625}, {220, 40})
                             .gameObject();
-    player.reloadingTM->SetActive(false);
     player.lowAmmoTM->SetActive(false);
 }
 
@@ -301,6 +306,7 @@ void BuildMissionHud(GameManagerScript& mission, GameObject& player) {
     AddBanners(hud, mission);
     AddCrosshair(hud, ui, controller, weapons);
     AddAmmo(hud, weapons);
+    AddLowAmmo(hud, controller);
     AddPauseButton(hud, ui);
     BuildConsumablesHud(hud, player);
     RectTransform& controls = AddTouchControls(ui, mission);

@@ -35,6 +35,7 @@ const Material kSkin = Paint(0.86f, 0.66f, 0.52f);
 const Material kSleeve = Paint(0.42f, 0.4f, 0.33f);
 
 constexpr vec2 kForearm{0.075f, 0.075f};
+constexpr float kCheekToButt = 0.04f;  // the eye sits this far ahead of a shouldered stock's butt
 // Where a forearm leaves the view, from the hand: the right one to the lower right corner, the
 // supporting one across to the lower left.
 constexpr vec3 kRightElbow{0.1f, -0.2f, -0.34f};
@@ -78,10 +79,17 @@ void PistolGrip(ModelBuilder& model, vec3 top, vec3 size, const Material& paint)
     Box(model, top - vec3(0, size.y / 2, 0.015f), size, paint, {15, 0, 0});
 }
 
-/// A rear notch and a front post whose tops make the sight line at `height`.
+/// A rear notch and a front post whose tops make the sight line at `height`: aiming, the post sits
+/// in the gap between the two ears of the notch, on the crosshair. Both stand on blocks that reach
+/// down into the gun.
 void IronSights(ModelBuilder& model, float x, float height, float rearZ, float frontZ) {
-    Box(model, {x, height - 0.008f, rearZ}, {0.022f, 0.016f, 0.014f}, kBlued);
-    Box(model, {x, height - 0.01f, frontZ}, {0.006f, 0.02f, 0.01f}, kBlued);
+    constexpr float kEar = 0.005f, kGap = 0.006f, kEarHeight = 0.008f, kBlock = 0.04f;
+    for (const float side : {-1.0f, 1.0f})
+        Box(model, {x + side * (kGap + kEar) / 2, height - kEarHeight / 2, rearZ}, {kEar, kEarHeight, 0.01f},
+            kBlued);
+    Box(model, {x, height - kEarHeight - kBlock / 2, rearZ}, {kGap + 2 * kEar, kBlock, 0.014f}, kBlued);
+    Box(model, {x, height - 0.007f, frontZ}, {0.004f, 0.014f, 0.006f}, kBlued);
+    Box(model, {x, height - 0.014f - kBlock / 2, frontZ}, {0.014f, kBlock, 0.016f}, kBlued);
 }
 
 /// The moving part of a reload: a child of the model the reload clip slides out and back.
@@ -117,7 +125,7 @@ struct LongGun {
     Material body = kGunmetal, furniture = kBlued;
     vec3 magazine{0};        ///< size below the receiver, zero for none
     float magazineTilt = 0;  ///< degrees; negative sweeps its foot forward
-    float sightRise = 0.03f;
+    float sightRise = 0.04f;
 };
 
 float FrontOf(const LongGun& gun) {
@@ -145,7 +153,8 @@ GunShape BuildLongGun(ModelBuilder& model, GameObject& modelRoot, const LongGun&
     GripHand(model, grip);
     SupportHand(model, {0, -h / 2, front + gun.handguardLength * 0.55f});
     const float sight = h / 2 + gun.sightRise;
-    GunShape shape{{{0, 0.01f, gun.barrelEnd}}, sight, std::nullopt};
+    GunShape shape{{{0, 0.01f, gun.barrelEnd}}, sight, 0, std::nullopt};
+    shape.aimDepth = front + gun.stockLength - kCheekToButt;
     Magazine(modelRoot, gun, shape);
     return shape;
 }
@@ -232,7 +241,8 @@ GunShape ThumperShape(ModelBuilder& model, GameObject& root) {
                       .furniture = kWood};
     GunShape shape = BuildLongGun(model, root, gun);
     Tube(model, {-0.04f, 0.01f, FrontOf(gun)}, gun.barrelEnd - FrontOf(gun), gun.barrelRadius, kBlued);
-    IronSights(model, -0.02f, shape.sightHeight, -0.1f, 0.3f);
+    IronSights(model, -0.02f, shape.sightHeight, -0.1f, 0.3f);  // over the rib between the barrels
+    shape.sightX = -0.02f;
     shape.muzzles = {{0, 0.01f, gun.barrelEnd}, {-0.04f, 0.01f, gun.barrelEnd}};
     return shape;
 }
@@ -243,6 +253,8 @@ GunShape Minigun(ModelBuilder& model, GameObject& modelRoot) {
     Box(model, {0.1f, -0.04f, -0.04f}, {0.08f, 0.12f, 0.15f}, kOlive);  // the ammunition box
     Box(model, {0, 0.1f, -0.02f}, {0.03f, 0.03f, 0.16f}, kBlued);       // the carrying handle
     for (float z : {-0.08f, 0.04f}) Box(model, {0, 0.078f, z}, {0.02f, 0.03f, 0.02f}, kBlued);
+    constexpr float kSightLine = 0.13f;  // over the carrying handle
+    IronSights(model, 0, kSightLine, -0.08f, 0.06f);
     GameObject& barrels = GameObject::Create("Barrels", &modelRoot.transform());
     barrels.transform().SetLocalPosition({0, 0, 0.12f});
     ModelBuilder cluster(barrels);
@@ -255,20 +267,24 @@ GunShape Minigun(ModelBuilder& model, GameObject& modelRoot) {
     GripHand(model, {0, -0.11f, -0.115f});
     Box(model, {-0.075f, -0.01f, 0.03f}, {0.02f, 0.06f, 0.03f}, kBlued);  // the side handle
     Arm(model, {-0.09f, -0.01f, 0.03f}, {0.05f, 0.07f, 0.06f}, kSupportElbow);
-    return {{{0, 0, 0.6f}}, 0.115f, std::nullopt};
+    return {{{0, 0, 0.6f}}, kSightLine, 0, std::nullopt};
 }
 
 GunShape Launcher(ModelBuilder& model, GameObject& modelRoot) {
     Tube(model, {0, 0.02f, -0.45f}, 0.95f, 0.045f, kOlive);
-    Tube(model, {0, 0.02f, -0.5f}, 0.08f, 0.06f, kBlued);                // the blast cone
-    Box(model, {-0.055f, 0.07f, 0.05f}, {0.02f, 0.05f, 0.05f}, kBlued);  // the sight
+    Tube(model, {0, 0.02f, -0.5f}, 0.08f, 0.06f, kBlued);  // the blast cone
+    // The sights stand on a bracket on the tube's left, as on the real thing.
+    constexpr float kSightX = -0.055f, kSightLine = 0.1f;
+    Box(model, {-0.045f, 0.045f, 0.085f}, {0.025f, 0.03f, 0.16f}, kBlued);
+    IronSights(model, kSightX, kSightLine, 0.02f, 0.15f);
     for (float z : {0.0f, 0.2f}) PistolGrip(model, {0, -0.025f, z}, {0.034f, 0.09f, 0.045f}, kBlued);
     GripHand(model, {0, -0.07f, -0.015f});
     Arm(model, {0, -0.07f, 0.185f}, {0.052f, 0.07f, 0.062f}, kSupportElbow);
     GameObject& loaded = GameObject::Create("LoadedRound", &modelRoot.transform());
     loaded.transform().SetLocalPosition({0, 0.02f, 0.52f});
     ModelBuilder(loaded).Part(PrimitiveType::Sphere, vec3(0), {0.1f, 0.1f, 0.16f}, kSand);
-    return {{{0, 0.02f, 0.55f}}, 0.095f, std::nullopt};
+    // On the shoulder the tube's rear end is behind the head; the rear sight is a hand ahead of the eye.
+    return {{{0, 0.02f, 0.55f}}, kSightLine, kSightX, std::nullopt, 0.2f};
 }
 
 GunShape Knife(ModelBuilder& model) {
@@ -297,12 +313,12 @@ GunShape BuildGunShape(GameObject& modelRoot, WeaponModel kind) {
             const bool drum = kind == WeaponModel::Revolver;
             const vec3 muzzle = Handgun(model, 0, drum, 1);
             SupportHand(model, {-0.03f, -0.075f, -0.03f});
-            return {{muzzle}, drum ? 0.035f : 0.042f, std::nullopt};
+            return {{muzzle}, drum ? 0.035f : 0.042f, 0, std::nullopt};
         }
         case WeaponModel::Akimbo: {
-            const vec3 right = Handgun(model, 0.12f, false, 1);
-            const vec3 left = Handgun(model, -0.12f, false, -1);
-            return {{right, left}, 0.042f, std::nullopt};
+            const vec3 right = Handgun(model, 0.045f, false, 1);
+            const vec3 left = Handgun(model, -0.045f, false, -1);
+            return {{right, left}, 0.042f, 0, std::nullopt};
         }
         case WeaponModel::Smg:
             return Smg(model, modelRoot);

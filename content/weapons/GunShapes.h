@@ -18,7 +18,11 @@ namespace content {
 struct GunShape {
     std::vector<glm::vec3> muzzles;     ///< one entry per barrel
     float sightHeight = 0;              ///< the sight line above the model's origin
+    float sightX = 0;                   ///< and beside it, for sights off the centre line
     std::optional<glm::vec3> magazine;  ///< rest place of the "Magazine" child, if it has one
+    /// From the eye to the model's origin when aiming: a handgun at arm's length; a stocked gun with
+    /// its butt at the shoulder, just behind the eye, so the view runs along the top of the gun.
+    float aimDepth = 0.52f;
 };
 
 /// The launcher's round in flight, built under `root` along +Z.

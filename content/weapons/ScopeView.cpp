@@ -28,7 +28,8 @@ engine::Pixmap ScopePicture() {
     picture.FillRing({centre, centre}, radius, radius - 14, {0, 0, 0, 0.55f});
     picture.FillRing({centre, centre}, radius - 14, radius - 26, {0, 0, 0, 0.2f});
     const float post = radius * 0.45f;  // the hairlines span the middle this far out
-    for (const auto& [from, to] : {std::pair{centre - radius, centre - post}, std::pair{centre + post, centre + radius}}) {
+    for (const auto& [from, to] :
+         {std::pair{centre - radius, centre - post}, std::pair{centre + post, centre + radius}}) {
         picture.FillRect({from, centre - 3}, {to, centre + 3}, kBlack);
         picture.FillRect({centre - 3, from}, {centre + 3, to}, kBlack);
     }

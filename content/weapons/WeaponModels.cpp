@@ -13,9 +13,9 @@
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
-#include "content/weapons/ScopeView.h"
 #include "content/weapons/GunShapes.h"
 #include "content/weapons/ThrowableModels.h"
+#include "content/weapons/ScopeView.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -46,11 +46,11 @@ constexpr int kListLength = 32;  // weapon IDs 0 to 31
 constexpr float kExplosionLife = 2;
 constexpr float kMuzzleFlashSize = 0.035f;
 
-/// The poses of the model, in the weapon root's space (the camera sits at its origin): held low on
-/// the right at the hip, centred with the sights on the crosshair when aiming, lowered out of the
-/// view for a grenade or the health kit, and swung down and across while sprinting.
-constexpr vec3 kHipPose{0.13f, -0.12f, 0.34f};
-constexpr float kAimDepth = 0.52f;
+/// The poses of the model, in the weapon root's space (the camera sits at its origin): at the hip
+/// low in the middle of the view, between the joystick and the action buttons of a phone screen
+/// and under the top of its lower third, the muzzle towards the crosshair; centred with the sights
+/// on the crosshair when aiming; lowered out of the view for a grenade or the health kit; and
+/// dropped a little and swung across while sprinting.
 constexpr vec3 kLoweredPose{0.17f, -0.55f, 0.2f};
 constexpr vec3 kRunDrop{-0.02f, -0.015f, 0};
 constexpr vec3 kRunTurn{10, -25, 10};
@@ -58,17 +58,42 @@ constexpr float kMagazineDrop = 0.25f;  // how far the reload takes the magazine
 
 struct Poses {
     vec3 hip, aim, run;
+    vec3 hipTurn;  ///< Euler degrees: the muzzle turned in towards the crosshair shows the gun's side
 };
 
+struct Hip {
+    vec3 place, turn;
+};
+
+/// The longer the gun and the taller its sights, the lower it is held, so that its muzzle stays
+/// under the top of the lower third; the bulky ones sit nearer the middle to keep clear of the
+/// buttons.
+Hip HipOf(WeaponModel kind) {
+    switch (kind) {
+        case WeaponModel::Pistol:
+        case WeaponModel::Revolver:
+            return {{0.015f, -0.1f, 0.28f}, {4, -10, -4}};
+        case WeaponModel::Akimbo:
+            return {{0, -0.17f, 0.33f}, {5, 0, 0}};
+        case WeaponModel::Smg:
+            return {{0.012f, -0.172f, 0.3f}, {6, -10, -4}};
+        case WeaponModel::Sniper:
+            return {{0.03f, -0.2f, 0.3f}, {7, -10, -4}};
+        case WeaponModel::Lmg:
+        case WeaponModel::Thumper:
+            return {{0.02f, -0.18f, 0.3f}, {7, -10, -4}};
+        case WeaponModel::Minigun:
+            return {{0.02f, -0.235f, 0.3f}, {5, -6, -3}};
+        case WeaponModel::Rpg:
+            return {{0.025f, -0.19f, 0.3f}, {5, -6, -3}};
+        default:
+            return {{0.035f, -0.18f, 0.3f}, {7, -10, -4}};
+    }
+}
+
 Poses PosesOf(WeaponModel kind, const GunShape& shape) {
-    vec3 hip = kHipPose;
-    const bool handgun =
-        kind == WeaponModel::Pistol || kind == WeaponModel::Revolver || kind == WeaponModel::Akimbo;
-    if (handgun) hip += vec3(0, 0.035f, -0.04f);  // short guns come up closer, hands in sight
-    if (kind == WeaponModel::Akimbo) hip.x = 0;   // one gun in each hand, either side of the view
-    if (kind == WeaponModel::Minigun) hip += vec3(0.04f, -0.05f, 0.04f);
-    if (kind == WeaponModel::Rpg) hip += vec3(0.07f, 0.03f, 0.06f);  // up on the shoulder
-    return {hip, {0, -shape.sightHeight, kAimDepth}, hip + kRunDrop};
+    const Hip hip = HipOf(kind);
+    return {hip.place, {-shape.sightX, -shape.sightHeight, shape.aimDepth}, hip.place + kRunDrop, hip.turn};
 }
 
 GameObject& MuzzleFlash(GameObject& modelRoot, vec3 at, int index) {
@@ -91,12 +116,12 @@ struct GunClips {
 /// ready clip seats it in case a reload was cut short by a weapon switch.
 void MagazineTracks(GunClips& clips, float reloadTime, vec3 magazine) {
     const vec3 out = magazine - vec3(0, kMagazineDrop, 0);
-    clips.reload->Position("Model/Magazine", {{0, magazine},
-                                              {reloadTime * 0.25f, magazine},
-                                              {reloadTime * 0.4f, out},
-                                              {reloadTime * 0.55f, out},
-                                              {reloadTime * 0.7f, magazine}});
-    clips.ready->Position("Model/Magazine", {{0, magazine}});
+    clips.reload->Position("Model/Hold/Magazine", {{0, magazine},
+                                                   {reloadTime * 0.25f, magazine},
+                                                   {reloadTime * 0.4f, out},
+                                                   {reloadTime * 0.55f, out},
+                                                   {reloadTime * 0.7f, magazine}});
+    clips.ready->Position("Model/Hold/Magazine", {{0, magazine}});
 }
 
 GunClips MakeClips(const GunStats& gun, float fireAnimSpeed, std::optional<vec3> magazine) {
@@ -194,6 +219,7 @@ void ApplyStats(genericShooter& gun, const GunStats& stats, const Poses& poses) 
     gun.aimposition = poses.aim;
     gun.runposition = poses.run;
     gun.runrotation = kRunTurn;
+    gun.hiprotation = poses.hipTurn;
     gun.retractPos = kLoweredPose;
     gun.weaponnormalFOV = kWeaponCameraFov;
     gun.weaponaimFOV = kWeaponCameraAimFov;
@@ -278,9 +304,12 @@ void WireSpecialised(genericShooter& gun, const GunClips& clips,
 }
 
 void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& rig) {
-    GameObject& modelRoot = GameObject::Create("Model", &root.transform());
+    // The clips move "Model"; the gun turns "Hold" inside it for its pose.
+    GameObject& clipRoot = GameObject::Create("Model", &root.transform());
+    GameObject& modelRoot = GameObject::Create("Hold", &clipRoot.transform());
     const GunShape shape = BuildGunShape(modelRoot, weapon.model);
     const Poses poses = PosesOf(weapon.model, shape);
+    modelRoot.transform().SetLocalEulerAngles(poses.hipTurn);
     if (weapon.gun) {
         std::vector<engine::Ref<GameObject>> muzzles;
         for (std::size_t i = 0; i < shape.muzzles.size(); ++i)
@@ -292,10 +321,8 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
         gun.rayfirer = rig.rayFirer;
         gun.player = rig.player;
         gun.weaponcamera = rig.weaponCamera;
-        if (weapon.gun->scope && rig.scopeView) {
-            gun.Scope = rig.scopeView;
-            gun.scopedModel = &modelRoot;
-        }
+        gun.model = &modelRoot;
+        if (weapon.gun->scope && rig.scopeView) gun.Scope = rig.scopeView;
         const GunClips clips = MakeClips(*weapon.gun, 1.1f, shape.magazine);
         if (dynamic_cast<ClipShooter*>(&gun) == nullptr) gun.GunAnim = &AddGunAnimator(root, clips);
         AddShellPort(gun, weapon.model, modelRoot, rig.weaponLayer);

@@ -21,10 +21,10 @@ constexpr float kWeaponCameraAimFov = 44;
 
 /// What the guns of a rig refer to.
 struct WeaponRig {
-    engine::GameObject* player = nullptr;    ///< carrier of the controller and the weapon selector
-    engine::GameObject* rayFirer = nullptr;  ///< carrier of the ray firer, at the eye
-    engine::Camera* weaponCamera = nullptr;  ///< draws the held weapon
-    int weaponLayer = 0;                     ///< layer of the weapon models
+    engine::GameObject* player = nullptr;     ///< carrier of the controller and the weapon selector
+    engine::GameObject* rayFirer = nullptr;   ///< carrier of the ray firer, at the eye
+    engine::Camera* weaponCamera = nullptr;   ///< draws the held weapon
+    int weaponLayer = 0;                      ///< layer of the weapon models
     engine::GameObject* scopeView = nullptr;  ///< what the scoped guns show while aiming; none: no scope
 };
 

@@ -41,7 +41,8 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     Transform& t = transform();
     const glm::vec3 before = t.position();
     const glm::vec3 offset = t.TransformPoint(center_) - before;
-    const CapsuleMover::Settings settings{skinWidth, std::cos(glm::radians(slopeLimit)), stepOffset};
+    const CapsuleMover::Settings settings{skinWidth, std::cos(glm::radians(slopeLimit)), stepOffset,
+                                          collisionMask};
     CapsuleMover mover(world.dynamics(), *state.object, t, settings);
     const CapsuleMover::Result result = mover.Move(ToBt(before + offset), ToBt(motion), isGrounded());
     flags_ = static_cast<CollisionFlags>(result.flags);

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
@@ -18,10 +19,11 @@ enum CollisionFlags : unsigned {
 
 class CharacterController : public Collider {
 public:
-    float slopeLimit = 45;           ///< steepest walkable ground, degrees
-    float stepOffset = 0.3f;         ///< tallest step climbed without jumping, metres
-    float skinWidth = 0.02f;         ///< gap kept between the capsule and what it touches
-    float minMoveDistance = 0.001f;  ///< shorter moves are ignored
+    float slopeLimit = 45;                ///< steepest walkable ground, degrees
+    float stepOffset = 0.3f;              ///< tallest step climbed without jumping, metres
+    float skinWidth = 0.02f;              ///< gap kept between the capsule and what it touches
+    float minMoveDistance = 0.001f;       ///< shorter moves are ignored
+    unsigned collisionMask = kAllLayers;  ///< layers whose colliders block it; others pass through
 
     float height() const { return height_; }
     void SetHeight(float height);  ///< total height, caps included

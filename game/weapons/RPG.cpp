@@ -1,6 +1,8 @@
 #include "game/weapons/RPG.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/rocket.h"
 
@@ -9,8 +11,19 @@ void RPG::Discharge(const engine::Ref<engine::GameObject>&) {
     if (!projectile || !projectilePos) return;
     const engine::Transform& from = projectilePos->transform();
     engine::GameObject* flying = engine::Instantiate(projectile, from.position(), from.rotation());
-    if (auto* round = flying ? flying->GetComponent<::rocket>() : nullptr; round && weaponfirer)
-        round->shooterID = weaponfirer->playerID;
+    if (!flying) return;
+    if (const raycastfire* sight = weaponfirer.get()) {
+        // The launcher at the hip points across the view; the rocket flies where the crosshair is.
+        flying->transform().LookAt(CrosshairPoint(*sight));
+        if (auto* round = flying->GetComponent<::rocket>()) round->shooterID = sight->playerID;
+    }
+}
+
+glm::vec3 RPG::CrosshairPoint(const raycastfire& sight) {
+    const engine::Transform& eye = sight.transform();
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(eye.position(), eye.forward(), sight.range, sight.mask, hit)) return hit.point;
+    return eye.position() + eye.forward() * sight.range;
 }
 
 void RPG::ReportFiring(bool shot) {

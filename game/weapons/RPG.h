@@ -1,7 +1,9 @@
 #pragma once
 // The rocket launcher: a shot launches a rocket instead of a ray. The loaded rocket model hides on
 // launch and shows again when the launcher is ready or the magazine is refilled, at a fifth of the
-// reload clip.
+// reload clip. The rocket leaves the launcher's muzzle towards the crosshair.
+#include <glm/vec3.hpp>
+
 #include "engine/core/Prefab.h"
 #include "game/weapons/ClipShooter.h"
 
@@ -18,4 +20,8 @@ protected:
     float ReloadLength() const override;
     float ExchangeShare() const override { return 0.2f; }
     void OnMagazineExchanged() override;
+
+private:
+    /// What the crosshair is on: the first thing along the sight's ray, or the end of its range.
+    static glm::vec3 CrosshairPoint(const raycastfire& sight);
 };

@@ -32,6 +32,9 @@ constexpr float kGrenadeThrowTime = 1.2f;
 constexpr float kShellLoadTime = 0.5f;  // per shell of a shell-by-shell reload
 constexpr float kMuzzleFlashTime = 0.05f;
 constexpr float kZoomRate = 2;
+// The model swings between its poses this fast: a player who fires out of a sprint sees the gun
+// come up with the shot, and one who aims sees it straighten onto the sights.
+constexpr float kModelTurnRate = 10;
 
 raycastfire* FirstRayFirer() {
     for (const auto& object : engine::World::Current().objects())
@@ -263,6 +266,7 @@ void genericShooter::Update() {
     ChoosePose(step);
     multiplier = 3;
     TurnToRest(step);
+    TurnModel(dt);
     HandleEmptyMagazine();
     TriggerFire();
 }
@@ -339,6 +343,7 @@ void genericShooter::ChoosePose(float step) {
         canfire = true;
         wantedrotation = glm::vec3(0);
         const bool aiming = Controls().button(engine::VirtualButton::Aim) && canaim && !running;
+        modelTurn_ = aiming ? glm::vec3(0) : hiprotation;
         aiming ? AimPose(step) : HipPose(step);
         OnPose(aiming ? GunPose::Aim : GunPose::Hip);
     } else {
@@ -346,7 +351,7 @@ void genericShooter::ChoosePose(float step) {
         isDemRun = true;
         HipPose(0);  // the hip's spread, zoom and scope, without moving the model
         MoveModel(runposition, step);
-        wantedrotation = runrotation;
+        modelTurn_ = runrotation;
         OnPose(GunPose::Run);
     }
 }
@@ -370,7 +375,7 @@ void genericShooter::HipPose(float step) {
 void genericShooter::ShowScope(bool on) {
     if (!Scope) return;
     Scope->SetActive(on);
-    if (scopedModel) scopedModel->SetActive(!on);
+    if (model) model->SetActive(!on);
 }
 
 void genericShooter::MoveModel(const glm::vec3& target, float maxDelta) {
@@ -385,6 +390,14 @@ void genericShooter::TurnToRest(float step) {
     const glm::quat target = engine::Transform::Euler(wantedrotation);
     const float t = std::clamp(step * multiplier, 0.0f, 1.0f);
     transform().SetLocalRotation(glm::slerp(transform().localRotation(), target, t));
+}
+
+void genericShooter::TurnModel(float dt) {
+    if (!model) return;
+    engine::Transform& turned = model->transform();
+    const glm::quat target = engine::Transform::Euler(modelTurn_);
+    turned.SetLocalRotation(
+        glm::slerp(turned.localRotation(), target, std::clamp(dt * kModelTurnRate, 0.0f, 1.0f)));
 }
 
 void genericShooter::HandleEmptyMagazine() {

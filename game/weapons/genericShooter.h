@@ -31,14 +31,15 @@ public:
     float fireRate = 0.5f;                                       ///< seconds between shots
     glm::vec3 normalposition{0}, aimposition{0}, retractPos{0};  ///< model at hip / aiming / lowered
     engine::Ref<engine::GameObject> Scope;                       ///< scope overlay, shown while aiming
-    engine::Ref<engine::GameObject> scopedModel;  ///< the gun's model, hidden while the scope shows
-    float aimFOV = 45, normalFOV = 65;                           ///< main camera field of view, degrees
-    float weaponaimFOV = 20, weaponnormalFOV = 32;               ///< weapon camera field of view
-    float speed = 1;                                             ///< pose speed, metres per second
-    glm::vec3 runposition{0}, runrotation{0};                    ///< sprinting: place, turn (Euler)
-    engine::Ref<engine::Animator> GunAnim;                       ///< "Fire", "Reload", "Ready", "Idle"
-    engine::Ref<engine::Animator> GunMovementAnim;               ///< "Switch"
-    engine::Ref<engine::AudioSource> myAudioSource;              ///< reload, ready and empty sounds
+    engine::Ref<engine::GameObject> model;  ///< the gun's model: turned by the pose, hidden by the scope
+    float aimFOV = 45, normalFOV = 65;      ///< main camera field of view, degrees
+    float weaponaimFOV = 20, weaponnormalFOV = 32;  ///< weapon camera field of view
+    float speed = 1;                                ///< pose speed, metres per second
+    glm::vec3 runposition{0}, runrotation{0};       ///< sprinting: place, model turn (Euler)
+    glm::vec3 hiprotation{0};  ///< the model's turn at the hip (Euler); it is straight when aiming
+    engine::Ref<engine::Animator> GunAnim;           ///< "Fire", "Reload", "Ready", "Idle"
+    engine::Ref<engine::Animator> GunMovementAnim;   ///< "Switch"
+    engine::Ref<engine::AudioSource> myAudioSource;  ///< reload, ready and empty sounds
     engine::Ref<engine::AudioSource> fireAudioSource;
     Clip emptySound, fireSound, readySound, reloadSound;
     int projectilecount = 1;  ///< rays per shot
@@ -143,10 +144,14 @@ private:
     void ShowScope(bool on);
     void MoveModel(const glm::vec3& target, float maxDelta);
     void TurnToRest(float step);
+    /// Swing the model towards `modelTurn_`; the gun's own rotation, which gates a shot, stays put.
+    void TurnModel(float dt);
     void HandleEmptyMagazine();
     void TriggerFire();
     void ShowHud();
     void showAIM(bool show);
     engine::Routine setreload();
     engine::Routine ShotGunReload(int loaded);
+
+    glm::vec3 modelTurn_{0};  ///< the model's turn this frame heads for (Euler)
 };

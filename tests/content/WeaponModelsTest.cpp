@@ -100,7 +100,7 @@ TEST_F(WeaponModelsTest, TheMinigunMotorSpinsUpRunsAndSpinsDownInTheHead) {
 
 TEST_F(WeaponModelsTest, AReloadTakesTheMagazineOutAndSeatsItAgain) {
     genericShooter* gun = &Hold(0);
-    const engine::Transform* magazine = list[0]->transform().Find("Model/Magazine");
+    const engine::Transform* magazine = list[0]->transform().Find("Model/Hold/Magazine");
     ASSERT_NE(magazine, nullptr);
     const glm::vec3 seated = magazine->localPosition();
     gun->reload();
@@ -116,7 +116,7 @@ TEST_F(WeaponModelsTest, AReloadTakesTheMagazineOutAndSeatsItAgain) {
 
 TEST_F(WeaponModelsTest, ThroughTheSniperScopeTheGunIsOutOfSightUntilTheScopeComesDown) {
     genericShooter& sniper = Hold(12);
-    engine::GameObject& model = sniper.transform().Find("Model")->gameObject();
+    engine::GameObject& model = sniper.transform().Find("Model/Hold")->gameObject();
     const auto scoped = [&] { return sniper.Scope->activeSelf(); };
     ASSERT_FALSE(scoped());
     EXPECT_TRUE(model.activeSelf());

@@ -11,6 +11,7 @@
 #include "content/PlayerRig.h"
 #include "content/ShippedLevels.h"
 #include "engine/ai/AIBaseScript.h"
+#include "game/player/camerarotate.h"
 #include "engine/ai/BotArena.h"
 #include "engine/ai/GunScript.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +32,7 @@ using vask::test::TestDataDir;
 
 constexpr int kRpgCategory = 2, kRpgInCategory = 13;  // weapon ID 22
 constexpr vec3 kPlayerAt{0, 0, -28};
+constexpr float kLookDown = -2.7f;  ///< degrees: from the eye to the chests 12 m off
 
 struct Placed {
     engine::Ref<HealthScript> health;
@@ -89,6 +91,9 @@ protected:
 
 TEST_F(RocketBlastTest, WhereTheRocketStrikesItKillsThrowsWoundsAndSparesAsAGrenadeDoes) {
     game.StepSeconds(1);  // the launcher is in the hands
+    // The crosshair on the chest of the soldier in the middle: the rocket flies where it points.
+    GameObject::FindWithTag("Player")->GetComponentInChildren<camerarotate>()->rotationY = kLookDown;
+    game.StepSeconds(0.5);
     for (Placed* placed : {&inLine, &beside[0], &beside[1], &furtherOff, &sheltered})
         placed->before = placed->health->health;
     const vec3 crateAt = crateBody->transform().position();

@@ -32,7 +32,7 @@ CapsuleMover::CapsuleMover(btCollisionWorld& world, btCollisionObject& capsule, 
     : world_(world),
       capsule_(capsule),
       shape_(*static_cast<const btConvexShape*>(capsule.getCollisionShape())),
-      filter_{kAllLayers, QueryTriggerInteraction::Ignore, &owner},
+      filter_{settings.layerMask, QueryTriggerInteraction::Ignore, &owner},
       settings_(settings) {}
 
 CapsuleMover::Result CapsuleMover::Move(const btVector3& start, const btVector3& motion, bool grounded) {

@@ -19,6 +19,7 @@ public:
         float skin = 0.02f;             ///< gap kept from surfaces
         float minGroundNormalY = 0.7f;  ///< cosine of the slope limit
         float stepOffset = 0.3f;
+        unsigned layerMask = kAllLayers;  ///< layers whose colliders block the capsule
     };
     struct Result {
         btVector3 position{0, 0, 0};  ///< capsule centre

@@ -87,6 +87,21 @@ TEST_F(CharacterControllerTest, NeverCrossesAThinWallAtRunSpeed) {
     }
 }
 
+TEST_F(CharacterControllerTest, CollidersOutsideItsMaskNeitherBlockNorShoveIt) {
+    constexpr int kDebrisLayer = 9;
+    Box("debris", {0, 1, 0.2f}, {0.3f, 0.3f, 0.3f}).gameObject().SetLayer(kDebrisLayer);  // inside it
+    Box("crate", {0, 1, 3}, {4, 2, 0.2f}).gameObject().SetLayer(kDebrisLayer);
+    controller->collisionMask = ~(1u << kDebrisLayer);
+    controller->transform().SetPosition({0, 0, 0});
+    Walk({0, 0, 0}, 0.5f);
+    EXPECT_NEAR(feet().z, 0, 1e-3f) << "not pushed out of what it ignores";
+    Walk({0, 0, 4}, 1.5f);
+    EXPECT_GT(feet().z, 5) << "walked through the crate";
+    controller->collisionMask = engine::kAllLayers;
+    Walk({0, 0, -4}, 1.5f);
+    EXPECT_GT(feet().z, 3.1f + 0.5f - 0.01f) << "stopped by the crate again";
+}
+
 TEST_F(CharacterControllerTest, ClimbsStepsUpToTheStepOffset) {
     struct Case {
         float height;

@@ -300,11 +300,17 @@ public:
     static constexpr glm::vec3 kHip{0.13f, -0.12f, 0.34f}, kAim{0, -0.06f, 0.4f}, kRun{0.11f, -0.14f, 0.34f};
 
 protected:
-    static void Place(genericShooter& gun) {
+    /// The poses, and a model child for the sprint look to turn.
+    static engine::Transform& Place(genericShooter& gun) {
         gun.normalposition = kHip;
         gun.aimposition = kAim;
         gun.runposition = kRun;
         gun.runrotation = {10, -25, 10};
+        gun.model = &engine::GameObject::Create("Model", &gun.transform());
+        return gun.model->transform();
+    }
+    static bool Straight(const engine::Transform& t) {
+        return glm::dot(t.localRotation(), glm::quat(1, 0, 0, 0)) > 0.9999f;
     }
 };
 
@@ -312,21 +318,37 @@ TEST_P(GunPoseTest, TheModelFollowsTheAimAndRunControls) {
     const PoseCase c = GetParam();
     Arm();
     genericShooter& gun = *guns[0];
-    Place(gun);
+    const engine::Transform& model = Place(gun);
     Ready(gun);
     input().SetButton(VirtualButton::Aim, c.aim);
     input().SetButton(VirtualButton::Run1, c.run);
     test.StepSeconds(2);
     EXPECT_LT(glm::distance(gun.transform().localPosition(), c.place), 1e-4f);
-    const float straight = glm::dot(gun.transform().localRotation(), glm::quat(1, 0, 0, 0));
-    EXPECT_EQ(straight < 0.99f, c.turned) << straight;
+    EXPECT_EQ(!Straight(model), c.turned) << "the model swings away in a sprint";
+    EXPECT_TRUE(Straight(gun.transform())) << "the gun itself stays ready to shoot";
     EXPECT_EQ(gun.canfire, !c.run) << "a sprinting gun holds its fire";
     // Letting go of every control brings it back to the hip, straight ahead.
     input().SetButton(VirtualButton::Aim, false);
     input().SetButton(VirtualButton::Run1, false);
     test.StepSeconds(4);
     EXPECT_LT(glm::distance(gun.transform().localPosition(), kHip), 1e-4f);
-    EXPECT_GT(glm::dot(gun.transform().localRotation(), glm::quat(1, 0, 0, 0)), 0.9999f);
+    EXPECT_TRUE(Straight(model));
+}
+
+// A player who sprints into a fight shoots the moment they pull the trigger, still running.
+TEST_F(GunPoseTest, TheFirstShotOutOfASprintLeavesOnTheNextFrame) {
+    Arm();
+    genericShooter& gun = *guns[0];
+    const engine::Transform& model = Place(gun);
+    Ready(gun);
+    input().SetButton(VirtualButton::Run1, true);
+    test.StepSeconds(2);
+    ASSERT_FALSE(Straight(model));
+    const int loaded = gun.currentammo;
+    input().SetButton(VirtualButton::Fire1, true);
+    test.Step();
+    EXPECT_EQ(gun.currentammo, loaded - 1);
+    EXPECT_FALSE(Straight(model)) << "the gun swings up with the shot, it does not jump";
 }
 
 // Sprinting wins over aiming: the aim needs the player not to run.
