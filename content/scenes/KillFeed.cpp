@@ -13,7 +13,7 @@ namespace {
 using namespace widgets;
 
 constexpr glm::vec2 kRowSize{620, 64};
-constexpr float kFirstRowTop = -170, kRowStep = 72;  ///< under the cash label and its gains
+constexpr float kFirstRowTop = -150, kRowStep = 72;  ///< under the health bar, clear of the weapon buttons
 constexpr float kRowSeconds = 4;
 
 engine::Text& Name(RectTransform& row, glm::vec4 color, glm::vec2 anchor, float x, TextAnchor align) {
@@ -44,7 +44,7 @@ void AddRow(RectTransform& feed, KillGuiHandler& handler, std::size_t i) {
 
 KillGuiHandler& AddKillFeed(RectTransform& hud) {
     RectTransform& feed =
-        Element("KillFeed", hud, kTopRight, {-32, kFirstRowTop}, {kRowSize.x, kRowStep * 3});
+        Element("KillFeed", hud, kTopLeft, {32, kFirstRowTop}, {kRowSize.x, kRowStep * 3});
     auto& handler = feed.gameObject().AddComponent<KillGuiHandler>();
     engine::SpriteLibrary& sprites = engine::UISystem::Current().sprites();
     for (const engine::Icon icon : {engine::Icon::Pistol, engine::Icon::Rifle, engine::Icon::Shotgun,
