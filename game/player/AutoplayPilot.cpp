@@ -45,7 +45,8 @@ constexpr float kBodyHalfWidth = 0.45f;  ///< metres: how far off the aim point 
 constexpr float kSettleForHead = 1;      ///< seconds of tracking before it goes for the head
 constexpr float kBelowChest = 0.3f;      ///< metres: the middle of the body, where the scatter stays on it
 constexpr float kHeadHabit = 0.2f;       ///< share of ordinary enemies it goes for the head of
-constexpr float kToughHealth = 400;      ///< an enemy this tough soaks too many body hits: go for the head
+constexpr float kToughHealth = 400;      ///< an enemy this tough soaks many body hits...
+constexpr float kToughHeadHabit = 0.5f;  ///< ...so it goes for the head of one in two of those
 constexpr float kHeadshotRange = 20;     ///< metres
 // Grenades: thrown at a group this far off (never at point blank, never beyond the arm), where two
 // enemies stand within this of each other. A throw leaves the hand at about 13 m/s, 14 degrees above
@@ -176,7 +177,7 @@ void AutoplayPilot::Perceive() {
             target_ = foe;
             timeInView_ = 0;
             reactionLeft_ = Style().reactionTime;
-            goesForHead_ = engine::Random::value() < kHeadHabit || Tough(*foe);
+            goesForHead_ = engine::Random::value() < (Tough(*foe) ? kToughHeadHabit : kHeadHabit);
         }
         visible_ = true;
         unseenFor_ = 0;
