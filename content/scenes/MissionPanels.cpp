@@ -121,6 +121,13 @@ void SensitivityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     StepButton(card, ">", at + glm::vec2(604, 0), [&ui] { ui.IncreaseSensitivity(); });
 }
 
+/// Play the mission again from its start, or leave it for the main menu.
+void LeaveRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
+    PanelButton(card, "RESTART", kTopLeft, at, {300, kTouch}, palette::kRaised, [&ui] { ui.btnOnRestartClick(); });
+    PanelButton(card, "HOME", kTopLeft, at + glm::vec2(320, 0), {240, kTouch}, palette::kRaised,
+                [&ui] { ui.btnOnMMClick(); });
+}
+
 void LinkRow(RectTransform& card, GP_UIManagerScript& ui) {
     ui.privacyPolicyURL = kPrivacyPolicyURL;
     ui.rateUsURL = kRateUsURL;
@@ -147,6 +154,7 @@ GameObject& PausePanel(RectTransform& root, GP_UIManagerScript& ui) {
     touch.controls = ui.touchControlsCanvas;
     SwitchRow(card, "Touch pad", row(kRightColumn, 2), touch.faces, [&touch] { touch.OnClick(); });
     DifficultyRow(card, ui, row(kRightColumn, 3));
+    LeaveRow(card, ui, row(kLeftColumn, 3));
     LinkRow(card, ui);
     return card.transform().parent()->gameObject();
 }

@@ -1,6 +1,8 @@
 #include "game/player/AutoplayMenus.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MissionSelectionScreen.h"
+#include "game/mission/GP_UIManagerScript.h"
+#include "game/mission/GameManagerScript.h"
 #include "game/mission/MissionResultScreen.h"
 #include "game/tdm/DTMManagerScript.h"
 #include "game/tdm/TDMVictoryDefeatScript.h"
@@ -81,8 +85,42 @@ engine::Button* AutoplayMenus::TeamDeathmatchChoice() const {
     return canvas ? PressableButton(*canvas, "TEAM DEATHMATCH") : nullptr;
 }
 
+/// Stuck in a mission: the HUD's pause button, then the pause panel's RESTART.
+engine::Button* AutoplayMenus::RestartChoice() const {
+    if (!restarting_) return nullptr;
+    if (const engine::GameObject* panel = Showing("PausePanel")) return PressableButton(*panel, "RESTART");
+    const engine::GameObject* pause = Showing("Pause");
+    return pause ? pause->GetComponent<engine::Button>() : nullptr;
+}
+
+/// What tells a mission on: its scene, its kills and the scores of a match.
+void AutoplayMenus::WatchProgress() {
+    const GameManagerScript* mission = GameManagerScript::Instance;
+    const DTMManagerScript* match = DTMManagerScript::Instance;
+    std::string now = engine::SceneManager::GetActiveScene().name();
+    if (mission) now += " " + std::to_string(mission->totalKilledEnemies);
+    if (match) now += " " + std::to_string(match->TeamAKills) + ":" + std::to_string(match->TeamBKills);
+    const bool playing = GP_UIManagerScript::instance && !GP_UIManagerScript::instance->isGamePause &&
+                         engine::Time::timeScale() >= 1;
+    const float sinceLoad = engine::Time::timeSinceLevelLoad();
+    const bool reloaded = sinceLoad < sinceLoad_;  // the same scene again starts a new watch
+    sinceLoad_ = sinceLoad;
+    if (now != progress_ || reloaded || !playing) {
+        if (now != progress_ || reloaded) restarting_ = false;
+        progress_ = std::move(now);
+        noProgressFor_ = 0;
+        return;
+    }
+    noProgressFor_ += engine::Time::deltaTime();
+    if (noProgressFor_ < stuckSeconds || restarting_) return;
+    restarting_ = true;
+    engine::Log::InfoF("Autoplay: no kill or score for ", stuckSeconds, " s of play in ", progress_,
+                       "; restarting the mission from the pause panel");
+}
+
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
+    if (engine::Button* restart = RestartChoice()) return restart;
     // The mission that makes the few before a match goes back to the menu instead of on.
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
         return result;
@@ -114,6 +152,7 @@ void AutoplayMenus::Lift() {
 
 void AutoplayMenus::Update() {
     if (fingerDown_) return Lift();
+    WatchProgress();
     // A glance at the screen every so often, as a person would; scanning every frame costs a
     // whole match's worth of time.
     sinceGlance_ += engine::Time::unscaledDeltaTime();

@@ -4,8 +4,11 @@
 // the way a real one does: it must be visible, on top and interactable to count. On a paid-out
 // mission complete screen it presses "NEXT", on a paid-out failed screen "RETRY", on the mission
 // list the current mission. Every few missions it opens TEAM DEATHMATCH instead, plays the arena
-// that comes up, goes on to the next match once and then back to the menu.
+// that comes up, goes on to the next match once and then back to the menu. A mission in which
+// nothing happens for two minutes of play (no kill, no score) is restarted from the pause panel, as
+// a stuck player would, with a line in the log saying so.
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -21,6 +24,7 @@ public:
     float glanceSeconds = 0.25f;                      ///< real seconds between looks at the screen
     int missionsPerMatch = 3;                        ///< story missions between two visits to team deathmatch
     int matchesPerVisit = 2;                         ///< matches played in a row on each visit
+    float stuckSeconds = 120;                        ///< seconds of play without progress before a restart
 
     void Update() override;
 
@@ -29,6 +33,8 @@ private:
     engine::Button* Choice() const;
     engine::Button* MatchResultChoice() const;
     engine::Button* TeamDeathmatchChoice() const;
+    engine::Button* RestartChoice() const;
+    void WatchProgress();
     void Count(const engine::Button& pressed);
     void Press(const engine::Button& button);
     void Lift();
@@ -41,4 +47,8 @@ private:
     float sinceGlance_ = 0;
     int missionsSinceMatch_ = 0;
     int matchesThisVisit_ = 0;
+    std::string progress_;      ///< the scene, kills and scores last seen changing
+    float noProgressFor_ = 0;   ///< seconds of play since then
+    float sinceLoad_ = 0;       ///< the scene's age at the last look: it drops when a scene loads
+    bool restarting_ = false;   ///< stuck: on its way through the pause panel to RESTART
 };

@@ -6,6 +6,11 @@
 
 #include "StoryMissionRun.h"
 #include "engine/ai/AiWorld.h"
+#include "engine/input/Input.h"
+#include "engine/core/Time.h"
+#include "game/player/AutoplayPilot.h"
+#include "engine/ai/GunScript.h"
+#include "engine/ai/AIBaseScript.h"
 #include "engine/ai/TargetScript.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/mission/GameManagerScript.h"
@@ -41,6 +46,39 @@ TEST(AutoplayMission, WinsMissionZeroWaveByWaveCountingEveryKill) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerKills"), mission.totalInLevelEnemy);
         EXPECT_EQ(LivingEnemies(), 0);
     }
+}
+
+// A mission where nothing can happen (here: a pilot that stops acting among enemies that do
+// nothing) does not hold the autoplay for good: after two minutes of play it restarts the mission
+// from the pause panel and says why.
+TEST(AutoplayMission, AMissionWithoutProgressIsRestartedFromThePausePanel) {
+    const TestDataDir dir;
+    StoryMissionRun run(dir, 3, 0, true);
+    engine::LogCapture log;
+    run.StepSeconds(2);
+    const auto freeze = [] {
+        for (engine::TargetScript* t : engine::AiWorld::Current().targets()) {
+            if (t->teamID != engine::kTeamB) continue;
+            if (auto* brain = t->GetComponent<engine::AIBaseScript>()) brain->SetEnabled(false);
+            if (auto* gun = t->GetComponent<engine::GunScript>()) gun->SetEnabled(false);
+        }
+    };
+    engine::GameObject::Find("Autoplay")->GetComponent<AutoplayPilot>()->SetEnabled(false);
+    engine::Input::Current().scripted().Clear();  // its hands off the controls
+    const auto frozenFor = [&](int seconds) {
+        for (int s = 0; s < seconds; ++s) {
+            freeze();  // newcomers of the wave too
+            run.StepSeconds(1);
+        }
+    };
+    frozenFor(115);
+    EXPECT_FALSE(log.Contains("Autoplay: no kill or score")) << "not before two minutes";
+    const float ageBefore = engine::Time::timeSinceLevelLoad();
+    frozenFor(10);
+    EXPECT_TRUE(log.Contains("Autoplay: no kill or score for 120 s of play in Episode1Yard 0"));
+    EXPECT_LT(engine::Time::timeSinceLevelLoad(), ageBefore) << "the mission started again";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Episode1Yard");
+    EXPECT_EQ(engine::GameObject::Find("PausePanel"), nullptr) << "the new start plays, not paused";
 }
 
 TEST(AutoplayMission, PressesNextOnTheCompleteScreenAndPlaysTheNextMission) {
