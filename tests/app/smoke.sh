@@ -35,7 +35,8 @@ err=$("$bin" --headless --data-dir "$dir" --scene Nowhere --frames 1 2>&1); code
 "$bin" --data-dir "$dir" --frames nope --help | grep -q -- "--record-audio" || { echo "--help anywhere"; exit 1; }
 "$bin" input template | grep -q '"_keyNames"' || { echo "input template"; exit 1; }
 "$bin" --headless --gl metal --frames 1 >/dev/null 2>&1; [ $? -eq 2 ] || { echo "--gl takes core or es3"; exit 1; }
-"$bin" --headless --gl es3 --data-dir "$dir" --mode 0 --episode 0 --mission 0 --frames 5 \
+# The GL driver keeps blocks until exit that a leak check cannot tell from ours (as in the GL tests).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$bin" --headless --gl es3 --data-dir "$dir" --mode 0 --episode 0 --mission 0 --frames 5 \
     --screenshot "$dir/es3.png" --log-file "$dir/es3.log" >/dev/null &&
     grep -q "OpenGL OpenGL ES 3" "$dir/es3.log" && [ -s "$dir/es3.png" ] ||
     { echo "the phones' GL path must draw a mission"; exit 1; }
