@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/ShippedLevels.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/anim/Animators.h"
 #include "engine/audio/Audio.h"
@@ -65,7 +66,8 @@ constexpr float kMixHeadroom = 0.8f;
 
 }  // namespace
 
-bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath, std::string& error) {
+bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath,
+                     std::string& error) {
     auto renderer = MakeRenderer(o, error);
     auto audio = renderer ? MakeAudio(o, error) : nullptr;
     if (!renderer || !audio) return false;
@@ -80,6 +82,7 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     engine.AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
     engine.AddKit<engine::Audio>(std::move(audio)).SetMasterVolume(kMixHeadroom);
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
+    drawer.LoadSurfaceTextures((std::filesystem::path(content::AssetsDirectory()) / "textures").string());
     engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));
     return true;
 }

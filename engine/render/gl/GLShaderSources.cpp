@@ -22,6 +22,8 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aSurface;
+layout(location = 9) in float aOcclusion;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uAmbient;
@@ -36,11 +38,18 @@ out vec4 vColor;
 out vec4 vShadow;
 out vec3 vLight;
 out vec3 vSun;
+out float vOcclusion;
+flat out vec2 vSurface;
+
+// The share of the sky's light that reaches this corner: baked into level geometry, 1 elsewhere.
+float ambientOcclusion() {
+    return aOcclusion;
+}
 
 // Ambient and directional light do not change across a flat face, so they are lit here, once a
 // corner, and only point lights and the shadow are left to each pixel.
 void LightCorner(vec3 n) {
-    vLight = uAmbient * (0.8 + 0.2 * n.y);
+    vLight = uAmbient * (0.8 + 0.2 * n.y) * ambientOcclusion();
     vSun = vec3(0.0);
     for (int i = 0; i < uDirectionalCount; ++i) {
         vec3 light = uLightColor[i].rgb * max(dot(n, normalize(-uLightPosition[i].xyz)), 0.0);
@@ -58,6 +67,8 @@ void main() {
     vWorld = world.xyz;
     vUv = aUv;
     vColor = aColor;
+    vOcclusion = aOcclusion;
+    vSurface = aSurface.xy;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
 }
@@ -71,7 +82,10 @@ in vec4 vColor;
 in vec4 vShadow;
 in vec3 vLight;
 in vec3 vSun;
+in float vOcclusion;
+flat in vec2 vSurface;
 uniform sampler2D uTexture;
+uniform sampler2DArray uSurfaces;
 uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 uniform int uShadowLight;
@@ -99,8 +113,15 @@ vec3 Lighting(vec3 n) {
     return sum;
 }
 
+// The material's colour times its layer of the surface textures, which repeats every 1 / scale of
+// the texture coordinates, or else times its own texture (one sample a pixel either way).
+vec4 surfaceAlbedo() {
+    if (vSurface.x >= 0.0) return vColor * texture(uSurfaces, vec3(vUv * vSurface.y, vSurface.x));
+    return vColor * texture(uTexture, vUv);
+}
+
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 base = surfaceAlbedo();
     vec3 rgb = base.rgb;
     if (uLit != 0) rgb *= Lighting(normalize(vNormal));
     if (uFog != 0) rgb = mix(rgb, uFogColor, FogAmount(vWorld));
