@@ -23,11 +23,6 @@ int Cuts(float length, const glm::vec3& normal) {
     return std::clamp(static_cast<int>(std::ceil(length / LevelMeshBuilder::kCell)), 1, kMaxCuts);
 }
 
-/// Colour channels in 1/256 steps, so materials that look the same share a group.
-int Quantise(float channel) {
-    return static_cast<int>(std::lround(channel * 256));
-}
-
 /// The texture the shape names, else the one its tag and shape get (an unknown name falls back).
 SurfaceChoice ChooseKnown(const StaticShape& shape, const SurfaceTextures& surfaces) {
     SurfaceChoice choice = LevelSurfaces::Choose(shape);
@@ -96,6 +91,7 @@ struct LevelMeshBuilder::Projection {
     glm::quat toLocal;
     glm::vec3 position, size;
     SurfaceChoice choice;
+    glm::vec3 tint;  ///< the shape's colour
 
     glm::vec2 Uv(const glm::vec3& world, const glm::vec3& worldNormal) const {
         const glm::vec3 local = toLocal * (world - position) + size * 0.5f;
@@ -129,34 +125,22 @@ Material LevelMeshBuilder::Look(const StaticShape& shape) const {
 LevelMeshBuilder::Group& LevelMeshBuilder::GroupFor(const Material& m, const glm::vec3& position) {
     const int cx = static_cast<int>(std::floor(position.x / kChunk));
     const int cz = static_cast<int>(std::floor(position.z / kChunk));
-    auto key = std::make_tuple(cx, cz, m.textureLayer, Quantise(m.color.r), Quantise(m.color.g),
-                               Quantise(m.color.b) * 512 + Quantise(m.color.a), m.transparent);
-    Group& group = groups_[key];
+    Group& group = groups_[std::make_tuple(cx, cz, m.textureLayer, m.transparent)];
     group.material = m;
+    group.material.color = glm::vec4(1, 1, 1, m.color.a);  // the colour goes into each corner's tint
     return group;
 }
 
 MeshVertex LevelMeshBuilder::Corner(const Projection& projection, const glm::vec3& point,
                                     const glm::vec3& normal) const {
-    return {point, normal, projection.Uv(point, normal), baker_.Openness(point, normal)};
-}
-
-bool LevelMeshBuilder::OpenAllOver(const glm::vec3 (&c)[4], const glm::vec3& normal) const {
-    for (float u : {0.0f, 0.5f, 1.0f})
-        for (float v : {0.0f, 0.5f, 1.0f})
-            if (baker_.Openness(glm::mix(glm::mix(c[0], c[1], u), glm::mix(c[3], c[2], u), v), normal) <
-                kOpen)
-                return false;
-    return true;
+    return {point, normal, projection.Uv(point, normal), baker_.Openness(point, normal), projection.tint};
 }
 
 void LevelMeshBuilder::AddGrid(Group& group, const Projection& projection, const glm::vec3 (&c)[4],
                                const glm::vec3& normal) {
-    // Faces nothing stands near (the outside of the perimeter, roofs) need no cells: every
-    // triangle costs the software rasteriser memory and time each frame.
-    const bool open = OpenAllOver(c, normal);
-    const int nu = open ? 1 : Cuts(glm::distance(c[0], c[1]), normal);
-    const int nv = open ? 1 : Cuts(glm::distance(c[0], c[3]), normal);
+    // Cells where nothing stands near (the outside of the perimeter, roofs) merge back into
+    // large quads: every triangle costs the software rasteriser memory and time each frame.
+    const int nu = Cuts(glm::distance(c[0], c[1]), normal), nv = Cuts(glm::distance(c[0], c[3]), normal);
     std::vector<MeshVertex> cells;
     for (int j = 0; j <= nv; ++j)
         for (int i = 0; i <= nu; ++i) {
@@ -203,7 +187,7 @@ void LevelMeshBuilder::Add(const StaticShape& shape) {
     const Material material = Look(shape);
     Group& group = GroupFor(material, shape.position);
     const Projection projection{glm::conjugate(Transform::Euler(shape.eulerAngles)), shape.position,
-                                shape.size, ChooseKnown(shape, surfaces_)};
+                                shape.size, ChooseKnown(shape, surfaces_), glm::vec3(material.color)};
     const TriangleMesh mesh = LevelGeometry::ShapeMesh(shape);
     const auto& v = mesh.vertices;
     const auto& idx = mesh.indices;

@@ -3,7 +3,7 @@
 // across, given box-projected texture coordinates in the shape's own frame (so a texture lines up
 // with the edges of a rotated wall) and baked ambient occlusion at every corner, then merged by
 // material and by area of the map, so the whole level draws in a few batches yet far areas can
-// still be culled.
+// still be culled. Each shape's colour is kept in its corners' tint.
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
@@ -27,10 +27,8 @@ class LevelMeshBuilder {
 public:
     /// Longest edge of a cell faces are cut into, in metres.
     static constexpr float kCell = 1.0f;
-    /// Openness above which a corner counts as under open sky.
-    static constexpr float kOpen = 0.97f;
     /// Side of the square areas of the map whose shapes share a mesh, in metres.
-    static constexpr float kChunk = 24.0f;
+    static constexpr float kChunk = 48.0f;
 
     /// `surfaces` may be empty (no textures loaded): shapes keep their plain colours.
     LevelMeshBuilder(const OcclusionBaker& baker, const SurfaceTextures& surfaces);
@@ -55,13 +53,11 @@ private:
                  const glm::vec3& normal);
     void AddTriangle(Group& group, const Projection& projection, const glm::vec3 (&corner)[3],
                      const glm::vec3& normal);
-    /// True when the whole face is under open sky, probed at its corners, edges and middle.
-    bool OpenAllOver(const glm::vec3 (&corner)[4], const glm::vec3& normal) const;
     MeshVertex Corner(const Projection& projection, const glm::vec3& point, const glm::vec3& normal) const;
 
     const OcclusionBaker& baker_;
     const SurfaceTextures& surfaces_;
-    std::map<std::tuple<int, int, int, int, int, int, bool>, Group> groups_;
+    std::map<std::tuple<int, int, int, bool>, Group> groups_;  ///< by area of the map, layer, see-through
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ constexpr GLuint kModelAttribute = 3;  // four vec4 columns at 3..6
 constexpr GLuint kColorAttribute = 7;
 constexpr GLuint kSurfaceAttribute = 8;
 constexpr GLuint kOcclusionAttribute = 9;
+constexpr GLuint kTintAttribute = 10;
 
 void FloatAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -31,6 +32,7 @@ GLMeshCache::Buffers GLMeshCache::Upload(const Mesh& mesh) {
     FloatAttribute(1, 3, stride, offsetof(MeshVertex, normal));
     FloatAttribute(2, 2, stride, offsetof(MeshVertex, uv));
     FloatAttribute(kOcclusionAttribute, 1, stride, offsetof(MeshVertex, occlusion));
+    FloatAttribute(kTintAttribute, 3, stride, offsetof(MeshVertex, tint));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size_bytes()),
                  mesh.indices().data(), GL_STATIC_DRAW);

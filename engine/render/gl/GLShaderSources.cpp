@@ -24,6 +24,7 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aSurface;
 layout(location = 9) in float aOcclusion;
+layout(location = 10) in vec3 aTint;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uAmbient;
@@ -66,7 +67,7 @@ void main() {
     LightCorner(normalize(vNormal));
     vWorld = world.xyz;
     vUv = aUv;
-    vColor = aColor;
+    vColor = aColor * vec4(aTint, 1.0);
     vOcclusion = aOcclusion;
     vSurface = aSurface.xy;
     vShadow = uShadowMatrix * world;
