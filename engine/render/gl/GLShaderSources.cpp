@@ -115,10 +115,13 @@ vec3 Lighting(vec3 n) {
 }
 
 // The material's colour times its layer of the surface textures, which repeats every 1 / scale of
-// the texture coordinates, or else times its own texture (one sample a pixel either way).
+// the texture coordinates, or else times its own texture (one sample a pixel either way). Baked
+// occlusion also darkens half of what the sun lights, so the foot of a wall and the ground under a
+// crate read as contact shade even without a shadow map.
 vec4 surfaceAlbedo() {
-    if (vSurface.x >= 0.0) return vColor * texture(uSurfaces, vec3(vUv * vSurface.y, vSurface.x));
-    return vColor * texture(uTexture, vUv);
+    vec4 albedo = vColor * (vSurface.x >= 0.0 ? texture(uSurfaces, vec3(vUv * vSurface.y, vSurface.x))
+                                               : texture(uTexture, vUv));
+    return vec4(albedo.rgb * mix(1.0, vOcclusion, 0.5), albedo.a);
 }
 
 void main() {
