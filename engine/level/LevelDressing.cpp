@@ -48,23 +48,22 @@ void AddContainerFrame(const Frame& f, std::vector<StaticShape>& out) {
             const glm::vec3 at{su * (u - post / 2 + kProud), 0, sw * (w - post / 2 + kProud)};
             out.push_back(f.Piece(at, {post, f.block.size.y + 0.02f, post}, colour, SurfaceTag::Metal));
         }
-    for (float sy : {-1.0f, 1.0f})
-        for (float sw : {-1.0f, 1.0f}) {
-            const glm::vec3 at{0, sy * (h - 0.07f), sw * (w + kProud / 2)};
-            out.push_back(f.Piece(at, {f.U() - 0.1f, 0.14f, 0.06f + kProud}, colour, SurfaceTag::Metal));
-        }
+    // The top rails, where the corrugation stops; the bottom ones hide in the ground's shade.
+    for (float sw : {-1.0f, 1.0f}) {
+        const glm::vec3 at{0, h - 0.07f, sw * (w + kProud / 2)};
+        out.push_back(f.Piece(at, {f.U() - 0.1f, 0.14f, 0.06f + kProud}, colour, SurfaceTag::Metal));
+    }
 }
 
-/// Two door leaves on the +U end, each with two locking bars.
+/// Two door leaves on the +U end, each with a locking bar.
 void AddContainerDoors(const Frame& f, std::vector<StaticShape>& out) {
     const float end = f.U() / 2 + 0.015f, leaf = f.W() / 2 - 0.12f, height = f.block.size.y - 0.32f;
     for (float side : {-1.0f, 1.0f}) {
         const float middle = side * (leaf / 2 + 0.01f);
         out.push_back(f.Piece({end, 0, middle}, {0.03f, height, leaf}, f.block.material.color * 0.95f,
                               SurfaceTag::Metal));
-        for (float bar : {-0.25f, 0.25f})
-            out.push_back(f.Piece({end + 0.03f, 0, middle + bar * leaf}, {0.04f, height - 0.1f, 0.04f},
-                                  kLockBars, SurfaceTag::Metal));
+        out.push_back(f.Piece({end + 0.03f, 0, middle + side * 0.25f * leaf}, {0.04f, height - 0.1f, 0.04f},
+                              kLockBars, SurfaceTag::Metal));
     }
 }
 

@@ -60,6 +60,11 @@ std::vector<int> KeptLines(const std::vector<MeshVertex>& cells, int nu, int nv,
     return kept;
 }
 
+/// An underside lying on the ground: never seen, so never drawn.
+bool OnTheGround(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& normal) {
+    return normal.y < -0.99f && std::max({a.y, b.y, c.y}) <= 0.01f && std::min({a.y, b.y, c.y}) >= -0.01f;
+}
+
 struct Quad {
     glm::vec3 corners[4];  ///< in winding order
 };
@@ -194,6 +199,7 @@ void LevelMeshBuilder::Add(const StaticShape& shape) {
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
         const glm::vec3 a = v[idx[t]], b = v[idx[t + 1]], c = v[idx[t + 2]];
         const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+        if (OnTheGround(a, b, c, normal)) continue;
         if (const auto quad = QuadAt(mesh, t, normal)) {
             AddGrid(group, projection, quad->corners, normal);
             t += 3;

@@ -28,7 +28,7 @@ public:
     /// Longest edge of a cell faces are cut into, in metres.
     static constexpr float kCell = 1.0f;
     /// Side of the square areas of the map whose shapes share a mesh, in metres.
-    static constexpr float kChunk = 48.0f;
+    static constexpr float kChunk = 24.0f;
 
     /// `surfaces` may be empty (no textures loaded): shapes keep their plain colours.
     LevelMeshBuilder(const OcclusionBaker& baker, const SurfaceTextures& surfaces);
