@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "content/ShippedLevels.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/anim/Animators.h"
 #include "engine/audio/Audio.h"
@@ -107,6 +108,7 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     engine.AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
     engine.AddKit<engine::Audio>(std::move(audio)).SetMasterVolume(kMixHeadroom);
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
+    drawer.LoadSurfaceTextures((std::filesystem::path(content::AssetsDirectory()) / "textures").string());
     engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));
     return true;
 }

@@ -1,10 +1,15 @@
 // Frame time of a level-sized scene on the real GL back-end under SDL's offscreen driver:
 // a ground plane, 500 boxes and 10 characters of about ten primitives each, a sun with shadows,
-// two point lights, fog and the sky, at 1280 × 720. Argument: the quality level.
+// two point lights, fog and the sky, at 1280 × 720; and the shipped yard level as built for a
+// mission, seen from the player's spawn, with its surface textures and baked occlusion or in plain
+// colours. Arguments: the quality level (and for the yard, 1 = textured).
 //   build/release/bench/bench_render --benchmark_min_time=3
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
+#include "engine/level/LevelBuilder.h"
+#include "engine/level/LevelLoader.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Light.h"
@@ -79,6 +84,36 @@ void RenderLevel(benchmark::State& state, bool readBack) {
     state.counters["batches"] = renderer.stats().batches;
 }
 
+void BuildYard(engine::Renderer& renderer, bool textured) {
+    if (textured) renderer.LoadSurfaceTextures(std::string(VASK_ASSETS_DIR) + "/textures");
+    const auto loaded =
+        engine::LevelLoader::Load(std::string(VASK_ASSETS_DIR) + "/levels/episode1_yard.json");
+    engine::BuildLevel(*loaded.level);
+    const engine::SpawnPoint& spawn = loaded.level->playerSpawns.front();
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.tag = "MainCamera";
+    camera.transform().SetPosition(spawn.position + glm::vec3(0, 1.7f, 0));
+    camera.transform().SetEulerAngles({4, spawn.yaw, 0});
+    camera.AddComponent<engine::Camera>().fieldOfView = 65;
+}
+
+void BM_YardFrame(benchmark::State& state) {
+    engine::Engine engine(engine::EngineConfig{.fixedFrameDelta = 1.0 / 60});
+    auto gl = engine::GLRenderer::Create({.width = 1280, .height = 720, .vsync = false, .offscreen = true});
+    if (!gl) return state.SkipWithError("no OpenGL context under SDL's offscreen driver");
+    engine.AddKit<engine::Physics>(std::make_unique<engine::Physics>());  // the level's colliders
+    engine::Renderer& renderer = engine.AddKit<engine::Renderer>(std::move(gl));
+    renderer.SetQualityLevel(static_cast<int>(state.range(0)));
+    BuildYard(renderer, state.range(1) != 0);
+    for (int i = 0; i < 5; ++i) engine.RunFrame();
+    for (auto _ : state) {
+        renderer.RequestFrameCapture();
+        engine.RunFrame();
+    }
+    state.counters["instances"] = renderer.stats().meshInstances;
+    state.counters["batches"] = renderer.stats().batches;
+}
+
 void BM_LevelFrame(benchmark::State& state) {
     RenderLevel(state, false);
 }
@@ -88,5 +123,6 @@ void BM_LevelFrameWithReadback(benchmark::State& state) {
 
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LevelFrameWithReadback)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_YardFrame)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/level/LevelBuilder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/level/LevelDressing.h"
 #include "engine/level/LevelGeometry.h"
+#include "engine/level/LevelMeshBuilder.h"
+#include "engine/level/OcclusionBaker.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,55 +17,44 @@
 namespace engine {
 namespace {
 
-Material SurfaceLook(const StaticShape& shape) {
-    Material m;
-    m.color = glm::vec4(shape.material.color, 1);
-    if (shape.surface == SurfaceTag::Glass) {
-        m.color.a = 0.35f;
-        m.transparent = true;
-    }
-    return m;
-}
-
-/// Flat-shaded render mesh of world-space triangles.
-std::shared_ptr<const Mesh> FlatMesh(const TriangleMesh& triangles) {
-    std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
-        const glm::vec3 a = triangles.vertices[triangles.indices[i]];
-        const glm::vec3 b = triangles.vertices[triangles.indices[i + 1]];
-        const glm::vec3 c = triangles.vertices[triangles.indices[i + 2]];
-        const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
-        for (const glm::vec3& p : {a, b, c}) {
-            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back({p, n, glm::vec2(p.x + p.y, p.z + p.y) * 0.5f});
-        }
-    }
-    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
-}
-
+/// The shape's collider and surface tag; what it looks like is drawn by the level's merged meshes.
 void AddShape(const StaticShape& shape, Transform& parent, int index) {
     auto& object = GameObject::Create("Shape" + std::to_string(index), &parent);
     object.tag = std::string(SurfaceTagName(shape.surface));
     if (shape.kind == ShapeKind::Box) {
-        // Boxes share one unit mesh, so the whole level's boxes draw in a few instanced batches.
         object.transform().SetPosition(shape.position);
         object.transform().SetEulerAngles(shape.eulerAngles);
         object.transform().SetLocalScale(shape.size);
-        object.AddComponent<MeshRenderer>(PrimitiveType::Box, SurfaceLook(shape));
         object.AddComponent<BoxCollider>();
         return;
     }
     const TriangleMesh triangles = LevelGeometry::ShapeMesh(shape);
-    object.AddComponent<MeshRenderer>(FlatMesh(triangles), SurfaceLook(shape));
     object.AddComponent<MeshCollider>().SetMesh(triangles.vertices, triangles.indices);
+}
+
+/// The drawn geometry: every shape and its dressing, textured and with baked occlusion, merged
+/// into a few meshes. Nothing to draw without a renderer.
+void AddSurfaces(const LevelData& level, Transform& parent) {
+    Renderer* renderer = Renderer::Find();
+    if (!renderer) return;
+    const OcclusionBaker baker(level.shapes);
+    LevelMeshBuilder builder(baker, renderer->surfaces());
+    for (const StaticShape& shape : level.shapes) builder.Add(shape);
+    for (const StaticShape& piece : LevelDressing::Dress(level)) builder.Add(piece);
+    auto& holder = GameObject::Create("Surfaces", &parent);
+    int index = 0;
+    for (LevelMeshPart& part : builder.Finish()) {
+        auto& object = GameObject::Create("Surface" + std::to_string(index++), &holder.transform());
+        object.AddComponent<MeshRenderer>(std::move(part.mesh), part.material);
+    }
 }
 
 Transform& AddPoints(const std::vector<SpawnPoint>& points, const char* holderName, Transform& parent,
                      int layer = 0) {
     auto& holder = GameObject::Create(holderName, &parent);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        auto& point = GameObject::Create(std::string(holderName) + "_" + std::to_string(i), &holder.transform());
+        auto& point =
+            GameObject::Create(std::string(holderName) + "_" + std::to_string(i), &holder.transform());
         point.transform().SetPosition(points[i].position);
         point.transform().SetEulerAngles({0, points[i].yaw, 0});
         if (layer != 0) {
@@ -103,8 +95,8 @@ void AddLights(const LevelData& level, Transform& parent) {
         const auto& data = level.lights[i];
         auto& object = GameObject::Create("Light_" + std::to_string(i), &parent);
         const bool point = data.type == LevelLightType::Point;
-        auto& light = object.AddComponent<Light>(
-            point ? LightType::Point : LightType::Directional, data.color, data.intensity);
+        auto& light = object.AddComponent<Light>(point ? LightType::Point : LightType::Directional,
+                                                 data.color, data.intensity);
         light.range = data.range;
         if (point) {
             object.transform().SetPosition(data.position);
@@ -132,9 +124,9 @@ bool BakeNavigation(const LevelData& level, const std::string& navCacheDir) {
     auto* navigation = Engine::Current().GetKit<Navigation>();
     if (!navigation) return false;
     const TriangleMesh mesh = LevelGeometry::StaticMesh(level);
-    std::unique_ptr<NavMesh> navMesh = navCacheDir.empty()
-                                           ? NavMesh::Build(mesh.vertices, mesh.indices, {})
-                                           : NavMeshCache(navCacheDir).LoadOrBuild(mesh.vertices, mesh.indices, {}).mesh;
+    std::unique_ptr<NavMesh> navMesh =
+        navCacheDir.empty() ? NavMesh::Build(mesh.vertices, mesh.indices, {})
+                            : NavMeshCache(navCacheDir).LoadOrBuild(mesh.vertices, mesh.indices, {}).mesh;
     if (!navMesh) {
         Log::ErrorF("Level '", level.name, "' has no navigation mesh");
         return false;
@@ -152,6 +144,7 @@ BuiltLevel BuildLevel(const LevelData& level, const std::string& navCacheDir) {
     auto& geometry = GameObject::Create("Geometry", &root);
     for (std::size_t i = 0; i < level.shapes.size(); ++i)
         AddShape(level.shapes[i], geometry.transform(), static_cast<int>(i));
+    AddSurfaces(level, geometry.transform());
     built.playerSpawns = &AddPoints(level.playerSpawns, "PSpawnHolder", root);
     built.enemySpawns = &AddPoints(level.enemySpawns, "EnemySpawnPoints", root, kEnemySpawnLayer);
     built.teamASpawns = &AddPoints(level.teamASpawns, "TeamASpawns", root);

@@ -1,5 +1,6 @@
 #pragma once
-// Turns a level layout into scene objects: lit, coloured geometry with colliders and surface tags,
+// Turns a level layout into scene objects: lit, textured geometry with baked ambient occlusion and
+// dressing (container doors, window frames), colliders with surface tags,
 // spawn holders, markers, cover points, lights, fog and sky, and the navigation mesh.
 #include <string>
 

@@ -21,8 +21,9 @@ std::string_view SurfaceTagName(SurfaceTag tag);
 std::optional<SurfaceTag> SurfaceTagFromName(std::string_view name);
 
 struct ShapeMaterial {
-    glm::vec3 color{0.7f};  ///< linear RGB, 0..1
-    std::string texture;    ///< generated texture name; empty for plain colour
+    glm::vec3 color{0.7f};   ///< linear RGB, 0..1
+    std::string texture;     ///< generated texture name; empty: chosen by the surface tag and shape
+    float textureScale = 0;  ///< metres the texture spans before it repeats; 0 = the texture's own
 };
 
 enum class ShapeKind {
@@ -30,6 +31,10 @@ enum class ShapeKind {
     Ramp,      ///< a wedge of `size`: floor level at local -Z, rising to full height at local +Z
     Cylinder,  ///< upright; `size` is (diameter, height, diameter)
 };
+
+/// What a box stands for, so the level builder can dress it: a shipping container gets corner
+/// posts, rails, ribs and end doors; a building a door and frames round the glass set in its walls.
+enum class ShapeStyle { Plain, Container, Building };
 
 /// One piece of static level geometry. `position` is the centre of its bounds, `eulerAngles` its
 /// rotation in degrees (Z, then X, then Y).
@@ -40,6 +45,7 @@ struct StaticShape {
     glm::vec3 size{1};
     ShapeMaterial material;
     SurfaceTag surface = SurfaceTag::Untagged;
+    ShapeStyle style = ShapeStyle::Plain;
 };
 
 struct SpawnPoint {

@@ -39,6 +39,12 @@ constexpr std::array<std::pair<std::string_view, glm::vec3>, 16> kColorNames{{
     {"teal", {0.1f, 0.5f, 0.5f}},
 }};
 
+constexpr std::array<std::pair<std::string_view, ShapeStyle>, 3> kShapeStyles{{
+    {"plain", ShapeStyle::Plain},
+    {"container", ShapeStyle::Container},
+    {"building", ShapeStyle::Building},
+}};
+
 constexpr std::array<std::pair<std::string_view, MarkerKind>, 3> kMarkerKinds{{
     {"objective", MarkerKind::Objective},
     {"companionSpawn", MarkerKind::CompanionSpawn},
@@ -55,10 +61,11 @@ glm::vec3 ReadColor(const JsonField& field) {
 }
 
 ShapeMaterial ReadMaterial(const JsonField& field) {
-    field.ExpectObject({"color", "texture"});
+    field.ExpectObject({"color", "texture", "textureScale"});
     ShapeMaterial material;
     material.color = ReadColor(field["color"]);
     if (auto texture = field.Optional("texture")) material.texture = texture->Name(kMaxNameLength);
+    if (auto scale = field.Optional("textureScale")) material.textureScale = scale->Positive(kMaxCoordinate);
     return material;
 }
 
@@ -85,11 +92,12 @@ void ReadShapeCommon(const JsonField& field, StaticShape& shape) {
 }
 
 StaticShape ReadBlock(const JsonField& field, ShapeKind kind) {
-    field.ExpectObject({"position", "size", "rotation", "material", "surface"});
+    field.ExpectObject({"position", "size", "rotation", "material", "surface", "style"});
     StaticShape shape;
     shape.kind = kind;
     ReadShapeCommon(field, shape);
     shape.size = field["size"].PositiveVec3(kMaxCoordinate);
+    if (auto style = field.Optional("style")) shape.style = style->OneOf(kShapeStyles);
     return shape;
 }
 

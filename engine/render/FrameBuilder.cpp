@@ -65,6 +65,7 @@ const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettin
     std::stable_sort(ordered_.begin(), ordered_.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     frame_.passes.resize(ordered_.size());
     frame_.settings = settings;
+    frame_.trilinearFiltering = quality.trilinearFiltering;
     frame_.stats = {};
     const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / screen.y : 1.0f;
     for (std::size_t i = 0; i < ordered_.size(); ++i)
@@ -106,7 +107,8 @@ void FrameBuilder::CollectMeshes(const Camera& camera, std::span<MeshRenderer* c
         const float radius = r->mesh->boundsRadius() * MaxScale(model);
         const float distance = glm::distance(centre, eye);
         if (distance - radius > drawDistance || !SphereVisible(planes, centre, radius)) continue;
-        items_.push_back({r, {model, r->material.color}, distance});
+        const glm::vec4 surface(static_cast<float>(r->material.textureLayer), r->material.textureScale, 0, 0);
+        items_.push_back({r, {model, r->material.color, surface}, distance});
     }
     // Opaque grouped by batch key; transparent after them, far to near.
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -17,6 +17,7 @@ namespace engine {
 struct MeshInstance {
     glm::mat4 model;
     glm::vec4 color;
+    glm::vec4 surface{-1, 1, 0, 0};  ///< x = surface texture layer (-1 none), y = texture scale
 };
 
 /// Instances [first, first + count) of a pass drawn with one mesh, texture and shading.
@@ -69,6 +70,7 @@ struct FrameData {
     RenderSettings settings;
     /// World to the shadow map's clip space, when the first directional light casts shadows.
     std::optional<glm::mat4> shadowViewProjection;
+    bool trilinearFiltering = true;  ///< of the surface textures (QualitySettings)
     FrameStats stats;
 };
 

@@ -105,6 +105,10 @@ void GLRenderer::Present() {
     WaitForFrameSlot();
 }
 
+void GLRenderer::UploadSurfaces(const SurfaceTextures& surfaces) {
+    textures_->LoadSurfaces(surfaces);
+}
+
 void GLRenderer::WaitForFrameSlot() {
     using Clock = std::chrono::steady_clock;
     if (frameRateCap() <= 0) return;

@@ -58,6 +58,7 @@ protected:
     void DrawOverlay(const Overlay2D& overlay) override;
     std::optional<PixelImage> ReadFrame() override;
     void Present() override;
+    void UploadSurfaces(const SurfaceTextures& surfaces) override;
 
 private:
     GLRenderer() = default;

@@ -12,6 +12,11 @@ struct Material {
     TextureId texture{};          ///< multiplies the colour; none = plain colour
     bool lit = true;              ///< shaded by the lights, or flat colour
     bool transparent = false;     ///< blended, drawn after opaque surfaces, far to near
+
+    /// Layer of the renderer's surface textures (SurfaceTextures) that multiplies the colour in
+    /// place of `texture`, sampled at the mesh's texture coordinates times `textureScale`; -1 = none.
+    int textureLayer = -1;
+    float textureScale = 1;
 };
 
 }  // namespace engine

@@ -13,6 +13,11 @@ struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec2 uv;
+    /// How open the corner is to the sky, 1 = open, 0 = shut in (baked by the level builder):
+    /// darkens the ambient light in corners and under objects.
+    float occlusion = 1;
+    /// Multiplies the material's colour: merged level geometry keeps each shape's colour here.
+    glm::vec3 tint{1};
 };
 
 class Mesh {

@@ -8,6 +8,8 @@ struct QualitySettings {
     float particleBudget = 1;   ///< fraction of each emitter's particle limit
     float drawDistance = 300;   ///< metres; renderers farther away are not drawn
     bool shadows = true;        ///< the first directional light casts shadows
+    /// Surface textures blend between their mipmaps, else take the nearest one (half the work).
+    bool trilinearFiltering = true;
 
     static constexpr int kLow = 0, kMedium = 1, kHigh = 2;
     /// The settings of level 0 (LOW), 1 (MEDIUM) or 2 (HIGH); other values are clamped.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/ScreenOverlay.h"
 
@@ -30,6 +31,17 @@ void Renderer::SetQualityLevel(int level) {
 
 void Renderer::SetFrameRateCap(int framesPerSecond) {
     frameRateCap_ = std::max(0, framesPerSecond);
+}
+
+bool Renderer::LoadSurfaceTextures(const std::string& directory) {
+    if (!surfaces_.empty()) return true;
+    std::string error;
+    if (!surfaces_.Load(directory, error)) {
+        Log::ErrorF("Surface textures: ", error);
+        return false;
+    }
+    UploadSurfaces(surfaces_);
+    return true;
 }
 
 void Renderer::RequestScreenshot(std::string path) {

@@ -15,10 +15,11 @@
 #include "engine/render/Draw2D.h"
 #include "engine/render/FpsCounter.h"
 #include "engine/render/FrameBuilder.h"
-#include "engine/render/PixelImage.h"
 #include "engine/render/Overlay2D.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SurfaceTextures.h"
 
 namespace engine {
 
@@ -74,6 +75,12 @@ public:
     /// Keep a copy of this frame, as presented, in capturedFrame() when the frame ends.
     void RequestFrameCapture() { captureRequested_ = true; }
     const std::optional<PixelImage>& capturedFrame() const { return captured_; }
+    /// Read the surface texture catalogue in `directory` and load its pictures on the GPU (once;
+    /// later calls do nothing). False, with an error line, when the catalogue cannot be read.
+    bool LoadSurfaceTextures(const std::string& directory);
+    /// The surface textures that materials name by layer (empty until loaded).
+    const SurfaceTextures& surfaces() const { return surfaces_; }
+
     /// Counts of the last frame's passes, batches, instances, line segments and particles.
     const FrameStats& stats() const { return stats_; }
 
@@ -105,6 +112,8 @@ protected:
     /// The drawn frame, rows top to bottom; nullopt when this back-end has no pixels.
     virtual std::optional<PixelImage> ReadFrame() = 0;
     virtual void Present() {}
+    /// Put the catalogue's pictures where the shaders sample them.
+    virtual void UploadSurfaces(const SurfaceTextures&) {}
 
 private:
     void ComposeOverlay();
@@ -117,6 +126,7 @@ private:
         tracked_;
     FrameBuilder builder_;
     RenderSettings settings_;
+    SurfaceTextures surfaces_;
     QualitySettings quality_ = QualitySettings::ForLevel(QualitySettings::kHigh);
     int qualityLevel_ = QualitySettings::kHigh;
     Overlay2D pending_;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr GLuint kModelAttribute = 3;  // four vec4 columns at 3..6
 constexpr GLuint kColorAttribute = 7;
+constexpr GLuint kSurfaceAttribute = 8;
+constexpr GLuint kOcclusionAttribute = 9;
+constexpr GLuint kTintAttribute = 10;
 
 void FloatAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -28,10 +31,12 @@ GLMeshCache::Buffers GLMeshCache::Upload(const Mesh& mesh) {
     FloatAttribute(0, 3, stride, offsetof(MeshVertex, position));
     FloatAttribute(1, 3, stride, offsetof(MeshVertex, normal));
     FloatAttribute(2, 2, stride, offsetof(MeshVertex, uv));
+    FloatAttribute(kOcclusionAttribute, 1, stride, offsetof(MeshVertex, occlusion));
+    FloatAttribute(kTintAttribute, 3, stride, offsetof(MeshVertex, tint));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size_bytes()),
                  mesh.indices().data(), GL_STATIC_DRAW);
-    for (GLuint i = kModelAttribute; i <= kColorAttribute; ++i) {
+    for (GLuint i = kModelAttribute; i <= kSurfaceAttribute; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribDivisor(i, 1);
     }
@@ -49,6 +54,7 @@ GLsizei GLMeshCache::Bind(const std::shared_ptr<const Mesh>& mesh, GLuint instan
         FloatAttribute(kModelAttribute + column, 4, stride,
                        instanceOffset + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
     FloatAttribute(kColorAttribute, 4, stride, instanceOffset + offsetof(MeshInstance, color));
+    FloatAttribute(kSurfaceAttribute, 4, stride, instanceOffset + offsetof(MeshInstance, surface));
     return it->second.buffers.indexCount;
 }
 

@@ -10,7 +10,8 @@ const char* VersionLine() {
     return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
 }
 // Both stages read the same light uniforms, so their precisions must agree.
-constexpr const char* kPrecision = "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+constexpr const char* kPrecision = "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
+                                     "precision mediump sampler2DArray;\n";
 
 std::string InfoLog(GLuint id, bool program) {
     GLint length = 0;

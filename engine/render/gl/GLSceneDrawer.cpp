@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kShadowMapSize = 1024;
 constexpr int kShadowUnit = 1;
+constexpr int kSurfaceUnit = 2;
 
 template <class T>
 void Stream(GLenum target, GLuint buffer, const std::vector<T>& data) {
@@ -49,6 +50,7 @@ void GLSceneDrawer::SetFrameUniforms(const FrameData& frame) {
     mesh_.Use();
     mesh_.Set("uShadowMatrix", frame.shadowViewProjection.value_or(glm::mat4(1)));
     mesh_.Set("uShadowMap", kShadowUnit);
+    mesh_.Set("uSurfaces", kSurfaceUnit);
     mesh_.Set("uAmbient", frame.settings.ambientColor);
     // Directional lights first: the vertex stage lights those, the pixels the point lights after
     // them. The shadow belongs to the first directional light. There are at most
@@ -179,6 +181,7 @@ void GLSceneDrawer::PrepareMeshProgram(const CameraPass& pass, const FrameData& 
     SetFog(mesh_, pass, frame.settings);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
+    textures_.BindSurfaces(kSurfaceUnit, frame.trilinearFiltering);
 }
 
 void GLSceneDrawer::DrawBatches(const CameraPass& pass, GLProgram* program) {

@@ -22,6 +22,9 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aSurface;
+layout(location = 9) in float aOcclusion;
+layout(location = 10) in vec3 aTint;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uAmbient;
@@ -36,11 +39,18 @@ out vec4 vColor;
 out vec4 vShadow;
 out vec3 vLight;
 out vec3 vSun;
+out float vOcclusion;
+flat out vec2 vSurface;
+
+// The share of the sky's light that reaches this corner: baked into level geometry, 1 elsewhere.
+float ambientOcclusion() {
+    return aOcclusion;
+}
 
 // Ambient and directional light do not change across a flat face, so they are lit here, once a
 // corner, and only point lights and the shadow are left to each pixel.
 void LightCorner(vec3 n) {
-    vLight = uAmbient * (0.8 + 0.2 * n.y);
+    vLight = uAmbient * (0.8 + 0.2 * n.y) * ambientOcclusion();
     vSun = vec3(0.0);
     for (int i = 0; i < uDirectionalCount; ++i) {
         vec3 light = uLightColor[i].rgb * max(dot(n, normalize(-uLightPosition[i].xyz)), 0.0);
@@ -57,7 +67,9 @@ void main() {
     LightCorner(normalize(vNormal));
     vWorld = world.xyz;
     vUv = aUv;
-    vColor = aColor;
+    vColor = aColor * vec4(aTint, 1.0);
+    vOcclusion = aOcclusion;
+    vSurface = aSurface.xy;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
 }
@@ -71,7 +83,10 @@ in vec4 vColor;
 in vec4 vShadow;
 in vec3 vLight;
 in vec3 vSun;
+in float vOcclusion;
+flat in vec2 vSurface;
 uniform sampler2D uTexture;
+uniform sampler2DArray uSurfaces;
 uniform sampler2DShadow uShadowMap;
 uniform int uLit;
 uniform int uShadowLight;
@@ -99,8 +114,18 @@ vec3 Lighting(vec3 n) {
     return sum;
 }
 
+// The material's colour times its layer of the surface textures, which repeats every 1 / scale of
+// the texture coordinates, or else times its own texture (one sample a pixel either way). Baked
+// occlusion also darkens half of what the sun lights, so the foot of a wall and the ground under a
+// crate read as contact shade even without a shadow map.
+vec4 surfaceAlbedo() {
+    vec4 albedo = vColor * (vSurface.x >= 0.0 ? texture(uSurfaces, vec3(vUv * vSurface.y, vSurface.x))
+                                               : texture(uTexture, vUv));
+    return vec4(albedo.rgb * mix(1.0, vOcclusion, 0.5), albedo.a);
+}
+
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 base = surfaceAlbedo();
     vec3 rgb = base.rgb;
     if (uLit != 0) rgb *= Lighting(normalize(vNormal));
     if (uFog != 0) rgb = mix(rgb, uFogColor, FogAmount(vWorld));

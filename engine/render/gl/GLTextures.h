@@ -6,6 +6,7 @@
 
 #include "engine/render/Draw2D.h"
 #include "engine/render/gl/GLObject.h"
+#include "engine/render/gl/GLSurfaceArray.h"
 
 namespace engine {
 
@@ -20,11 +21,15 @@ public:
     /// Bind `texture` (white when it is 0 or unknown) to texture unit `unit`.
     void Bind(TextureId texture, int unit = 0) const;
     void BindSprite(int unit = 0) const;
+    /// The surface texture array of level geometry (one white layer until loaded).
+    void LoadSurfaces(const SurfaceTextures& surfaces) { surfaces_.Load(surfaces); }
+    void BindSurfaces(int unit, bool trilinear) const { surfaces_.Bind(unit, trilinear); }
 
 private:
     std::unordered_map<GLuint, GLObject> textures_;
     GLObject white_;
     GLObject sprite_;
+    GLSurfaceArray surfaces_;
 };
 
 }  // namespace engine

@@ -17,8 +17,9 @@ namespace {
 /// The shipped test arena built into a headless engine with physics, navigation and a renderer.
 struct ArenaRig {
     // One folder per test: CTest runs the tests of this file in parallel processes.
-    std::filesystem::path cache = std::filesystem::temp_directory_path() /
-                                  ("vask-level-builder-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path cache =
+        std::filesystem::temp_directory_path() /
+        ("vask-level-builder-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     TestEngine t;
     engine::BuiltLevel level;
     ArenaRig() {
@@ -48,7 +49,8 @@ TEST(LevelBuilder, ArenaCollidesNavigatesAndCarriesItsPoints) {
     ASSERT_GT(rig.level.teamBSpawns->childCount(), 0);
     const glm::vec3 a = rig.level.teamASpawns->GetChild(0)->position();
     const glm::vec3 b = rig.level.teamBSpawns->GetChild(0)->position();
-    EXPECT_EQ(engine::Navigation::Current().navMesh()->CalculatePath(a, b).status, engine::NavPathStatus::Complete);
+    EXPECT_EQ(engine::Navigation::Current().navMesh()->CalculatePath(a, b).status,
+              engine::NavPathStatus::Complete);
 
     // Enemy spawn points are findable by an overlap query on their layer.
     ASSERT_GT(rig.level.enemySpawns->childCount(), 0);
@@ -59,7 +61,7 @@ TEST(LevelBuilder, ArenaCollidesNavigatesAndCarriesItsPoints) {
     EXPECT_EQ(rig.level.playerSpawns->gameObject().name, "PSpawnHolder");
 }
 
-TEST(LevelBuilder, BoxesDrawInAFewInstancedBatches) {
+TEST(LevelBuilder, TheWholeLevelDrawsInAFewMergedMeshes) {
     ArenaRig rig;
     auto& camera = engine::GameObject::Create("camera");
     camera.transform().SetPosition({0, 25, -30});
@@ -67,6 +69,7 @@ TEST(LevelBuilder, BoxesDrawInAFewInstancedBatches) {
     camera.AddComponent<engine::Camera>();
     rig.t.Step();
     const auto& stats = engine::Renderer::Current().stats();
-    EXPECT_GT(stats.meshInstances, 20);
+    // Twenty-seven shapes and their dressing, merged: one mesh per texture in each part of the map.
+    EXPECT_EQ(stats.meshInstances, stats.batches);
     EXPECT_LT(stats.batches, 12);
 }

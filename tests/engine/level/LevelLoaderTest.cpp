@@ -33,7 +33,8 @@ TEST(LevelLoader, ReadsEveryFieldKind) {
     const auto result = LevelLoader::Parse(R"({
         "name": "mini", "sky": "navy", "fog": {"color": [0.1, 0.2, 0.3], "start": 5, "end": 50},
         "ramps": [{"position": [1, 2, 3], "size": [2, 1, 4], "rotation": [0, 90, 0],
-                   "material": {"color": "red", "texture": "planks_2"}, "surface": "wood"}],
+                   "material": {"color": "red", "texture": "planks_2", "textureScale": 1.5}, "surface": "wood",
+                   "style": "container"}],
         "cylinders": [{"position": [0, 1, 0], "radius": 0.5, "height": 2}],
         "enemySpawns": [{"position": [4, 0, 4], "yaw": -90}],
         "lights": [{"type": "point", "color": "white", "intensity": 2, "position": [0, 3, 0], "range": 8},
@@ -47,6 +48,9 @@ TEST(LevelLoader, ReadsEveryFieldKind) {
     EXPECT_EQ(ramp.kind, engine::ShapeKind::Ramp);
     EXPECT_EQ(ramp.eulerAngles, glm::vec3(0, 90, 0));
     EXPECT_EQ(ramp.material.texture, "planks_2");
+    EXPECT_FLOAT_EQ(ramp.material.textureScale, 1.5f);
+    EXPECT_EQ(ramp.style, engine::ShapeStyle::Container);
+    EXPECT_EQ(level.shapes[1].style, engine::ShapeStyle::Plain);
     EXPECT_EQ(ramp.surface, engine::SurfaceTag::Wood);
     EXPECT_EQ(level.shapes[1].size, glm::vec3(1, 2, 1));
     EXPECT_EQ(level.shapes[1].surface, engine::SurfaceTag::Untagged);
@@ -92,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{R"({"name": "a", "boxes": [{"position": [0, 0, 0], "size": [1, 1, 1],
                      "material": {"color": "red", "texture": "../../etc/passwd"}}]})",
                     "boxes[0].material.texture: expected a name"},
+        BrokenLevel{
+            R"({"name": "a", "boxes": [{"position": [0, 0, 0], "size": [1, 1, 1], "style": "tower"}]})",
+            "boxes[0].style: expected one of \"plain\", \"container\", \"building\""},
+        BrokenLevel{R"({"name": "a", "boxes": [{"position": [0, 0, 0], "size": [1, 1, 1],
+                     "material": {"color": "red", "textureScale": 0}}]})",
+                    "boxes[0].material.textureScale: expected a positive number"},
         BrokenLevel{R"({"name": "a", "sky": "pinkish"})", "sky: expected one of \"white\""},
         BrokenLevel{R"({"name": "a", "sky": [0.5, 2, 0.5]})", "sky: expected 3 numbers from 0 to 1"},
         BrokenLevel{R"({"name": "a", "ramps": [{"position": [0, 0, 0], "size": [1, 1, 1],

@@ -1,0 +1,75 @@
+#include "engine/render/gl/GLSurfaceArray.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+/// The surfaces are stored 16 bits a texel (5, 6, 5): the software rasteriser keeps every texture
+/// in main memory, and their grain hides the coarser steps. See-through glass takes its alpha from
+/// its material, so no layer needs one.
+std::vector<std::uint16_t> PackRgb565(const std::vector<unsigned char>& rgba) {
+    std::vector<std::uint16_t> packed(rgba.size() / 4);
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const unsigned r = rgba[i * 4], g = rgba[i * 4 + 1], b = rgba[i * 4 + 2];
+        packed[i] = static_cast<std::uint16_t>(((r * 31 + 127) / 255) << 11 | ((g * 63 + 127) / 255) << 5 |
+                                               ((b * 31 + 127) / 255));
+    }
+    return packed;
+}
+
+void Upload(int size, int layer, const std::vector<std::uint16_t>& texels) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                    texels.data());
+}
+
+GLObject MakeArray(int size, int layers) {
+    GLObject texture = GLObject::Generate(GLKind::Texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture.id());
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGB565, size, size, layers, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                 nullptr);
+    return texture;
+}
+
+}  // namespace
+
+GLSurfaceArray::GLSurfaceArray() : texture_(MakeArray(1, 1)) {
+    Upload(1, 0, {0xFFFF});
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+}
+
+void GLSurfaceArray::Load(const SurfaceTextures& surfaces) {
+    if (surfaces.empty()) return;
+    const int size = surfaces.size();
+    const auto count = static_cast<int>(surfaces.layers().size());
+    texture_ = MakeArray(size, count);
+    trilinear_ = true;
+    for (int layer = 0; layer < count; ++layer) {
+        std::string error;
+        const std::vector<unsigned char> pixels = surfaces.LoadPixels(layer, error);
+        if (pixels.empty()) Log::ErrorF("Surface texture: ", error);
+        Upload(size, layer,
+               pixels.empty() ? std::vector<std::uint16_t>(static_cast<std::size_t>(size) * size, 0xFFFF)
+                              : PackRgb565(pixels));
+    }
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+}
+
+void GLSurfaceArray::Bind(int unit, bool trilinear) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.id());
+    if (trilinear == trilinear_) return;
+    trilinear_ = trilinear;
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                    trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
+
+}  // namespace engine
