@@ -19,6 +19,7 @@
 #include "game/mission/AutoDisabler.h"
 #include "game/mission/DoubleKillTMHandler.h"
 #include "game/mission/GP_UIManagerScript.h"
+#include "game/mission/SaveProblemNotice.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
@@ -265,6 +266,16 @@ void AddPauseButton(RectTransform& hud, GP_UIManagerScript& ui) {
         [&ui] { ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen); });
 }
 
+/// The pop-up of the gameplay UI: a line of news across the upper middle (a picked-up item, an
+/// objective, a store that cannot be saved to), shown for its stay time.
+void AddPopUp(RectTransform& hud, GP_UIManagerScript& ui) {
+    RectTransform& popup = Element("PopUp", hud, kCentre, {0, 250}, {1100, 96});
+    AddPanel(popup, palette::kPanel, 24).raycastTarget = false;
+    ui.popupText = &Label(popup, "", {.size = 32, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    popup.gameObject().SetActive(false);
+    ui.popupDialog = &popup.gameObject();
+}
+
 /// The full-screen layer the floating damage numbers rise on.
 void AddDamageNumbers(RectTransform& hud, GameManagerScript& mission) {
     RectTransform& layer = engine::UISystem::CreateElement("DamageNumbers", hud);
@@ -292,6 +303,7 @@ void WirePlayer(GP_UIManagerScript& ui, GameObject& player) {
 
 void BuildMissionHud(GameManagerScript& mission, GameObject& player) {
     auto& ui = GameObject::Create("GP_UIManager").AddComponent<GP_UIManagerScript>();
+    ui.gameObject().AddComponent<SaveProblemNotice>();
     WirePlayer(ui, player);
     AddTimeScaleManager(ui, player);
     RectTransform& hud = engine::UISystem::CreateCanvas("HUD", 1);
@@ -308,6 +320,7 @@ void BuildMissionHud(GameManagerScript& mission, GameObject& player) {
     AddAmmo(hud, weapons);
     AddLowAmmo(hud, controller);
     AddPauseButton(hud, ui);
+    AddPopUp(hud, ui);
     BuildConsumablesHud(hud, player);
     RectTransform& controls = AddTouchControls(ui, mission);
     ui.HideScreenThingsForPanels = {&hud.gameObject(), &controls.gameObject()};

@@ -2,6 +2,7 @@
 // scene, the player is placed, the first wave comes in, every enemy spawn point is found and walkable,
 // and the player's death loses the mission.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "StoryMissionRun.h"
 #include "content/ShippedLevels.h"
@@ -10,6 +11,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/nav/Navigation.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "game/mission/DamageScreenFlash.h"
 #include "game/mission/EnemySpawner.h"
@@ -165,6 +168,32 @@ TEST(StoryMission, OnlyEpisodesAndArenasWithAScenePrepareAMission) {
     EXPECT_EQ(content::PrepareMission(0, 7, 0), "") << "no such episode";
     EXPECT_EQ(content::PrepareMission(1, 0, 0), "TDMContainerTerminal") << "mode 1 plays the arena";
     EXPECT_EQ(content::PrepareMission(1, 3, 0), "") << "no such arena";
+}
+
+}  // namespace
+
+namespace {
+
+// A store the game may read but not write (here: one a newer version of the game wrote) keeps
+// this run's progress in memory, and the first mission says so on its pop-up.
+TEST(StoryMission, AStoreThatCannotBeWrittenIsToldOnTheMissionsPopUp) {
+    const vask::test::TestDataDir dir;
+    {
+        auto store = engine::Prefs::Open((dir.path() / "prefs.sqlite").string());
+        store->SetInt("v1.0", 1);  // a store that has had its first run
+        store->SetInt("haveCoins", 7000);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open((dir.path() / "prefs.sqlite").string().c_str(), &db);
+    sqlite3_exec(db, "PRAGMA user_version = 9", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    vask::test::StoryMissionRun run(dir, 1, 0, false);
+    run.StepSeconds(0.5);
+    const engine::Text* popup = GP_UIManagerScript::instance->popupText.get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->text.rfind("Progress cannot be saved: ", 0), 0u) << popup->text;
+    EXPECT_TRUE(GP_UIManagerScript::instance->popupDialog->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), 7000) << "the player's coins are still there";
 }
 
 }  // namespace
