@@ -21,12 +21,14 @@ DataFileText ReadDataFile(const std::string& path, std::size_t maxBytes) {
         return out;
     }
     if (ec || !fs::is_regular_file(status)) {
-        out.error = Log::Join(name, fs::is_directory(status) ? ": is a folder, not a file" : ": cannot be read");
+        out.error =
+            Log::Join(name, fs::is_directory(status) ? ": is a folder, not a file" : ": cannot be read");
         return out;
     }
     const auto size = fs::file_size(path, ec);
     if (ec || size > maxBytes) {
-        out.error = ec ? Log::Join(name, ": cannot be read") : Log::Join(name, ": larger than ", maxBytes, " bytes");
+        out.error =
+            ec ? Log::Join(name, ": cannot be read") : Log::Join(name, ": larger than ", maxBytes, " bytes");
         return out;
     }
     // Plain C reads: a read error is a short count here, never an exception from a stream buffer.

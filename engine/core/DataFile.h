@@ -4,11 +4,10 @@
 // and JSON nested no deeper than its reader allows, checked as containers open. A failure is one
 // line naming the file; nothing throws past these functions.
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -13,6 +13,11 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/tdm/DTMManagerScript.h"
+#include "game/tdm/MultiplayerResultDesplayer.h"
+#include "game/tdm/SquadMemberSetter.h"
+#include "engine/ai/FormationFollower.h"
+#include "engine/ai/SquadCaptain.h"
+#include <glm/geometric.hpp>
 #include "game/tdm/MultiplayerHandlerScript.h"
 #include "game/tdm/TDMBattleGroundSelectionScript.h"
 #include "game/tdm/TDMKillCalcScipt.h"
@@ -276,6 +281,42 @@ TEST(TDMMatchmaking, BackFromAMatchInTheLastArenaTheMenuGoesStraightOnToTheFirst
     EXPECT_EQ(holder->selectedEpisode, 0);
     EXPECT_FALSE(holder->isTDMNextMatch);
     EXPECT_TRUE(loader->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TDMScores, TheResultLabelsShowBothTeamsKillsWhenTheyComeUp) {
+    StoreEngine t;
+    DTMManagerScript* match = nullptr;
+    MultiplayerResultDesplayer* shown = nullptr;
+    t.LoadScene("Scores", [&](engine::Scene&) {
+        match = &NewMatch();
+        GameObject& pair = Hidden("Scores");
+        shown = &pair.AddComponent<MultiplayerResultDesplayer>();
+        shown->teamATM = &NewLabel("A", &pair);
+        shown->teamBTM = &NewLabel("B", &pair);
+    });
+    match->TeamAKills = 46;
+    match->TeamBKills = 41;
+    shown->gameObject().SetActive(true);
+    EXPECT_EQ(shown->teamATM->text, "46");
+    EXPECT_EQ(shown->teamBTM->text, "41");
+}
+
+TEST(TDMSquads, TheSetterHandsItsMembersToTheCaptainWhenItWakes) {
+    StoreEngine t;
+    auto& captain = GameObject::Create("Captain").AddComponent<engine::SquadCaptain>();
+    auto& follower = GameObject::Create("Follower").AddComponent<engine::FormationFollower>();
+    GameObject& setterObject = Hidden("Squad");
+    auto& setter = setterObject.AddComponent<SquadMemberSetter>();
+    setter.captain = &captain;
+    setter.squadMembers = {&follower, nullptr};
+    EXPECT_FALSE(follower.FormationPosition()) << "no captain yet";
+    setterObject.SetActive(true);
+    ASSERT_TRUE(follower.FormationPosition()) << "it has its place in the captain's wedge";
+    EXPECT_GT(glm::distance(*follower.FormationPosition(), captain.transform().position()), 1.0f);
 }
 
 }  // namespace
