@@ -94,14 +94,18 @@ void raycastfire::Strike(engine::GameObject& target) {
         target.SendMessage("DoDamage", kMineDamage);
     else
         target.SendMessageUpwards("Damage", damage);
-    HitMarker* marker = hitMarker.get();
-    if (!marker) return;
-    if (alive)
-        marker->ShowHit(owner->IsDead() ? HitMarker::Hit::Kill
-                        : box->isHead   ? HitMarker::Hit::Head
-                                        : HitMarker::Hit::Body);
-    else if (target.CompareTag("LandMine"))
+    if (alive) MarkHit(*box);
+    else if (HitMarker* marker = hitMarker.get(); marker && target.CompareTag("LandMine"))
         marker->ShowHit(HitMarker::Hit::Body);
+}
+
+void raycastfire::MarkHit(const engine::HitBox& box) {
+    HitMarker* marker = hitMarker.get();
+    const engine::HealthScript* owner = box.owner.get();
+    if (!marker || !owner) return;
+    marker->ShowHit(owner->IsDead() ? HitMarker::Hit::Kill
+                    : box.isHead    ? HitMarker::Hit::Head
+                                    : HitMarker::Hit::Body);
 }
 
 void raycastfire::AutoIsOneHSDisabler() {
@@ -155,7 +159,10 @@ void raycastfire::fireMelee() {
         hit.rigidbody->AddForceAtPosition(transform().forward() * kMeleeForce, hit.point,
                                           engine::ForceMode::Impulse);
     engine::GameObject& target = *hit.gameObject;
+    const auto* box = target.GetComponent<engine::HitBox>();
+    const bool alive = box && box->owner && !box->owner->IsDead();
     target.SendMessageUpwards("Damage", kMeleeDamage);
+    if (alive) MarkHit(*box);  // a knife strike shows on the crosshair as a round does
     const bool hitBox = target.CompareTag("HitBox") || target.CompareTag("Headshot");
     PlaceImpact(target.CompareTag("flesh") ? impactblood : hitBox ? impactmeleeBlood : impactmelee, hit);
 }

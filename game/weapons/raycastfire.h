@@ -9,6 +9,7 @@
 #include "engine/core/Prefab.h"
 
 namespace engine {
+class HitBox;
 class Animator;
 class GameObject;
 struct RaycastHit;
@@ -62,6 +63,8 @@ private:
     /// The bullet's damage on `target`: a mine's wear, and the hit marker for a soldier it struck
     /// alive (a kill when it fell to this bullet).
     void Strike(engine::GameObject& target);
+    /// The crosshair's marker for a strike on a living bot's box: a kill, a headshot or a hit.
+    void MarkHit(const engine::HitBox& box);
     void DrawTracer(const glm::vec3& end);
     /// Place an impact at the hit, up along the normal, turned at random, under the hit object.
     static void PlaceImpact(const engine::Prefab& impact, const engine::RaycastHit& hit);

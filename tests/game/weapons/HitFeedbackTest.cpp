@@ -63,6 +63,19 @@ TEST_F(HitFeedbackTest, EveryHitMarksTheCrosshairWithItsOwnMarkAndSound) {
     EXPECT_EQ(audio->Clips(), (std::vector<std::string>{"tick", "confirm", "ding"}));
 }
 
+TEST_F(HitFeedbackTest, AKnifeStrikeMarksTheCrosshairAsARoundDoes) {
+    engine::HealthScript& near = Bot(2, false);  // within the knife's reach
+    test.Step();
+    firer->fireMelee();
+    test.Step();
+    EXPECT_EQ(marker->showing(), Hit::Body);
+    test.StepSeconds(1);
+    near.health = 500;
+    firer->fireMelee();
+    test.Step();
+    EXPECT_EQ(marker->showing(), Hit::Kill) << "the strike that fells it";
+}
+
 TEST_F(HitFeedbackTest, EightPelletsMakeOneMarkWithOneTick) {
     Bot(5, false);
     test.Step();
