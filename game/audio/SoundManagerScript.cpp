@@ -130,6 +130,8 @@ void SoundManagerScript::TriggerCoinSFX() {
 }
 
 void SoundManagerScript::TriggerOtherSFX(int id) {
+    // Bodies that drop together thud twice, not once each on top of each other.
+    if (id == kBotDownSFX && !bodyFalls_.TryStart(engine::Time::unscaledTime())) return;
     PlayEntry(otherSFX, id);
 }
 
@@ -147,6 +149,8 @@ void SoundManagerScript::TriggerATStartVO() {
 
 void SoundManagerScript::TriggerAtEnemyKillVO() {
     if (!IsHeadshotBannerShowing || IsHeadshotBannerShowing()) return;
+    // One voice calls out a multiple kill: the radio never talks over itself.
+    if (!killCalls_.TryStart(engine::Time::unscaledTime())) return;
     PlayRandom(atEnemyKill, engine::Random::Range(0.3f, 0.8f));
 }
 

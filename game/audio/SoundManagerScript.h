@@ -89,7 +89,10 @@ public:
     void TriggerDogSFX();
 
 private:
+    static constexpr int kBotDownSFX = 0;  ///< the entry of otherSFX that a falling bot plays
     SoundRateLimit deathCries_{2, 0.25f};  ///< death cries let through at once
+    SoundRateLimit bodyFalls_{2, 0.25f};   ///< falling bodies heard at once
+    SoundRateLimit killCalls_{1, 1.5f};    ///< kill call-outs of the radio voice
     /// First launch: music, sound and auto-fire on, then the marker.
     static void WriteFirstLaunchDefaults();
     /// Ten barks at most: the first after 5 s, then one every 10 to 24 whole seconds.

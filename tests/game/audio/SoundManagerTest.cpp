@@ -180,6 +180,9 @@ TEST_F(SoundManager, AGroupKilledAtOnceCriesOutTwiceNotOnTopOfItself) {
     t_.StepSeconds(0.3);
     manager.TriggerHumanDeathSFX();
     EXPECT_EQ(HeardClips().size(), 3u) << "the next death a moment later is heard";
+    heard().clear();
+    for (int i = 0; i < 5; ++i) manager.TriggerOtherSFX(0);
+    EXPECT_EQ(HeardClips().size(), 2u) << "five bodies dropping together thud twice";
 }
 
 TEST_F(SoundManager, RandomPicksCoverTheListAndMissingEntriesPlayNothing) {
