@@ -62,7 +62,8 @@ Transform& AddPoints(const std::vector<SpawnPoint>& points, const char* holderNa
                      int layer = 0) {
     auto& holder = GameObject::Create(holderName, &parent);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        auto& point = GameObject::Create(std::string(holderName) + "_" + std::to_string(i), &holder.transform());
+        auto& point =
+            GameObject::Create(std::string(holderName) + "_" + std::to_string(i), &holder.transform());
         point.transform().SetPosition(points[i].position);
         point.transform().SetEulerAngles({0, points[i].yaw, 0});
         if (layer != 0) {
@@ -103,8 +104,8 @@ void AddLights(const LevelData& level, Transform& parent) {
         const auto& data = level.lights[i];
         auto& object = GameObject::Create("Light_" + std::to_string(i), &parent);
         const bool point = data.type == LevelLightType::Point;
-        auto& light = object.AddComponent<Light>(
-            point ? LightType::Point : LightType::Directional, data.color, data.intensity);
+        auto& light = object.AddComponent<Light>(point ? LightType::Point : LightType::Directional,
+                                                 data.color, data.intensity);
         light.range = data.range;
         if (point) {
             object.transform().SetPosition(data.position);
@@ -119,22 +120,32 @@ void ApplyAtmosphere(const LevelData& level) {
     if (!renderer) return;
     auto& settings = renderer->settings();
     settings.skyTopColor = level.skyColor;
+    settings.cloudiness = level.cloudiness;
+    if (level.ambient) {
+        settings.ambientSkyColor = level.ambient->sky;
+        settings.ambientGroundColor = level.ambient->ground;
+    }
     settings.fog = level.fog.has_value();
     if (level.fog) {
         settings.fogColor = level.fog->color;
         settings.fogStart = level.fog->start;
         settings.fogEnd = level.fog->end;
-        settings.skyHorizonColor = level.fog->color;
     }
+    // Far things fade into the sky at the horizon, so the fog and the horizon are one colour.
+    if (level.skyHorizonColor)
+        settings.skyHorizonColor = *level.skyHorizonColor;
+    else if (level.fog)
+        settings.skyHorizonColor = level.fog->color;
+    if (level.fog) settings.fogColor = settings.skyHorizonColor;
 }
 
 bool BakeNavigation(const LevelData& level, const std::string& navCacheDir) {
     auto* navigation = Engine::Current().GetKit<Navigation>();
     if (!navigation) return false;
     const TriangleMesh mesh = LevelGeometry::StaticMesh(level);
-    std::unique_ptr<NavMesh> navMesh = navCacheDir.empty()
-                                           ? NavMesh::Build(mesh.vertices, mesh.indices, {})
-                                           : NavMeshCache(navCacheDir).LoadOrBuild(mesh.vertices, mesh.indices, {}).mesh;
+    std::unique_ptr<NavMesh> navMesh =
+        navCacheDir.empty() ? NavMesh::Build(mesh.vertices, mesh.indices, {})
+                            : NavMeshCache(navCacheDir).LoadOrBuild(mesh.vertices, mesh.indices, {}).mesh;
     if (!navMesh) {
         Log::ErrorF("Level '", level.name, "' has no navigation mesh");
         return false;

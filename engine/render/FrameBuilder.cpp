@@ -7,7 +7,9 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Decals.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,29 +57,35 @@ auto BatchKey(const MeshRenderer& r) {
 void CameraPass::Clear() {
     instances.clear();
     batches.clear();
+    decals.clear();
     effects.clear();
     additiveFirst = 0;
 }
 
 const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettings& quality,
-                                     const RenderSettings& settings, glm::ivec2 screen) {
+                                     const RenderSettings& settings, glm::ivec2 screen, float now) {
     ordered_.assign(scene.cameras.begin(), scene.cameras.end());
     std::stable_sort(ordered_.begin(), ordered_.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     frame_.passes.resize(ordered_.size());
     frame_.settings = settings;
     frame_.stats = {};
+    frame_.time = now;
     const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / screen.y : 1.0f;
     for (std::size_t i = 0; i < ordered_.size(); ++i)
-        BuildPass(*ordered_[i], scene, quality.drawDistance, aspect, frame_.passes[i]);
+        BuildPass(*ordered_[i], scene, quality, aspect, frame_.passes[i]);
     CollectLights(scene.lights);
+    FindSun(scene.lights);
     frame_.shadowViewProjection.reset();
     if (quality.shadows && !frame_.passes.empty()) PlaceShadow(scene.lights, frame_.passes.front());
+    frame_.shadowMapSize = quality.shadowMapSize;
+    frame_.softShadows = quality.softShadows;
+    frame_.antiAliasing = quality.antiAliasing;
     frame_.stats.passes = static_cast<int>(frame_.passes.size());
     return frame_;
 }
 
-void FrameBuilder::BuildPass(const Camera& camera, const SceneView& scene, float drawDistance, float aspect,
-                             CameraPass& pass) {
+void FrameBuilder::BuildPass(const Camera& camera, const SceneView& scene, const QualitySettings& quality,
+                             float aspect, CameraPass& pass) {
     pass.Clear();
     pass.view = camera.ViewMatrix();
     pass.projection = camera.ProjectionMatrix(aspect);
@@ -85,8 +93,9 @@ void FrameBuilder::BuildPass(const Camera& camera, const SceneView& scene, float
     pass.forward = camera.transform().forward();
     pass.clear = camera.clearFlags;
     pass.background = camera.backgroundColor;
-    CollectMeshes(camera, scene.meshes, drawDistance, pass.projection * pass.view, pass.eye);
+    CollectMeshes(camera, scene.meshes, quality.drawDistance, pass.projection * pass.view, pass.eye);
     FillBatches(pass);
+    AddDecals(camera, scene, quality, pass);
     AddLines(camera, scene.lines, pass);
     AddParticles(camera, scene.particles, false, pass);
     pass.additiveFirst = static_cast<std::uint32_t>(pass.effects.size());
@@ -130,6 +139,20 @@ void FrameBuilder::FillBatches(CameraPass& pass) {
         pass.instances.push_back(item.instance);
         ++pass.batches.back().count;
     }
+}
+
+void FrameBuilder::AddDecals(const Camera& camera, const SceneView& scene, const QualitySettings& quality,
+                             CameraPass& pass) {
+    if (scene.decals)
+        scene.decals->Expand(camera.cullingMask, pass.eye, quality.drawDistance, frame_.time, pass.decals);
+    if (quality.blobShadows) {
+        for (const BlobShadow* blob : scene.blobShadows) {
+            if (!camera.Sees(blob->gameObject().layer())) continue;
+            Decals::AppendQuad(pass.decals, blob->transform().position(), {0, 1, 0}, {1, 0, 0},
+                               blob->radius * 2, DecalKind::BlobShadow, blob->darkness, 0);
+        }
+    }
+    frame_.stats.decals += static_cast<int>(pass.decals.size() / 6);
 }
 
 void FrameBuilder::AddLines(const Camera& camera, std::span<LineRenderer* const> lines, CameraPass& pass) {
@@ -177,6 +200,16 @@ void FrameBuilder::CollectLights(std::span<Light* const> lights) {
         frame_.lights.push_back(
             {glm::vec4(where, point ? 1 : 0), glm::vec4(light->color * light->intensity, light->range)});
     }
+}
+
+void FrameBuilder::FindSun(std::span<Light* const> lights) {
+    const auto sun = std::find_if(lights.begin(), lights.end(),
+                                  [](const Light* l) { return l->type == LightType::Directional; });
+    frame_.sunDirection = {0, 1, 0};
+    frame_.sunColor = glm::vec3(0);
+    if (sun == lights.end()) return;
+    frame_.sunDirection = -glm::normalize((*sun)->transform().forward());
+    frame_.sunColor = (*sun)->color * (*sun)->intensity;
 }
 
 void FrameBuilder::PlaceShadow(std::span<Light* const> lights, const CameraPass& main) {

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "engine/core/Kit.h"
+#include "engine/render/Decals.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/FpsCounter.h"
 #include "engine/render/FrameBuilder.h"
-#include "engine/render/PixelImage.h"
 #include "engine/render/Overlay2D.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 
@@ -28,6 +29,7 @@ class Light;
 class LineRenderer;
 class ParticleSystem;
 class ScreenOverlay;
+class BlobShadow;
 
 class Renderer : public Kit, public Draw2D {
 public:
@@ -38,6 +40,8 @@ public:
     static Renderer* Find();
 
     RenderSettings& settings() { return settings_; }
+    /// The marks on the world's surfaces (bullet holes, scorches).
+    Decals& decals() { return decals_; }
     /// Switch to quality level 0 (LOW), 1 (MEDIUM) or 2 (HIGH); other values are clamped.
     void SetQualityLevel(int level);
     int qualityLevel() const { return qualityLevel_; }
@@ -100,8 +104,10 @@ private:
     void TakeCaptures();
 
     std::tuple<std::vector<Camera*>, std::vector<MeshRenderer*>, std::vector<Light*>,
-               std::vector<LineRenderer*>, std::vector<ParticleSystem*>, std::vector<ScreenOverlay*>>
+               std::vector<LineRenderer*>, std::vector<ParticleSystem*>, std::vector<ScreenOverlay*>,
+               std::vector<BlobShadow*>>
         tracked_;
+    Decals decals_;
     FrameBuilder builder_;
     RenderSettings settings_;
     QualitySettings quality_ = QualitySettings::ForLevel(QualitySettings::kHigh);

@@ -42,7 +42,7 @@ protected:
             &error);
         if (!gl) GTEST_SKIP() << "no OpenGL context under SDL's offscreen driver: " << error;
         renderer = &static_cast<GLRenderer&>(engine.AddKit<Renderer>(std::move(gl)));
-        renderer->settings().ambientColor = glm::vec3(0.2f);
+        renderer->settings().ambientSkyColor = renderer->settings().ambientGroundColor = glm::vec3(0.2f);
     }
 
     /// Draw one frame and return it as presented.
@@ -108,7 +108,6 @@ TEST_F(GLRendererTest, DirectionalLightBrightensTheFaceItShinesOn) {
     EXPECT_GT(facing, 0.9f);
     EXPECT_LT(away, 0.4f) << "only ambient light is left";
 }
-
 
 TEST_F(GLRendererTest, APointLightLightsWhatIsInItsRangeWhateverOrderTheLightsComeIn) {
     MakeCamera().clearFlags = CameraClear::SolidColor;
