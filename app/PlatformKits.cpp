@@ -10,11 +10,13 @@
 #include "engine/input/Input.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
+#include "game/persistence/PrefKeys.h"
 
 namespace app {
 namespace {
@@ -65,7 +67,8 @@ constexpr float kMixHeadroom = 0.8f;
 
 }  // namespace
 
-bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath, std::string& error) {
+bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath,
+                     std::string& error) {
     auto renderer = MakeRenderer(o, error);
     auto audio = renderer ? MakeAudio(o, error) : nullptr;
     if (!renderer || !audio) return false;
@@ -80,6 +83,9 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     engine.AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
     engine.AddKit<engine::Audio>(std::move(audio)).SetMasterVolume(kMixHeadroom);
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
+    // The player's graphics quality holds from the first frame of every scene, not only from the
+    // screens that show the setting.
+    drawer.SetQualityLevel(engine::PlayerPrefs::GetInt(keys::GameQuality, engine::QualitySettings::kLow));
     engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));
     return true;
 }

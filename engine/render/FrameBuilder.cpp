@@ -148,8 +148,8 @@ void FrameBuilder::AddDecals(const Camera& camera, const SceneView& scene, const
     if (quality.blobShadows) {
         for (const BlobShadow* blob : scene.blobShadows) {
             if (!camera.Sees(blob->gameObject().layer())) continue;
-            Decals::AppendQuad(pass.decals, blob->transform().position(), {0, 1, 0}, {1, 0, 0},
-                               blob->radius * 2, DecalKind::BlobShadow, blob->darkness, 0);
+            Decals::AppendQuad(pass.decals, blob->GroundPoint(), {0, 1, 0}, {1, 0, 0}, blob->radius * 2,
+                               DecalKind::BlobShadow, blob->darkness, 0);
         }
     }
     frame_.stats.decals += static_cast<int>(pass.decals.size() / 6);
@@ -197,8 +197,9 @@ void FrameBuilder::CollectLights(std::span<Light* const> lights) {
         if (static_cast<int>(frame_.lights.size()) == kMaxLights) break;
         const bool point = light->type == LightType::Point;
         const glm::vec3 where = point ? light->transform().position() : light->transform().forward();
-        frame_.lights.push_back(
-            {glm::vec4(where, point ? 1 : 0), glm::vec4(light->color * light->intensity, light->range)});
+        // Light colours are picked as seen on screen; the shaders add light up in linear light.
+        const glm::vec3 linear = light->color * light->color * light->intensity;
+        frame_.lights.push_back({glm::vec4(where, point ? 1 : 0), glm::vec4(linear, light->range)});
     }
 }
 

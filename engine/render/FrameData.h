@@ -54,7 +54,7 @@ struct DecalVertex {
 
 struct LightData {
     glm::vec4 position;  ///< point: world position, w = 1; directional: direction of travel, w = 0
-    glm::vec4 color;     ///< rgb × intensity; a = range of a point light
+    glm::vec4 color;     ///< linear rgb × intensity; a = range of a point light
 };
 
 struct CameraPass {

@@ -45,9 +45,9 @@ bool IsDirectional(const LightData& light) {
     return light.position.w == 0;
 }
 
-/// Screen colour to linear light.
+/// Screen colour to linear light, as the mesh shader's toLinear does.
 glm::vec3 Linear(glm::vec3 c) {
-    return glm::pow(glm::max(c, glm::vec3(0)), glm::vec3(2.2f));
+    return c * c;
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void GLSceneDrawer::SetFrameUniforms(const FrameData& frame) {
     std::array<glm::vec4, 8> positions{}, colors{};
     for (std::size_t i = 0; i < lights.size(); ++i) {
         positions[i] = lights[i].position;
-        colors[i] = glm::vec4(Linear(glm::vec3(lights[i].color)), lights[i].color.a);
+        colors[i] = lights[i].color;
     }
     mesh_.Set("uShadowLight", frame.shadowViewProjection && directional > 0 ? 0 : -1);
     mesh_.Set("uDirectionalCount", directional);

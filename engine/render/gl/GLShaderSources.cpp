@@ -104,17 +104,17 @@ uniform vec4 uLightColor[8];
 uniform float uExposure;
 layout(location = 0) out vec4 fragColor;
 
-// Authored colours are as seen on screen; light adds up in linear light.
+// Authored colours are as seen on screen; light adds up in linear light. Squaring is the cheap
+// form of the screen's gamma that phones and software rasterisers can afford on every pixel.
 vec3 toLinear(vec3 c) {
-    return pow(c, vec3(2.2));
+    return c * c;
 }
 
-// Filmic curve (a fit of the ACES film response): highlights roll off instead of clipping to white,
-// then back to the screen's gamma.
+// Filmic curve (Hejl and Burgess-Dawson's fit of a film response): highlights roll off instead of
+// clipping to white, shadows keep a little toe; its result is already in the screen's gamma.
 vec3 toneMap(vec3 c) {
-    c *= uExposure;
-    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    return pow(c, vec3(1.0 / 2.2));
+    vec3 x = max(c * uExposure - 0.004, 0.0);
+    return (x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06);
 }
 
 // How much of a point light reaches `d` metres away: close to the inverse square near the lamp,
@@ -307,7 +307,7 @@ vec4 mark(int kind, vec2 p) {
         return vec4(vec3(0.35) * crack, mix(1.0, 0.25, 1.0 - smoothstep(0.1, 0.16, r)));
     }
     if (kind == 4) return vec4(0.0, 0.0, 0.0, mix(0.12, 1.0, smoothstep(0.25, 1.0, r + grain * 0.3)));  // scorch
-    return vec4(0.0, 0.0, 0.0, mix(0.45, 1.0, smoothstep(0.2, 1.0, r)));  // blob shadow
+    return vec4(0.0, 0.0, 0.0, mix(0.38, 1.0, smoothstep(0.15, 1.0, r)));  // blob shadow
 }
 
 void main() {
