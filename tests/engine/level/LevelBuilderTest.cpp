@@ -8,6 +8,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/NullRenderer.h"
 
 using vask::test::TestEngine;
@@ -17,8 +18,9 @@ namespace {
 /// The shipped test arena built into a headless engine with physics, navigation and a renderer.
 struct ArenaRig {
     // One folder per test: CTest runs the tests of this file in parallel processes.
-    std::filesystem::path cache = std::filesystem::temp_directory_path() /
-                                  ("vask-level-builder-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path cache =
+        std::filesystem::temp_directory_path() /
+        ("vask-level-builder-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     TestEngine t;
     engine::BuiltLevel level;
     ArenaRig() {
@@ -48,7 +50,8 @@ TEST(LevelBuilder, ArenaCollidesNavigatesAndCarriesItsPoints) {
     ASSERT_GT(rig.level.teamBSpawns->childCount(), 0);
     const glm::vec3 a = rig.level.teamASpawns->GetChild(0)->position();
     const glm::vec3 b = rig.level.teamBSpawns->GetChild(0)->position();
-    EXPECT_EQ(engine::Navigation::Current().navMesh()->CalculatePath(a, b).status, engine::NavPathStatus::Complete);
+    EXPECT_EQ(engine::Navigation::Current().navMesh()->CalculatePath(a, b).status,
+              engine::NavPathStatus::Complete);
 
     // Enemy spawn points are findable by an overlap query on their layer.
     ASSERT_GT(rig.level.enemySpawns->childCount(), 0);
@@ -69,4 +72,18 @@ TEST(LevelBuilder, BoxesDrawInAFewInstancedBatches) {
     const auto& stats = engine::Renderer::Current().stats();
     EXPECT_GT(stats.meshInstances, 20);
     EXPECT_LT(stats.batches, 12);
+}
+
+TEST(LevelBuilder, TheArenaSetsItsSkyAmbientAndFogAndShowsItsLamps) {
+    ArenaRig rig;
+    const engine::RenderSettings& look = engine::Renderer::Current().settings();
+    EXPECT_EQ(look.ambientSkyColor, glm::vec3(0.5f, 0.55f, 0.64f));
+    EXPECT_FLOAT_EQ(look.cloudiness, 0.35f);
+    EXPECT_TRUE(look.fog);
+    EXPECT_EQ(look.skyHorizonColor, glm::vec3(0.62f, 0.68f, 0.75f)) << "no horizon given: the fog's colour";
+    EXPECT_EQ(look.fogColor, look.skyHorizonColor) << "far things fade into the horizon";
+    int bulbs = 0;
+    for (const engine::Light* light : engine::Renderer::Current().tracked<engine::Light>())
+        if (light->type == engine::LightType::Point && light->transform().Find("Bulb")) ++bulbs;
+    EXPECT_EQ(bulbs, 1) << "every lamp is seen where its light comes from";
 }
