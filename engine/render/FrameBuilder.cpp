@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -76,7 +78,8 @@ const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettin
     CollectLights(scene.lights);
     FindSun(scene.lights);
     frame_.shadowViewProjection.reset();
-    if (quality.shadows && !frame_.passes.empty()) PlaceShadow(scene.lights, frame_.passes.front());
+    if (quality.shadows && !frame_.passes.empty())
+        PlaceShadow(scene.lights, frame_.passes.front(), quality.shadowMapSize);
     frame_.shadowMapSize = quality.shadowMapSize;
     frame_.softShadows = quality.softShadows;
     frame_.antiAliasing = quality.antiAliasing;
@@ -213,14 +216,22 @@ void FrameBuilder::FindSun(std::span<Light* const> lights) {
     frame_.sunColor = (*sun)->color * (*sun)->intensity;
 }
 
-void FrameBuilder::PlaceShadow(std::span<Light* const> lights, const CameraPass& main) {
+void FrameBuilder::PlaceShadow(std::span<Light* const> lights, const CameraPass& main, int mapSize) {
     const auto sun = std::find_if(lights.begin(), lights.end(),
                                   [](const Light* l) { return l->type == LightType::Directional; });
     if (sun == lights.end()) return;
     const glm::vec3 travel = glm::normalize((*sun)->transform().forward());
-    const glm::vec3 focus =
-        main.eye + glm::vec3(main.forward.x, 0, main.forward.z) * (kShadowHalfSize * 0.5f);
     const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    // The map's texels stay put on the ground as the camera moves (its centre moves in whole
+    // texels), so shadow edges do not crawl.
+    const glm::mat4 facing = glm::lookAt(-travel, glm::vec3(0), up);
+    glm::vec3 focus = glm::vec3(
+        facing *
+        glm::vec4(main.eye + glm::vec3(main.forward.x, 0, main.forward.z) * (kShadowHalfSize * 0.5f), 1));
+    const float texel = 2 * kShadowHalfSize / static_cast<float>(std::max(mapSize, 1));
+    focus.x = std::floor(focus.x / texel) * texel;
+    focus.y = std::floor(focus.y / texel) * texel;
+    focus = glm::vec3(glm::inverse(facing) * glm::vec4(focus, 1));
     const glm::mat4 view = glm::lookAt(focus - travel * (kShadowDepth * 0.5f), focus, up);
     const glm::mat4 projection =
         glm::ortho(-kShadowHalfSize, kShadowHalfSize, -kShadowHalfSize, kShadowHalfSize, 0.0f, kShadowDepth);

@@ -57,7 +57,7 @@ private:
                       CameraPass& pass);
     void CollectLights(std::span<Light* const> lights);
     void FindSun(std::span<Light* const> lights);
-    void PlaceShadow(std::span<Light* const> lights, const CameraPass& main);
+    void PlaceShadow(std::span<Light* const> lights, const CameraPass& main, int mapSize);
 
     std::vector<DrawItem> items_;
     std::vector<const Camera*> ordered_;

@@ -29,7 +29,7 @@ QualitySettings QualitySettings::ForLevel(int level) {
                     .particleBudget = 1,
                     .drawDistance = 300,
                     .shadows = true,
-                    .shadowMapSize = 2048,
+                    .shadowMapSize = 1536,
                     .softShadows = true,
                     .antiAliasing = true,
                     .blobShadows = false};

@@ -350,12 +350,19 @@ float luma(vec3 c) {
     return dot(c, vec3(0.299, 0.587, 0.114));
 }
 
+// The edge test reads whole texels (cheaper than filtered reads on a software rasteriser); only
+// the pixels on an edge go on to the filtered blend.
+vec3 texel(ivec2 at) {
+    return texelFetch(uPicture, clamp(at, ivec2(0), textureSize(uPicture, 0) - 1), 0).rgb;
+}
+
 void main() {
-    vec3 m = texture(uPicture, vUv).rgb;
-    float nw = luma(texture(uPicture, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
-    float ne = luma(texture(uPicture, vUv + vec2(1.0, -1.0) * uTexel).rgb);
-    float sw = luma(texture(uPicture, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
-    float se = luma(texture(uPicture, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+    ivec2 at = ivec2(vUv / uTexel);
+    vec3 m = texel(at);
+    float nw = luma(texel(at + ivec2(-1, -1)));
+    float ne = luma(texel(at + ivec2(1, -1)));
+    float sw = luma(texel(at + ivec2(-1, 1)));
+    float se = luma(texel(at + ivec2(1, 1)));
     float lm = luma(m);
     float lowest = min(lm, min(min(nw, ne), min(sw, se)));
     float highest = max(lm, max(max(nw, ne), max(sw, se)));
