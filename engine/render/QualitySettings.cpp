@@ -29,7 +29,7 @@ QualitySettings QualitySettings::ForLevel(int level) {
                     .particleBudget = 1,
                     .drawDistance = 300,
                     .shadows = true,
-                    .shadowMapSize = 1536,
+                    .shadowMapSize = 1024,
                     .softShadows = true,
                     .antiAliasing = true,
                     .blobShadows = false};

@@ -10,7 +10,7 @@ struct QualitySettings {
     float particleBudget = 1;   ///< fraction of each emitter's particle limit
     float drawDistance = 300;   ///< metres; renderers farther away are not drawn
     bool shadows = true;        ///< the first directional light casts shadows
-    int shadowMapSize = 1536;   ///< texels along each side of the sun's shadow map
+    int shadowMapSize = 1024;   ///< texels along each side of the sun's shadow map
     bool softShadows = true;    ///< several filtered shadow taps per pixel instead of one
     bool antiAliasing = true;   ///< multisampling where the GPU does it cheaply, otherwise FXAA
     bool blobShadows = false;   ///< soft dark discs under soldiers stand in for the sun's shadow
