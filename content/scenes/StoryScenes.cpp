@@ -9,7 +9,6 @@
 #include "engine/ai/AiWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
-#include "engine/render/Renderer.h"
 #include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/player/DesktopMouseLook.h"

@@ -17,7 +17,7 @@ struct BuiltLevel {
     Transform* enemySpawns = nullptr;   ///< points on the enemy spawn layer, with a trigger each
     Transform* teamASpawns = nullptr;
     Transform* teamBSpawns = nullptr;
-    Transform* markers = nullptr;  ///< children named after the markers
+    Transform* markers = nullptr;       ///< children named after the markers
     Transform* cover = nullptr;
     bool navigable = false;  ///< a navigation mesh was made and set
 };

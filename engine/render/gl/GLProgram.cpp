@@ -11,8 +11,7 @@ constexpr const char* kVersionLine = "#version 300 es\n";
 constexpr const char* kVersionLine = "#version 330 core\n";
 #endif
 // Both stages read the same light uniforms, so their precisions must agree.
-constexpr const char* kPrecision =
-    "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
+constexpr const char* kPrecision = "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 
 std::string InfoLog(GLuint id, bool program) {
     GLint length = 0;
