@@ -82,6 +82,7 @@ const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettin
         PlaceShadow(scene.lights, frame_.passes.front(), quality.shadowMapSize);
     frame_.shadowMapSize = quality.shadowMapSize;
     frame_.softShadows = quality.softShadows;
+    frame_.shadowInterval = std::max(quality.shadowInterval, 1);
     frame_.antiAliasing = quality.antiAliasing;
     frame_.stats.passes = static_cast<int>(frame_.passes.size());
     return frame_;

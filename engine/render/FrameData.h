@@ -89,6 +89,7 @@ struct FrameData {
     /// World to the shadow map's clip space, when the first directional light casts shadows.
     std::optional<glm::mat4> shadowViewProjection;
     int shadowMapSize = 0;
+    int shadowInterval = 1;  ///< frames between redraws of the shadow map
     bool softShadows = false;
     bool antiAliasing = false;
     /// Towards the sun (the first directional light) and its light; black without one.

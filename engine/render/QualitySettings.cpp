@@ -22,6 +22,7 @@ QualitySettings QualitySettings::ForLevel(int level) {
                     .shadows = true,
                     .shadowMapSize = 1024,
                     .softShadows = false,
+                    .shadowInterval = 2,
                     .antiAliasing = true,
                     .blobShadows = false};
         default:

@@ -12,6 +12,7 @@ struct QualitySettings {
     bool shadows = true;        ///< the first directional light casts shadows
     int shadowMapSize = 1024;   ///< texels along each side of the sun's shadow map
     bool softShadows = true;    ///< several filtered shadow taps per pixel instead of one
+    int shadowInterval = 1;     ///< the shadow map is redrawn every this many frames
     bool antiAliasing = true;   ///< multisampling where the GPU does it cheaply, otherwise FXAA
     bool blobShadows = false;   ///< soft dark discs under soldiers stand in for the sun's shadow
 

@@ -54,7 +54,7 @@ glm::vec3 Linear(glm::vec3 c) {
 
 void GLSceneDrawer::SetFrameUniforms(const FrameData& frame) {
     mesh_.Use();
-    mesh_.Set("uShadowMatrix", frame.shadowViewProjection.value_or(glm::mat4(1)));
+    mesh_.Set("uShadowMatrix", shadowMatrix_);
     mesh_.Set("uShadowMap", kShadowUnit);
     mesh_.Set("uSoftShadows", frame.softShadows ? 1 : 0);
     mesh_.Set("uShadowTexel", shadowMapSize_ > 0 ? 1.0f / static_cast<float>(shadowMapSize_) : 0.0f);
@@ -119,7 +119,13 @@ void GLSceneDrawer::PrepareShadowMap(int size) {
 void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen,
                          AntiAliasing smoothing) {
     const bool shadowed = frame.shadowViewProjection && frame.shadowMapSize > 0 && !frame.passes.empty();
-    if (shadowed) DrawShadowMap(frame);
+    // Between redraws the map and the matrix it was drawn with are used together, so the world's
+    // shadows stay exact and only moving figures' shadows trail by a frame.
+    const bool redraw = framesDrawn_++ % frame.shadowInterval == 0 || frame.shadowMapSize != shadowMapSize_;
+    if (shadowed && redraw) {
+        DrawShadowMap(frame);
+        shadowMatrix_ = *frame.shadowViewProjection;
+    }
     target.Bind(size, screen, frame.antiAliasing ? smoothing : AntiAliasing::None);
     SetFrameUniforms(frame);
     if (!shadowed) mesh_.Set("uShadowLight", -1);

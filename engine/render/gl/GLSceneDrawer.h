@@ -2,6 +2,7 @@
 // Draws a frame's camera passes: sky or clear, opaque instanced batches, the marks on them
 // (decals, blob shadows), transparent batches far to near, then the blended and additive effect
 // quads; before them the sun's shadow map when asked for.
+#include <cstdint>
 #include <string>
 
 #include "engine/render/FrameData.h"
@@ -55,6 +56,8 @@ private:
     GLObject shadowMap_;
     GLObject shadowFramebuffer_;
     int shadowMapSize_ = 0;
+    glm::mat4 shadowMatrix_{1};  // world to the shadow map as it was last drawn
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine
