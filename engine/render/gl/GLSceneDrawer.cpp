@@ -166,10 +166,10 @@ void GLSceneDrawer::DrawPass(const CameraPass& pass, const FrameData& frame) {
                                               [](const MeshBatch& b) { return b.transparent; }) -
                                  pass.batches.begin());
     DrawBatches(pass, &mesh_, 0, firstTransparent);
-    if (!pass.decals.empty()) {
-        DrawDecals(pass, frame);
-        PrepareMeshProgram(pass, frame);
-    }
+    // The sky only shades the pixels the world left empty, after the opaque world.
+    if (pass.clear == CameraClear::Sky) DrawSky(pass, frame);
+    if (!pass.decals.empty()) DrawDecals(pass, frame);
+    if (pass.clear == CameraClear::Sky || !pass.decals.empty()) PrepareMeshProgram(pass, frame);
     DrawBatches(pass, &mesh_, firstTransparent, pass.batches.size());
     DrawEffects(pass, frame);
 }
@@ -177,9 +177,8 @@ void GLSceneDrawer::DrawPass(const CameraPass& pass, const FrameData& frame) {
 void GLSceneDrawer::ClearFor(const CameraPass& pass, const FrameData& frame) {
     glDepthMask(GL_TRUE);
     switch (pass.clear) {
-        case CameraClear::Sky:
+        case CameraClear::Sky:  // drawn behind the opaque world once it is in
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(pass, frame);
             break;
         case CameraClear::SolidColor:
             glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
@@ -195,8 +194,11 @@ void GLSceneDrawer::ClearFor(const CameraPass& pass, const FrameData& frame) {
 
 void GLSceneDrawer::DrawSky(const CameraPass& pass, const FrameData& frame) {
     const RenderSettings& settings = frame.settings;
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     sky_.Use();
     sky_.Set("uInverseViewProjection", glm::inverse(pass.projection * pass.view));
     SetFog(sky_, pass, frame);
@@ -210,6 +212,9 @@ void GLSceneDrawer::DrawSky(const CameraPass& pass, const FrameData& frame) {
     noise_.Bind(kNoiseUnit);
     glBindVertexArray(emptyArray_.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void GLSceneDrawer::SetFog(GLProgram& program, const CameraPass& pass, const FrameData& frame) {
