@@ -14,11 +14,13 @@
 #include "engine/input/Input.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
+#include "game/persistence/PrefKeys.h"
 
 namespace app {
 namespace {
@@ -109,6 +111,9 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     engine.AddKit<engine::Audio>(std::move(audio)).SetMasterVolume(kMixHeadroom);
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
     drawer.LoadSurfaceTextures((std::filesystem::path(content::AssetsDirectory()) / "textures").string());
+    // The player's graphics quality holds from the first frame of every scene, not only from the
+    // screens that show the setting.
+    drawer.SetQualityLevel(engine::PlayerPrefs::GetInt(keys::GameQuality, engine::QualitySettings::kLow));
     engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));
     return true;
 }

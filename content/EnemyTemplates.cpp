@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/BotSounds.h"
@@ -40,6 +41,7 @@ constexpr vec4 kSkin{0.85f, 0.68f, 0.55f, 1};
 constexpr vec4 kBoots{0.12f, 0.10f, 0.09f, 1};
 constexpr vec4 kGunMetal{0.22f, 0.22f, 0.24f, 1};
 constexpr vec4 kBossRed{0.70f, 0.10f, 0.08f, 1};
+constexpr float kShadowRadius = 0.5f;  // metres of shade round the feet of a soldier of size 1
 
 /// The body every soldier shares, scaled by `size`: parts to hang the kind's dress and gun on.
 struct Body {
@@ -193,6 +195,8 @@ Body BuildBody(GameObject& root, HealthScript& health, engine::AIBaseScript& bra
                int layer) {
     const float s = kind.size;
     auto& rig = root.AddComponent<engine::SoldierRig>();
+    auto& shadow = root.AddComponent<engine::BlobShadow>();
+    shadow.radius = kShadowRadius * s;
     GameObject& whole = Pivot("Body", root.transform(), vec3(0));
     GameObject& upper = Pivot("UpperBody", whole.transform(), vec3(0));
     brain.upperBody = &upper;
@@ -204,6 +208,7 @@ Body BuildBody(GameObject& root, HealthScript& health, engine::AIBaseScript& bra
     auto& torso = engine::AddBodyPart<engine::BoxCollider>(health, upper.transform(), "Torso",
                                                            vec3(0, 1.2f, 0) * s, false, layer);
     torso.SetSize(vec3(0.5f, 0.52f, 0.3f) * s);
+    shadow.follow = &torso.gameObject();
     auto& head = engine::AddBodyPart<engine::SphereCollider>(health, upper.transform(), "Head",
                                                              vec3(0, 1.65f, 0) * s, true, layer);
     head.SetRadius(0.15f * s);

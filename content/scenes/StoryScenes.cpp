@@ -10,7 +10,6 @@
 #include "engine/ai/AiWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
-#include "engine/render/Renderer.h"
 #include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/player/DesktopMouseLook.h"
@@ -20,14 +19,6 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-
-/// The yard's shade: walls turned from the sun still read at phone brightness.
-constexpr glm::vec3 kYardAmbient{0.52f, 0.54f, 0.58f};
-
-void LightTheShade() {
-    if (engine::Renderer* renderer = engine::Renderer::Find())
-        renderer->settings().ambientColor = kYardAmbient;
-}
 
 /// Where enemies come in when the detector finds no spawn point: the same places, off the
 /// spawn-point layer.
@@ -85,7 +76,6 @@ void BuildEpisodeYard(engine::Scene&) {
     const engine::LevelData level = LoadShippedLevel("episode1_yard.json");
     const engine::BuiltLevel built = engine::BuildLevel(level, NavCacheDirectory());
     engine::AiWorld::Current().SetCoverPoints(level.cover);
-    LightTheShade();
     GameObject& player = BuildPlayerRig(level.playerSpawns.front().position, level.playerSpawns.front().yaw);
     GameObject& episodeRoot = EpisodeRoot(built, FallbackSpawns(level));
     AddSpawnPointDetector();

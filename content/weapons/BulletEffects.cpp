@@ -1,6 +1,7 @@
 #include "content/weapons/BulletEffects.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/SoundSet.h"
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/DecalStamp.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
@@ -50,11 +52,24 @@ void AddImpactSound(GameObject& root, const ImpactVoice& voice) {
     sound.volume = kImpactVolume;
 }
 
-/// A burst along the surface normal (the impact's up axis) with its sound, that lives `kImpactLife`.
-engine::Prefab Burst(const char* name, const ParticleSettings& settings, const ImpactVoice& voice) {
-    return engine::Prefab(name, [settings, voice](GameObject& root) {
+/// The hole a bullet leaves in a surface: its look and metres across.
+struct Hole {
+    engine::DecalKind kind;
+    float size;
+};
+constexpr Hole kConcreteHole{engine::DecalKind::BulletHole, 0.13f};
+constexpr Hole kMetalHole{engine::DecalKind::MetalHole, 0.1f};
+constexpr Hole kWoodHole{engine::DecalKind::WoodHole, 0.13f};
+constexpr Hole kGlassCrack{engine::DecalKind::GlassCrack, 0.3f};
+
+/// A burst along the surface normal (the impact's up axis) with its sound, that lives `kImpactLife`,
+/// and the hole it leaves when the surface keeps one.
+engine::Prefab Burst(const char* name, const ParticleSettings& settings, const ImpactVoice& voice,
+                     std::optional<Hole> hole = std::nullopt) {
+    return engine::Prefab(name, [settings, voice, hole](GameObject& root) {
         root.AddComponent<engine::ParticleSystem>(settings);
         AddImpactSound(root, voice);
+        if (hole) root.AddComponent<engine::DecalStamp>(hole->kind, hole->size);
         engine::Destroy(&root, kImpactLife);
     });
 }
@@ -141,12 +156,13 @@ void GiveBulletEffects(raycastfire& firer) {
     const auto voice = [&limit](const char* surface) { return ImpactVoice{surface, limit}; };
     const engine::Prefab dust = Burst("ImpactDust", Dust(), voice("concrete"));
     firer.lineprefab = TracerPrefab();
-    firer.impactnormal = firer.impactconcrete = firer.impactnodecal = dust;
-    firer.impactmetal =
-        Burst("ImpactSparks", ParticleSettings::Preset(engine::ParticlePreset::Sparks), voice("metal"));
-    firer.impactwood = Burst("ImpactSplinters", Splinters(), voice("wood"));
+    firer.impactnormal = firer.impactconcrete = Burst("ImpactDust", Dust(), voice("concrete"), kConcreteHole);
+    firer.impactnodecal = dust;
+    firer.impactmetal = Burst("ImpactSparks", ParticleSettings::Preset(engine::ParticlePreset::Sparks),
+                              voice("metal"), kMetalHole);
+    firer.impactwood = Burst("ImpactSplinters", Splinters(), voice("wood"), kWoodHole);
     firer.impactwater = Burst("ImpactSplash", Splash(), voice("water"));
-    firer.impactglass = Burst("ImpactGlass", Glints(), voice("glass"));
+    firer.impactglass = Burst("ImpactGlass", Glints(), voice("glass"), kGlassCrack);
     firer.impactblood = firer.impactmeleeBlood =
         Burst("ImpactBlood", ParticleSettings::Preset(engine::ParticlePreset::Blood), voice("flesh"));
     firer.impactmelee = dust;

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ void BotSoldier::Build(GameObject& root, const BotSoldierSpec& spec) {
     brain.idleBehaviour = spec.idle;
     brain.sightMask = SightMask();
     AddHitBoxes(root, health, brain, root.AddComponent<SoldierRig>(), HitLayerOfTeam(spec.team));
+    auto& shadow = root.AddComponent<BlobShadow>();
+    shadow.radius = 0.5f;
+    if (Transform* torso = root.transform().Find("UpperBody/Torso")) shadow.follow = &torso->gameObject();
 }
 
 Prefab BotSoldier::Template(const BotSoldierSpec& spec) {

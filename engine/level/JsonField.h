@@ -31,6 +31,7 @@ public:
     void ExpectObject(std::initializer_list<std::string_view> allowed) const;
     bool Has(std::string_view key) const;
     bool IsString() const { return value_.is_string(); }
+    bool IsObject() const { return value_.is_object(); }
     /// A member that must be present.
     JsonField operator[](std::string_view key) const;
     /// A member that may be absent.

@@ -1,5 +1,7 @@
 #include "engine/level/LevelBuilder.h"
 
+#include <glm/common.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/level/LevelDressing.h"
 #include "engine/level/LevelGeometry.h"
@@ -90,6 +92,19 @@ Transform& AddCover(const LevelData& level, Transform& parent) {
     return holder.transform();
 }
 
+/// What a lamp of the level looks like: a glowing bulb in the light's colour under a dark shade, so
+/// light on a wall always comes from somewhere the player can see.
+void AddLampFixture(GameObject& lamp, const glm::vec3& color) {
+    const glm::vec3 bulb = glm::min(color * 0.35f + 0.65f, glm::vec3(1));
+    auto& glow = GameObject::Create("Bulb", &lamp.transform());
+    glow.transform().SetLocalScale(glm::vec3(0.16f));
+    glow.AddComponent<MeshRenderer>(PrimitiveType::Sphere, Material{glm::vec4(bulb, 1), {}, false});
+    auto& shade = GameObject::Create("Shade", &lamp.transform());
+    shade.transform().SetLocalPosition({0, 0.09f, 0});
+    shade.transform().SetLocalScale({0.3f, 0.06f, 0.3f});
+    shade.AddComponent<MeshRenderer>(PrimitiveType::Cylinder, Material{glm::vec4(0.12f, 0.12f, 0.13f, 1)});
+}
+
 void AddLights(const LevelData& level, Transform& parent) {
     for (std::size_t i = 0; i < level.lights.size(); ++i) {
         const auto& data = level.lights[i];
@@ -100,6 +115,7 @@ void AddLights(const LevelData& level, Transform& parent) {
         light.range = data.range;
         if (point) {
             object.transform().SetPosition(data.position);
+            AddLampFixture(object, data.color);
         } else {
             object.transform().LookAt(data.direction);  // from the origin: forward = travel direction
         }
@@ -111,13 +127,23 @@ void ApplyAtmosphere(const LevelData& level) {
     if (!renderer) return;
     auto& settings = renderer->settings();
     settings.skyTopColor = level.skyColor;
+    settings.cloudiness = level.cloudiness;
+    if (level.ambient) {
+        settings.ambientSkyColor = level.ambient->sky;
+        settings.ambientGroundColor = level.ambient->ground;
+    }
     settings.fog = level.fog.has_value();
     if (level.fog) {
         settings.fogColor = level.fog->color;
         settings.fogStart = level.fog->start;
         settings.fogEnd = level.fog->end;
-        settings.skyHorizonColor = level.fog->color;
     }
+    // Far things fade into the sky at the horizon, so the fog and the horizon are one colour.
+    if (level.skyHorizonColor)
+        settings.skyHorizonColor = *level.skyHorizonColor;
+    else if (level.fog)
+        settings.skyHorizonColor = level.fog->color;
+    if (level.fog) settings.fogColor = settings.skyHorizonColor;
 }
 
 bool BakeNavigation(const LevelData& level, const std::string& navCacheDir) {

@@ -88,9 +88,18 @@ struct Fog {
     float end = 100;   ///< metres where it is opaque
 };
 
+/// The light of the open sky on faces looking up and of the ground's bounce on faces looking down.
+struct AmbientLight {
+    glm::vec3 sky{0.5f, 0.56f, 0.66f};
+    glm::vec3 ground{0.34f, 0.31f, 0.27f};
+};
+
 struct LevelData {
     std::string name;
-    glm::vec3 skyColor{0.5f, 0.6f, 0.8f};
+    glm::vec3 skyColor{0.5f, 0.6f, 0.8f};      ///< overhead
+    std::optional<glm::vec3> skyHorizonColor;  ///< at the horizon; the fog's colour when absent
+    float cloudiness = 0.45f;                  ///< 0 clear … 1 overcast
+    std::optional<AmbientLight> ambient;
     std::optional<Fog> fog;
     std::vector<StaticShape> shapes;
     std::vector<SpawnPoint> playerSpawns;

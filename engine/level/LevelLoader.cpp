@@ -157,6 +157,23 @@ LevelLight ReadLight(const JsonField& field) {
     return light;
 }
 
+/// "sky": one colour overhead, or {"top", "horizon", "cloudiness"} with every key optional.
+void ReadSky(const JsonField& field, LevelData& level) {
+    if (!field.IsObject()) {
+        level.skyColor = ReadColor(field);
+        return;
+    }
+    field.ExpectObject({"top", "horizon", "cloudiness"});
+    if (auto top = field.Optional("top")) level.skyColor = ReadColor(*top);
+    if (auto horizon = field.Optional("horizon")) level.skyHorizonColor = ReadColor(*horizon);
+    if (auto clouds = field.Optional("cloudiness")) level.cloudiness = clouds->Number(0, 1);
+}
+
+AmbientLight ReadAmbient(const JsonField& field) {
+    field.ExpectObject({"sky", "ground"});
+    return AmbientLight{ReadColor(field["sky"]), ReadColor(field["ground"])};
+}
+
 Fog ReadFog(const JsonField& field) {
     field.ExpectObject({"color", "start", "end"});
     const JsonField end = field["end"];
@@ -184,11 +201,12 @@ void CheckUniqueMarkerNames(const std::vector<Marker>& markers) {
 }
 
 LevelData ReadLevel(const JsonField& root) {
-    root.ExpectObject({"name", "sky", "fog", "boxes", "ramps", "cylinders", "playerSpawns", "enemySpawns",
-                       "teamASpawns", "teamBSpawns", "markers", "cover", "lights"});
+    root.ExpectObject({"name", "sky", "ambient", "fog", "boxes", "ramps", "cylinders", "playerSpawns",
+                       "enemySpawns", "teamASpawns", "teamBSpawns", "markers", "cover", "lights"});
     LevelData level;
     level.name = root["name"].String(kMaxNameLength);
-    if (auto sky = root.Optional("sky")) level.skyColor = ReadColor(*sky);
+    if (auto sky = root.Optional("sky")) ReadSky(*sky, level);
+    if (auto ambient = root.Optional("ambient")) level.ambient = ReadAmbient(*ambient);
     if (auto fog = root.Optional("fog")) level.fog = ReadFog(*fog);
     ReadList(root, "boxes", level.shapes, [](const JsonField& f) { return ReadBlock(f, ShapeKind::Box); });
     ReadList(root, "ramps", level.shapes, [](const JsonField& f) { return ReadBlock(f, ShapeKind::Ramp); });

@@ -3,10 +3,9 @@
 // y down), drawn over the 3D frame in submission order. The UI toolkit and the touch controls draw
 // through this; the null renderer records the calls so headless tests can inspect them.
 #include <cstdint>
-#include <span>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <span>
 
 namespace engine {
 
@@ -20,7 +19,7 @@ struct TextureId {
 struct Vertex2D {
     glm::vec2 position;  ///< screen pixels
     glm::vec2 uv;
-    glm::vec4 color;     ///< linear RGBA multiplier, premultiplied by nothing
+    glm::vec4 color;  ///< linear RGBA multiplier, premultiplied by nothing
 };
 
 /// A clip rectangle in screen pixels (x, y of the top-left corner, width, height).

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Decals.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,30 +59,38 @@ auto BatchKey(const MeshRenderer& r) {
 void CameraPass::Clear() {
     instances.clear();
     batches.clear();
+    decals.clear();
     effects.clear();
     additiveFirst = 0;
 }
 
 const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettings& quality,
-                                     const RenderSettings& settings, glm::ivec2 screen) {
+                                     const RenderSettings& settings, glm::ivec2 screen, float now) {
     ordered_.assign(scene.cameras.begin(), scene.cameras.end());
     std::stable_sort(ordered_.begin(), ordered_.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     frame_.passes.resize(ordered_.size());
     frame_.settings = settings;
     frame_.trilinearFiltering = quality.trilinearFiltering;
     frame_.stats = {};
+    frame_.time = now;
     const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / screen.y : 1.0f;
     for (std::size_t i = 0; i < ordered_.size(); ++i)
-        BuildPass(*ordered_[i], scene, quality.drawDistance, aspect, frame_.passes[i]);
+        BuildPass(*ordered_[i], scene, quality, aspect, frame_.passes[i]);
     CollectLights(scene.lights);
+    FindSun(scene.lights);
     frame_.shadowViewProjection.reset();
-    if (quality.shadows && !frame_.passes.empty()) PlaceShadow(scene.lights, frame_.passes.front());
+    if (quality.shadows && !frame_.passes.empty())
+        PlaceShadow(scene.lights, frame_.passes.front(), quality.shadowMapSize);
+    frame_.shadowMapSize = quality.shadowMapSize;
+    frame_.softShadows = quality.softShadows;
+    frame_.shadowInterval = std::max(quality.shadowInterval, 1);
+    frame_.antiAliasing = quality.antiAliasing;
     frame_.stats.passes = static_cast<int>(frame_.passes.size());
     return frame_;
 }
 
-void FrameBuilder::BuildPass(const Camera& camera, const SceneView& scene, float drawDistance, float aspect,
-                             CameraPass& pass) {
+void FrameBuilder::BuildPass(const Camera& camera, const SceneView& scene, const QualitySettings& quality,
+                             float aspect, CameraPass& pass) {
     pass.Clear();
     pass.view = camera.ViewMatrix();
     pass.projection = camera.ProjectionMatrix(aspect);
@@ -86,8 +98,9 @@ void FrameBuilder::BuildPass(const Camera& camera, const SceneView& scene, float
     pass.forward = camera.transform().forward();
     pass.clear = camera.clearFlags;
     pass.background = camera.backgroundColor;
-    CollectMeshes(camera, scene.meshes, drawDistance, pass.projection * pass.view, pass.eye);
+    CollectMeshes(camera, scene.meshes, quality.drawDistance, pass.projection * pass.view, pass.eye);
     FillBatches(pass);
+    AddDecals(camera, scene, quality, pass);
     AddLines(camera, scene.lines, pass);
     AddParticles(camera, scene.particles, false, pass);
     pass.additiveFirst = static_cast<std::uint32_t>(pass.effects.size());
@@ -134,6 +147,20 @@ void FrameBuilder::FillBatches(CameraPass& pass) {
     }
 }
 
+void FrameBuilder::AddDecals(const Camera& camera, const SceneView& scene, const QualitySettings& quality,
+                             CameraPass& pass) {
+    if (scene.decals)
+        scene.decals->Expand(camera.cullingMask, pass.eye, quality.drawDistance, frame_.time, pass.decals);
+    if (quality.blobShadows) {
+        for (const BlobShadow* blob : scene.blobShadows) {
+            if (!camera.Sees(blob->gameObject().layer())) continue;
+            Decals::AppendQuad(pass.decals, blob->GroundPoint(), {0, 1, 0}, {1, 0, 0}, blob->radius * 2,
+                               DecalKind::BlobShadow, blob->darkness, 0);
+        }
+    }
+    frame_.stats.decals += static_cast<int>(pass.decals.size() / 6);
+}
+
 void FrameBuilder::AddLines(const Camera& camera, std::span<LineRenderer* const> lines, CameraPass& pass) {
     for (const LineRenderer* line : lines) {
         if (!camera.Sees(line->gameObject().layer()) || line->positionCount() < 2) continue;
@@ -176,19 +203,38 @@ void FrameBuilder::CollectLights(std::span<Light* const> lights) {
         if (static_cast<int>(frame_.lights.size()) == kMaxLights) break;
         const bool point = light->type == LightType::Point;
         const glm::vec3 where = point ? light->transform().position() : light->transform().forward();
-        frame_.lights.push_back(
-            {glm::vec4(where, point ? 1 : 0), glm::vec4(light->color * light->intensity, light->range)});
+        // Light colours are picked as seen on screen; the shaders add light up in linear light.
+        const glm::vec3 linear = light->color * light->color * light->intensity;
+        frame_.lights.push_back({glm::vec4(where, point ? 1 : 0), glm::vec4(linear, light->range)});
     }
 }
 
-void FrameBuilder::PlaceShadow(std::span<Light* const> lights, const CameraPass& main) {
+void FrameBuilder::FindSun(std::span<Light* const> lights) {
+    const auto sun = std::find_if(lights.begin(), lights.end(),
+                                  [](const Light* l) { return l->type == LightType::Directional; });
+    frame_.sunDirection = {0, 1, 0};
+    frame_.sunColor = glm::vec3(0);
+    if (sun == lights.end()) return;
+    frame_.sunDirection = -glm::normalize((*sun)->transform().forward());
+    frame_.sunColor = (*sun)->color * (*sun)->intensity;
+}
+
+void FrameBuilder::PlaceShadow(std::span<Light* const> lights, const CameraPass& main, int mapSize) {
     const auto sun = std::find_if(lights.begin(), lights.end(),
                                   [](const Light* l) { return l->type == LightType::Directional; });
     if (sun == lights.end()) return;
     const glm::vec3 travel = glm::normalize((*sun)->transform().forward());
-    const glm::vec3 focus =
-        main.eye + glm::vec3(main.forward.x, 0, main.forward.z) * (kShadowHalfSize * 0.5f);
     const glm::vec3 up = std::abs(travel.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    // The map's texels stay put on the ground as the camera moves (its centre moves in whole
+    // texels), so shadow edges do not crawl.
+    const glm::mat4 facing = glm::lookAt(-travel, glm::vec3(0), up);
+    glm::vec3 focus = glm::vec3(
+        facing *
+        glm::vec4(main.eye + glm::vec3(main.forward.x, 0, main.forward.z) * (kShadowHalfSize * 0.5f), 1));
+    const float texel = 2 * kShadowHalfSize / static_cast<float>(std::max(mapSize, 1));
+    focus.x = std::floor(focus.x / texel) * texel;
+    focus.y = std::floor(focus.y / texel) * texel;
+    focus = glm::vec3(glm::inverse(facing) * glm::vec4(focus, 1));
     const glm::mat4 view = glm::lookAt(focus - travel * (kShadowDepth * 0.5f), focus, up);
     const glm::mat4 projection =
         glm::ortho(-kShadowHalfSize, kShadowHalfSize, -kShadowHalfSize, kShadowHalfSize, 0.0f, kShadowDepth);

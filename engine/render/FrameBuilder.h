@@ -1,7 +1,8 @@
 #pragma once
 // Turns the tracked cameras, renderers, lights, lines and emitters into the frame a back-end draws:
 // per camera it culls by layer mask, view and draw distance, groups mesh renderers into instanced
-// batches and expands lines and particles into camera-facing quads.
+// batches, lays out the marks on surfaces (decals and blob shadows) and expands lines and particles
+// into camera-facing quads.
 #include <glm/vec2.hpp>
 #include <span>
 #include <vector>
@@ -16,6 +17,8 @@ class MeshRenderer;
 class Light;
 class LineRenderer;
 class ParticleSystem;
+class BlobShadow;
+class Decals;
 
 struct SceneView {
     std::span<Camera* const> cameras;
@@ -23,14 +26,17 @@ struct SceneView {
     std::span<Light* const> lights;
     std::span<LineRenderer* const> lines;
     std::span<ParticleSystem* const> particles;
+    std::span<BlobShadow* const> blobShadows;
+    const Decals* decals = nullptr;
 };
 
 class FrameBuilder {
 public:
     static constexpr int kMaxLights = 8;
 
+    /// The frame at game time `now` (marks fade and clouds drift by it).
     const FrameData& Build(const SceneView& scene, const QualitySettings& quality,
-                           const RenderSettings& settings, glm::ivec2 screen);
+                           const RenderSettings& settings, glm::ivec2 screen, float now = 0);
 
 private:
     struct DrawItem {
@@ -39,7 +45,9 @@ private:
         float distance;
     };
 
-    void BuildPass(const Camera& camera, const SceneView& scene, float drawDistance, float aspect,
+    void BuildPass(const Camera& camera, const SceneView& scene, const QualitySettings& quality, float aspect,
+                   CameraPass& pass);
+    void AddDecals(const Camera& camera, const SceneView& scene, const QualitySettings& quality,
                    CameraPass& pass);
     void CollectMeshes(const Camera& camera, std::span<MeshRenderer* const> meshes, float drawDistance,
                        const glm::mat4& viewProjection, const glm::vec3& eye);
@@ -48,7 +56,8 @@ private:
     void AddParticles(const Camera& camera, std::span<ParticleSystem* const> systems, bool additive,
                       CameraPass& pass);
     void CollectLights(std::span<Light* const> lights);
-    void PlaceShadow(std::span<Light* const> lights, const CameraPass& main);
+    void FindSun(std::span<Light* const> lights);
+    void PlaceShadow(std::span<Light* const> lights, const CameraPass& main, int mapSize);
 
     std::vector<DrawItem> items_;
     std::vector<const Camera*> ordered_;

@@ -1,6 +1,7 @@
 #pragma once
 // What the renderer hands its back-end each frame: one pass per camera in depth order with its
-// batched mesh instances, camera-facing effect quads (lines and particles) and the lights.
+// batched mesh instances, marks on surfaces, camera-facing effect quads (lines and particles) and the
+// lights.
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <memory>
@@ -36,9 +37,25 @@ struct EffectVertex {
     glm::vec4 color;
 };
 
+/// What a mark on a surface shows; the order is the decal shader's.
+enum class DecalKind {
+    BulletHole,  ///< concrete, plaster and anything untagged
+    MetalHole,
+    WoodHole,
+    GlassCrack,
+    Scorch,      ///< the black of a blast
+    BlobShadow,  ///< the soft shade under a figure
+};
+
+struct DecalVertex {
+    glm::vec3 position;
+    glm::vec2 uv;    ///< across the mark, 0..1
+    glm::vec3 look;  ///< opacity, kind, noise offset
+};
+
 struct LightData {
     glm::vec4 position;  ///< point: world position, w = 1; directional: direction of travel, w = 0
-    glm::vec4 color;     ///< rgb × intensity; a = range of a point light
+    glm::vec4 color;     ///< linear rgb × intensity; a = range of a point light
 };
 
 struct CameraPass {
@@ -50,6 +67,7 @@ struct CameraPass {
     glm::vec4 background{0};
     std::vector<MeshInstance> instances;
     std::vector<MeshBatch> batches;     ///< opaque first, then transparent far to near
+    std::vector<DecalVertex> decals;    ///< triangles drawn over the opaque surfaces
     std::vector<EffectVertex> effects;  ///< triangles: blended ones, then additive ones
     std::uint32_t additiveFirst = 0;    ///< first vertex of the additive effects
 
@@ -62,6 +80,7 @@ struct FrameStats {
     int meshInstances = 0;
     int lineSegments = 0;
     int particles = 0;
+    int decals = 0;
 };
 
 struct FrameData {
@@ -71,6 +90,14 @@ struct FrameData {
     /// World to the shadow map's clip space, when the first directional light casts shadows.
     std::optional<glm::mat4> shadowViewProjection;
     bool trilinearFiltering = true;  ///< of the surface textures (QualitySettings)
+    int shadowMapSize = 0;
+    int shadowInterval = 1;  ///< frames between redraws of the shadow map
+    bool softShadows = false;
+    bool antiAliasing = false;
+    /// Towards the sun (the first directional light) and its light; black without one.
+    glm::vec3 sunDirection{0, 1, 0};
+    glm::vec3 sunColor{0};
+    float time = 0;  ///< game seconds, for what drifts (clouds)
     FrameStats stats;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/render/GLRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/common.hpp>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -24,6 +26,17 @@ std::unique_ptr<GLRenderer> GLRenderer::Create(const WindowConfig& config, std::
 
 GLRenderer::~GLRenderer() = default;
 
+namespace {
+/// Rasterisers on the CPU, where multisampling costs as much as drawing at a bigger size.
+bool IsSoftwareRasterizer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    constexpr std::array<std::string_view, 4> kSoftware{"llvmpipe", "softpipe", "SwiftShader", "Software"};
+    return std::any_of(kSoftware.begin(), kSoftware.end(),
+                       [&](std::string_view s) { return renderer.find(s) != renderer.npos; });
+}
+}  // namespace
+
 bool GLRenderer::Init(const WindowConfig& config, std::string& error) {
     window_ = GLWindow::Open(config, error);
     if (!window_) return false;
@@ -35,6 +48,7 @@ bool GLRenderer::Init(const WindowConfig& config, std::string& error) {
     scene_ = std::make_unique<GLSceneDrawer>(*textures_, error);
     overlay_ = std::make_unique<GLOverlayDrawer>(*textures_, error);
     target_ = std::make_unique<GLRenderTarget>(error);
+    smoothing_ = IsSoftwareRasterizer() ? AntiAliasing::Fxaa : AntiAliasing::Msaa;
     Renderer::SetVSync(config.vsync);
     SetScreenSize(window_->drawableSize());
     return error.empty();
@@ -78,7 +92,7 @@ void GLRenderer::BeginDrawing() {
 }
 
 void GLRenderer::DrawScene(const FrameData& frame) {
-    scene_->Draw(frame, *target_, sceneTargetSize(), screenSize());
+    scene_->Draw(frame, *target_, sceneTargetSize(), screenSize(), smoothing_);
     target_->Present(screenSize());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GLRenderTarget.h"
 
 namespace engine {
 
@@ -32,7 +33,6 @@ class GLWindow;
 class GLTextures;
 class GLSceneDrawer;
 class GLOverlayDrawer;
-class GLRenderTarget;
 
 class GLRenderer final : public Renderer {
 public:
@@ -47,6 +47,10 @@ public:
     bool hasFocus() const override;
     /// Pixel size of the 3D target (the window scaled by the quality level).
     glm::ivec2 sceneTargetSize() const;
+    /// How edges are smoothed where the quality level asks for it: multisampling on GPUs, FXAA
+    /// on software rasterisers (where every sample costs as much as a pixel).
+    AntiAliasing antiAliasingMethod() const { return smoothing_; }
+    void SetAntiAliasingMethod(AntiAliasing method) { smoothing_ = method; }
 
     TextureId CreateTexture(int width, int height, const std::uint8_t* rgba, bool smooth) override;
     void UpdateTexture(TextureId texture, int width, int height, const std::uint8_t* rgba) override;
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<GLOverlayDrawer> overlay_;
     std::unique_ptr<GLRenderTarget> target_;
     std::chrono::steady_clock::time_point nextFrame_;
+    AntiAliasing smoothing_ = AntiAliasing::Msaa;
 };
 
 }  // namespace engine

@@ -11,11 +11,30 @@ QualitySettings QualitySettings::ForLevel(int level) {
                     .particleBudget = 0.35f,
                     .drawDistance = 80,
                     .shadows = false,
-                    .trilinearFiltering = false};
+                    .trilinearFiltering = false,
+                    .shadowMapSize = 0,
+                    .softShadows = false,
+                    .antiAliasing = false,
+                    .blobShadows = true};
         case kMedium:
-            return {.resolutionScale = 0.8f, .particleBudget = 0.65f, .drawDistance = 150, .shadows = false};
+            return {.resolutionScale = 1,
+                    .particleBudget = 0.65f,
+                    .drawDistance = 150,
+                    .shadows = true,
+                    .shadowMapSize = 1024,
+                    .softShadows = false,
+                    .shadowInterval = 2,
+                    .antiAliasing = true,
+                    .blobShadows = false};
         default:
-            return {.resolutionScale = 1, .particleBudget = 1, .drawDistance = 300, .shadows = true};
+            return {.resolutionScale = 1,
+                    .particleBudget = 1,
+                    .drawDistance = 300,
+                    .shadows = true,
+                    .shadowMapSize = 1024,
+                    .softShadows = true,
+                    .antiAliasing = true,
+                    .blobShadows = false};
     }
 }
 

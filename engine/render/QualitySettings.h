@@ -1,5 +1,7 @@
 #pragma once
-// The three graphics quality levels the settings screens switch between.
+// The three graphics quality levels the settings screens switch between. LOW, the first-run
+// level, keeps the whole look (sky, clouds, ambient, blob shadows, decals) at a reduced resolution;
+// MEDIUM and HIGH add the sun's soft shadows, anti-aliased edges and full resolution.
 
 namespace engine {
 
@@ -10,6 +12,11 @@ struct QualitySettings {
     bool shadows = true;        ///< the first directional light casts shadows
     /// Surface textures blend between their mipmaps, else take the nearest one (half the work).
     bool trilinearFiltering = true;
+    int shadowMapSize = 1024;   ///< texels along each side of the sun's shadow map
+    bool softShadows = true;    ///< several filtered shadow taps per pixel instead of one
+    int shadowInterval = 1;     ///< the shadow map is redrawn every this many frames
+    bool antiAliasing = true;   ///< multisampling where the GPU does it cheaply, otherwise FXAA
+    bool blobShadows = false;   ///< soft dark discs under soldiers stand in for the sun's shadow
 
     static constexpr int kLow = 0, kMedium = 1, kHigh = 2;
     /// The settings of level 0 (LOW), 1 (MEDIUM) or 2 (HIGH); other values are clamped.

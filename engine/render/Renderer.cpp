@@ -60,9 +60,12 @@ void Renderer::PopClip() {
 
 void Renderer::Render() {
     BeginDrawing();
-    const SceneView scene{tracked<Camera>(), tracked<MeshRenderer>(), tracked<Light>(),
-                          tracked<LineRenderer>(), tracked<ParticleSystem>()};
-    const FrameData& frame = builder_.Build(scene, quality_, settings_, screenSize_);
+    const float now = Time::time();
+    decals_.Prune(now);
+    const SceneView scene{
+        tracked<Camera>(),         tracked<MeshRenderer>(), tracked<Light>(), tracked<LineRenderer>(),
+        tracked<ParticleSystem>(), tracked<BlobShadow>(),   &decals_};
+    const FrameData& frame = builder_.Build(scene, quality_, settings_, screenSize_, now);
     stats_ = frame.stats;
     DrawScene(frame);
 }

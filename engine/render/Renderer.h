@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Kit.h"
+#include "engine/render/Decals.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/FpsCounter.h"
 #include "engine/render/FrameBuilder.h"
@@ -29,6 +30,7 @@ class Light;
 class LineRenderer;
 class ParticleSystem;
 class ScreenOverlay;
+class BlobShadow;
 
 /// Where a desktop window sits and how large it is when not fullscreen, to open it there again.
 struct WindowPlacement {
@@ -45,6 +47,8 @@ public:
     static Renderer* Find();
 
     RenderSettings& settings() { return settings_; }
+    /// The marks on the world's surfaces (bullet holes, scorches).
+    Decals& decals() { return decals_; }
     /// Switch to quality level 0 (LOW), 1 (MEDIUM) or 2 (HIGH); other values are clamped.
     void SetQualityLevel(int level);
     int qualityLevel() const { return qualityLevel_; }
@@ -122,8 +126,10 @@ private:
     void TakeCaptures();
 
     std::tuple<std::vector<Camera*>, std::vector<MeshRenderer*>, std::vector<Light*>,
-               std::vector<LineRenderer*>, std::vector<ParticleSystem*>, std::vector<ScreenOverlay*>>
+               std::vector<LineRenderer*>, std::vector<ParticleSystem*>, std::vector<ScreenOverlay*>,
+               std::vector<BlobShadow*>>
         tracked_;
+    Decals decals_;
     FrameBuilder builder_;
     RenderSettings settings_;
     SurfaceTextures surfaces_;

@@ -1,17 +1,38 @@
 #include "engine/render/gl/GLRenderTarget.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 #include "engine/render/gl/GLShaderSources.h"
 
 namespace engine {
+namespace {
+
+constexpr int kMostSamples = 4;
+
+GLObject DepthBuffer(glm::ivec2 size, int samples) {
+    GLObject depth = GLObject::Generate(GLKind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    return depth;
+}
+
+int SupportedSamples() {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    return std::clamp(most, 0, kMostSamples);
+}
+
+}  // namespace
 
 GLRenderTarget::GLRenderTarget(std::string& error)
     : stretch_(shaders::kStretchVertex, shaders::kStretchFragment, error),
+      fxaa_(shaders::kStretchVertex, shaders::kFxaaFragment, error),
       emptyArray_(GLObject::Generate(GLKind::VertexArray)) {}
 
-void GLRenderTarget::Allocate(glm::ivec2 size) {
+void GLRenderTarget::Allocate(glm::ivec2 size, int samples) {
     size_ = size;
+    samples_ = samples;
     framebuffer_ = GLObject::Generate(GLKind::Framebuffer);
     color_ = GLObject::Generate(GLKind::Texture);
     glBindTexture(GL_TEXTURE_2D, color_.id());
@@ -20,36 +41,60 @@ void GLRenderTarget::Allocate(glm::ivec2 size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    depth_ = GLObject::Generate(GLKind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_.id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
+    // A multisampled picture keeps its own depth; the resolved one only needs colour.
+    depth_ = samples > 0 ? GLObject() : DepthBuffer(size, 0);
+    if (depth_) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.id());
+    multisampledFramebuffer_ = {};
+    multisampledColor_ = {};
+    multisampledDepth_ = {};
+    if (samples > 0) AllocateMultisampled(size, samples);
 }
 
-void GLRenderTarget::Bind(glm::ivec2 size, glm::ivec2 screen) {
+void GLRenderTarget::AllocateMultisampled(glm::ivec2 size, int samples) {
+    multisampledFramebuffer_ = GLObject::Generate(GLKind::Framebuffer);
+    multisampledColor_ = GLObject::Generate(GLKind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, multisampledColor_.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    multisampledDepth_ = DepthBuffer(size, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampledFramebuffer_.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampledColor_.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisampledDepth_.id());
+}
+
+void GLRenderTarget::Bind(glm::ivec2 size, glm::ivec2 screen, AntiAliasing smoothing) {
     size = glm::max(size, glm::ivec2(1));
-    direct_ = size == screen;
+    const int samples = smoothing == AntiAliasing::Msaa ? SupportedSamples() : 0;
+    if (smoothing == AntiAliasing::Msaa && samples == 0) smoothing = AntiAliasing::Fxaa;
+    smoothing_ = smoothing;
+    direct_ = size == screen && smoothing == AntiAliasing::None;
     if (direct_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screen.x, screen.y);
         return;
     }
-    if (size != size_) Allocate(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    if (size != size_ || samples != samples_) Allocate(size, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? multisampledFramebuffer_.id() : framebuffer_.id());
     glViewport(0, 0, size_.x, size_.y);
 }
 
 void GLRenderTarget::Present(glm::ivec2 screen) {
     if (direct_) return;
+    if (samples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledFramebuffer_.id());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.id());
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.x, screen.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    stretch_.Use();
-    stretch_.Set("uPicture", 0);
+    GLProgram& program = smoothing_ == AntiAliasing::Fxaa ? fxaa_ : stretch_;
+    program.Use();
+    program.Set("uPicture", 0);
+    program.Set("uTexel", 1.0f / glm::vec2(size_));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_.id());
     glBindVertexArray(emptyArray_.id());

@@ -1,8 +1,9 @@
 #pragma once
-// Where the 3D passes draw: straight into the window at full resolution, otherwise into off-screen
-// colour and depth buffers at the quality level's fraction of the window size, which are then
-// stretched over the window with a filtered full-screen triangle (software rasterisers run that far
-// faster than a framebuffer blit).
+// Where the 3D passes draw: straight into the window at full resolution without smoothing;
+// otherwise into an off-screen picture (at the quality level's fraction of the window size, or
+// multisampled and resolved into it), which is then laid over the window by one full-screen
+// triangle: stretched and filtered, or through FXAA (software rasterisers run that far faster than
+// a framebuffer blit).
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -11,26 +12,36 @@
 
 namespace engine {
 
+/// How edges are smoothed: not at all, by FXAA in the final pass, or by multisampling.
+enum class AntiAliasing { None, Fxaa, Msaa };
+
 class GLRenderTarget {
 public:
-    /// On failure to build the stretching program `error` says why.
+    /// On failure to build the final-pass programs `error` says why.
     explicit GLRenderTarget(std::string& error);
 
-    /// Draw into a picture of `size` pixels for a window of `screen` pixels (re-allocating the
-    /// off-screen buffers only when the size changes).
-    void Bind(glm::ivec2 size, glm::ivec2 screen);
-    /// Stretch the drawn picture over the window; nothing to do when it was drawn there.
+    /// Draw into a picture of `size` pixels for a window of `screen` pixels, smoothing edges by
+    /// `smoothing` (re-allocating the off-screen buffers only when something changes).
+    void Bind(glm::ivec2 size, glm::ivec2 screen, AntiAliasing smoothing);
+    /// Lay the drawn picture over the window; nothing to do when it was drawn there.
     void Present(glm::ivec2 screen);
     glm::ivec2 size() const { return size_; }
 
 private:
-    void Allocate(glm::ivec2 size);
+    void Allocate(glm::ivec2 size, int samples);
+    void AllocateMultisampled(glm::ivec2 size, int samples);
     GLProgram stretch_;
+    GLProgram fxaa_;
     GLObject emptyArray_;
     GLObject framebuffer_;
     GLObject color_;
     GLObject depth_;
+    GLObject multisampledFramebuffer_;  // drawn into, then resolved into `framebuffer_`
+    GLObject multisampledColor_;
+    GLObject multisampledDepth_;
     glm::ivec2 size_{0};
+    int samples_ = 0;
+    AntiAliasing smoothing_ = AntiAliasing::None;
     bool direct_ = false;
 };
 

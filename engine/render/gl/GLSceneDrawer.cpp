@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <glm/mat4x4.hpp>
 
@@ -10,9 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr int kShadowMapSize = 1024;
 constexpr int kShadowUnit = 1;
 constexpr int kSurfaceUnit = 2;
+constexpr int kNoiseUnit = 3;
+const glm::vec2 kCloudWind{0.0035f, 0.0012f};  // noise tiles per second the clouds drift
 
 template <class T>
 void Stream(GLenum target, GLuint buffer, const std::vector<T>& data) {
@@ -20,11 +22,11 @@ void Stream(GLenum target, GLuint buffer, const std::vector<T>& data) {
     glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
 }
 
-GLObject MakeShadowMap() {
+GLObject MakeShadowMap(int size) {
     GLObject map = GLObject::Generate(GLKind::Texture);
     glBindTexture(GL_TEXTURE_2D, map.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -34,24 +36,33 @@ GLObject MakeShadowMap() {
     return map;
 }
 
-void EffectAttribute(GLuint index, GLint size, std::size_t offset) {
+template <class V>
+void VertexAttribute(GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(offset));
 }
 
 bool IsDirectional(const LightData& light) {
     return light.position.w == 0;
 }
 
+/// Screen colour to linear light, as the mesh shader's toLinear does.
+glm::vec3 Linear(glm::vec3 c) {
+    return c * c;
+}
+
 }  // namespace
 
 void GLSceneDrawer::SetFrameUniforms(const FrameData& frame) {
     mesh_.Use();
-    mesh_.Set("uShadowMatrix", frame.shadowViewProjection.value_or(glm::mat4(1)));
+    mesh_.Set("uShadowMatrix", shadowMatrix_);
     mesh_.Set("uShadowMap", kShadowUnit);
     mesh_.Set("uSurfaces", kSurfaceUnit);
-    mesh_.Set("uAmbient", frame.settings.ambientColor);
+    mesh_.Set("uSoftShadows", frame.softShadows ? 1 : 0);
+    mesh_.Set("uShadowTexel", shadowMapSize_ > 0 ? 1.0f / static_cast<float>(shadowMapSize_) : 0.0f);
+    mesh_.Set("uAmbientSky", Linear(frame.settings.ambientSkyColor));
+    mesh_.Set("uAmbientGround", Linear(frame.settings.ambientGroundColor));
+    mesh_.Set("uExposure", frame.settings.exposure);
     // Directional lights first: the vertex stage lights those, the pixels the point lights after
     // them. The shadow belongs to the first directional light. There are at most
     // FrameBuilder::kMaxLights, the size of the shaders' arrays.
@@ -76,36 +87,58 @@ GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
       depth_(shaders::kDepthVertex, shaders::kDepthFragment, error),
       effect_(shaders::kEffectVertex, shaders::kEffectFragment, error),
       sky_(shaders::kSkyVertex, shaders::kSkyFragment, error),
+      decal_(shaders::kDecalVertex, shaders::kDecalFragment, error),
       instances_(GLObject::Generate(GLKind::Buffer)),
       effectBuffer_(GLObject::Generate(GLKind::Buffer)),
       effectArray_(GLObject::Generate(GLKind::VertexArray)),
+      decalBuffer_(GLObject::Generate(GLKind::Buffer)),
+      decalArray_(GLObject::Generate(GLKind::VertexArray)),
       emptyArray_(GLObject::Generate(GLKind::VertexArray)),
-      shadowMap_(MakeShadowMap()),
       shadowFramebuffer_(GLObject::Generate(GLKind::Framebuffer)) {
     glBindVertexArray(effectArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_.id());
-    EffectAttribute(0, 3, offsetof(EffectVertex, position));
-    EffectAttribute(1, 2, offsetof(EffectVertex, uv));
-    EffectAttribute(2, 4, offsetof(EffectVertex, color));
+    VertexAttribute<EffectVertex>(0, 3, offsetof(EffectVertex, position));
+    VertexAttribute<EffectVertex>(1, 2, offsetof(EffectVertex, uv));
+    VertexAttribute<EffectVertex>(2, 4, offsetof(EffectVertex, color));
+    glBindVertexArray(decalArray_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, decalBuffer_.id());
+    VertexAttribute<DecalVertex>(0, 3, offsetof(DecalVertex, position));
+    VertexAttribute<DecalVertex>(1, 2, offsetof(DecalVertex, uv));
+    VertexAttribute<DecalVertex>(2, 3, offsetof(DecalVertex, look));
+}
+
+void GLSceneDrawer::PrepareShadowMap(int size) {
+    if (size == shadowMapSize_) return;
+    shadowMapSize_ = size;
+    shadowMap_ = MakeShadowMap(size);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.id(), 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen) {
-    if (frame.shadowViewProjection && !frame.passes.empty()) DrawShadowMap(frame);
-    target.Bind(size, screen);
+void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen,
+                         AntiAliasing smoothing) {
+    const bool shadowed = frame.shadowViewProjection && frame.shadowMapSize > 0 && !frame.passes.empty();
+    // Between redraws the map and the matrix it was drawn with are used together, so the world's
+    // shadows stay exact and only moving figures' shadows trail by a frame.
+    const bool redraw = framesDrawn_++ % frame.shadowInterval == 0 || frame.shadowMapSize != shadowMapSize_;
+    if (shadowed && redraw) {
+        DrawShadowMap(frame);
+        shadowMatrix_ = *frame.shadowViewProjection;
+    }
+    target.Bind(size, screen, frame.antiAliasing ? smoothing : AntiAliasing::None);
     SetFrameUniforms(frame);
+    if (!shadowed) mesh_.Set("uShadowLight", -1);
     for (const CameraPass& pass : frame.passes) DrawPass(pass, frame);
     meshes_.Purge();
 }
 
 void GLSceneDrawer::DrawShadowMap(const FrameData& frame) {
+    PrepareShadowMap(frame.shadowMapSize);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_.id());
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, shadowMapSize_, shadowMapSize_);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -116,7 +149,7 @@ void GLSceneDrawer::DrawShadowMap(const FrameData& frame) {
     depth_.Set("uViewProjection", *frame.shadowViewProjection);
     const CameraPass& world = frame.passes.front();
     Stream(GL_ARRAY_BUFFER, instances_.id(), world.instances);
-    DrawBatches(world, nullptr);
+    DrawBatches(world, nullptr, 0, world.batches.size());
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -130,16 +163,24 @@ void GLSceneDrawer::DrawPass(const CameraPass& pass, const FrameData& frame) {
     glDisable(GL_BLEND);
     PrepareMeshProgram(pass, frame);
     Stream(GL_ARRAY_BUFFER, instances_.id(), pass.instances);
-    DrawBatches(pass, &mesh_);
+    const auto firstTransparent =
+        static_cast<std::size_t>(std::find_if(pass.batches.begin(), pass.batches.end(),
+                                              [](const MeshBatch& b) { return b.transparent; }) -
+                                 pass.batches.begin());
+    DrawBatches(pass, &mesh_, 0, firstTransparent);
+    // The sky only shades the pixels the world left empty, after the opaque world.
+    if (pass.clear == CameraClear::Sky) DrawSky(pass, frame);
+    if (!pass.decals.empty()) DrawDecals(pass, frame);
+    if (pass.clear == CameraClear::Sky || !pass.decals.empty()) PrepareMeshProgram(pass, frame);
+    DrawBatches(pass, &mesh_, firstTransparent, pass.batches.size());
     DrawEffects(pass, frame);
 }
 
 void GLSceneDrawer::ClearFor(const CameraPass& pass, const FrameData& frame) {
     glDepthMask(GL_TRUE);
     switch (pass.clear) {
-        case CameraClear::Sky:
+        case CameraClear::Sky:  // drawn behind the opaque world once it is in
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(pass, frame.settings);
             break;
         case CameraClear::SolidColor:
             glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
@@ -153,39 +194,56 @@ void GLSceneDrawer::ClearFor(const CameraPass& pass, const FrameData& frame) {
     }
 }
 
-void GLSceneDrawer::DrawSky(const CameraPass& pass, const RenderSettings& settings) {
-    glDisable(GL_DEPTH_TEST);
+void GLSceneDrawer::DrawSky(const CameraPass& pass, const FrameData& frame) {
+    const RenderSettings& settings = frame.settings;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     sky_.Use();
     sky_.Set("uInverseViewProjection", glm::inverse(pass.projection * pass.view));
-    sky_.Set("uEye", pass.eye);
+    SetFog(sky_, pass, frame);
     sky_.Set("uTop", settings.skyTopColor);
     sky_.Set("uHorizon", settings.skyHorizonColor);
     sky_.Set("uGround", settings.skyGroundColor);
+    sky_.Set("uCloudiness", settings.cloudiness);
+    sky_.Set("uCloudColor", settings.cloudColor);
+    sky_.Set("uCloudDrift", kCloudWind * std::fmod(frame.time, 1000.0f));
+    sky_.Set("uNoise", kNoiseUnit);
+    noise_.Bind(kNoiseUnit);
     glBindVertexArray(emptyArray_.id());
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
-void GLSceneDrawer::SetFog(GLProgram& program, const CameraPass& pass, const RenderSettings& settings) {
+void GLSceneDrawer::SetFog(GLProgram& program, const CameraPass& pass, const FrameData& frame) {
+    const RenderSettings& settings = frame.settings;
     program.Set("uEye", pass.eye);
     program.Set("uFog", settings.fog ? 1 : 0);
     program.Set("uFogColor", settings.fogColor);
     program.Set("uFogRange",
                 glm::vec2(settings.fogStart, std::max(settings.fogEnd, settings.fogStart + 0.01f)));
+    program.Set("uSunDirection", frame.sunDirection);
+    program.Set("uSunColor", frame.sunColor);
     program.Set("uTexture", 0);
 }
 
 void GLSceneDrawer::PrepareMeshProgram(const CameraPass& pass, const FrameData& frame) {
     mesh_.Use();
     mesh_.Set("uViewProjection", pass.projection * pass.view);
-    SetFog(mesh_, pass, frame.settings);
+    SetFog(mesh_, pass, frame);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
     textures_.BindSurfaces(kSurfaceUnit, frame.trilinearFiltering);
 }
 
-void GLSceneDrawer::DrawBatches(const CameraPass& pass, GLProgram* program) {
-    for (const MeshBatch& batch : pass.batches) {
+void GLSceneDrawer::DrawBatches(const CameraPass& pass, GLProgram* program, std::size_t first,
+                                std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+        const MeshBatch& batch = pass.batches[i];
         if (!program && batch.transparent) continue;  // transparent surfaces cast no shadow
         if (program) {
             if (batch.transparent) {
@@ -202,6 +260,28 @@ void GLSceneDrawer::DrawBatches(const CameraPass& pass, GLProgram* program) {
     }
 }
 
+void GLSceneDrawer::DrawDecals(const CameraPass& pass, const FrameData& frame) {
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // colour + surface × alpha: marks darken what they lie on and may add a glint of their own.
+    glBlendFuncSeparate(GL_ONE, GL_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    decal_.Use();
+    decal_.Set("uViewProjection", pass.projection * pass.view);
+    SetFog(decal_, pass, frame);
+    decal_.Set("uNoise", kNoiseUnit);
+    noise_.Bind(kNoiseUnit);
+    glBindVertexArray(decalArray_.id());
+    Stream(GL_ARRAY_BUFFER, decalBuffer_.id(), pass.decals);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pass.decals.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
 void GLSceneDrawer::DrawEffects(const CameraPass& pass, const FrameData& frame) {
     if (pass.effects.empty()) return;
     glDisable(GL_CULL_FACE);
@@ -209,7 +289,7 @@ void GLSceneDrawer::DrawEffects(const CameraPass& pass, const FrameData& frame) 
     glDepthMask(GL_FALSE);
     effect_.Use();
     effect_.Set("uViewProjection", pass.projection * pass.view);
-    SetFog(effect_, pass, frame.settings);
+    SetFog(effect_, pass, frame);
     textures_.BindSprite();
     glBindVertexArray(effectArray_.id());
     Stream(GL_ARRAY_BUFFER, effectBuffer_.id(), pass.effects);

@@ -1,10 +1,13 @@
 #pragma once
-// Draws a frame's camera passes: sky or clear, opaque instanced batches, transparent ones far to
-// near, then the blended and additive effect quads; before them the shadow map when asked for.
+// Draws a frame's camera passes: sky or clear, opaque instanced batches, the marks on them
+// (decals, blob shadows), transparent batches far to near, then the blended and additive effect
+// quads; before them the sun's shadow map when asked for.
+#include <cstdint>
 #include <string>
 
 #include "engine/render/FrameData.h"
 #include "engine/render/gl/GLMeshCache.h"
+#include "engine/render/gl/GLNoiseTexture.h"
 #include "engine/render/gl/GLProgram.h"
 #include "engine/render/gl/GLRenderTarget.h"
 #include "engine/render/gl/GLTextures.h"
@@ -16,33 +19,45 @@ public:
     /// Compile the programs; `error` is set when one fails.
     GLSceneDrawer(const GLTextures& textures, std::string& error);
 
-    /// Draw the frame into a picture of `size` pixels for a window of `screen` pixels.
-    void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen);
+    /// Draw the frame into a picture of `size` pixels for a window of `screen` pixels, with edges
+    /// smoothed by `smoothing` when the frame asks for it.
+    void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen,
+              AntiAliasing smoothing);
 
 private:
+    void PrepareShadowMap(int size);
     void DrawShadowMap(const FrameData& frame);
     void DrawPass(const CameraPass& pass, const FrameData& frame);
     void ClearFor(const CameraPass& pass, const FrameData& frame);
-    void DrawSky(const CameraPass& pass, const RenderSettings& settings);
+    void DrawSky(const CameraPass& pass, const FrameData& frame);
     void PrepareMeshProgram(const CameraPass& pass, const FrameData& frame);
     /// The mesh program's uniforms that hold for every pass of the frame: shadow, ambient, lights.
     void SetFrameUniforms(const FrameData& frame);
-    void DrawBatches(const CameraPass& pass, GLProgram* program);
+    /// Batches [first, last) of the pass; with no program, depth only into the shadow map.
+    void DrawBatches(const CameraPass& pass, GLProgram* program, std::size_t first, std::size_t last);
+    void DrawDecals(const CameraPass& pass, const FrameData& frame);
     void DrawEffects(const CameraPass& pass, const FrameData& frame);
-    void SetFog(GLProgram& program, const CameraPass& pass, const RenderSettings& settings);
+    void SetFog(GLProgram& program, const CameraPass& pass, const FrameData& frame);
 
     const GLTextures& textures_;
     GLProgram mesh_;
     GLProgram depth_;
     GLProgram effect_;
     GLProgram sky_;
+    GLProgram decal_;
     GLMeshCache meshes_;
+    GLNoiseTexture noise_;
     GLObject instances_;
     GLObject effectBuffer_;
     GLObject effectArray_;
+    GLObject decalBuffer_;
+    GLObject decalArray_;
     GLObject emptyArray_;
     GLObject shadowMap_;
     GLObject shadowFramebuffer_;
+    int shadowMapSize_ = 0;
+    glm::mat4 shadowMatrix_{1};  // world to the shadow map as it was last drawn
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

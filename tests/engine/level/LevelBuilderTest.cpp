@@ -8,6 +8,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/NullRenderer.h"
 
 using vask::test::TestEngine;
@@ -72,4 +73,18 @@ TEST(LevelBuilder, TheWholeLevelDrawsInAFewMergedMeshes) {
     // Twenty-seven shapes and their dressing, merged: one mesh per texture in each part of the map.
     EXPECT_EQ(stats.meshInstances, stats.batches);
     EXPECT_LT(stats.batches, 12);
+}
+
+TEST(LevelBuilder, TheArenaSetsItsSkyAmbientAndFogAndShowsItsLamps) {
+    ArenaRig rig;
+    const engine::RenderSettings& look = engine::Renderer::Current().settings();
+    EXPECT_EQ(look.ambientSkyColor, glm::vec3(0.5f, 0.55f, 0.64f));
+    EXPECT_FLOAT_EQ(look.cloudiness, 0.35f);
+    EXPECT_TRUE(look.fog);
+    EXPECT_EQ(look.skyHorizonColor, glm::vec3(0.62f, 0.68f, 0.75f)) << "no horizon given: the fog's colour";
+    EXPECT_EQ(look.fogColor, look.skyHorizonColor) << "far things fade into the horizon";
+    int bulbs = 0;
+    for (const engine::Light* light : engine::Renderer::Current().tracked<engine::Light>())
+        if (light->type == engine::LightType::Point && light->transform().Find("Bulb")) ++bulbs;
+    EXPECT_EQ(bulbs, 1) << "every lamp is seen where its light comes from";
 }

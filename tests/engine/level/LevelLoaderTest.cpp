@@ -58,6 +58,23 @@ TEST(LevelLoader, ReadsEveryFieldKind) {
     EXPECT_FLOAT_EQ(level.fog->end, 50);
     EXPECT_EQ(level.lights[1].direction, glm::vec3(0, -1, 0));
     EXPECT_FLOAT_EQ(level.lights[0].range, 8);
+    EXPECT_FALSE(level.ambient) << "the renderer's defaults hold";
+    EXPECT_FALSE(level.skyHorizonColor);
+}
+
+TEST(LevelLoader, ReadsTheSkyAsAColourOrItsWholeLook) {
+    const auto result = LevelLoader::Parse(R"({"name": "dusk",
+        "sky": {"top": "navy", "horizon": [0.9, 0.6, 0.4], "cloudiness": 0.8},
+        "ambient": {"sky": [0.4, 0.4, 0.5], "ground": "brown"}})",
+                                           "dusk.json");
+    ASSERT_TRUE(result) << result.error;
+    const engine::LevelData& level = *result.level;
+    EXPECT_EQ(level.skyColor, glm::vec3(0.1f, 0.12f, 0.35f));
+    EXPECT_EQ(level.skyHorizonColor, glm::vec3(0.9f, 0.6f, 0.4f));
+    EXPECT_FLOAT_EQ(level.cloudiness, 0.8f);
+    ASSERT_TRUE(level.ambient);
+    EXPECT_EQ(level.ambient->sky, glm::vec3(0.4f, 0.4f, 0.5f));
+    EXPECT_EQ(level.ambient->ground, glm::vec3(0.45f, 0.3f, 0.15f));
 }
 
 struct BrokenLevel {
@@ -104,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "boxes[0].material.textureScale: expected a positive number"},
         BrokenLevel{R"({"name": "a", "sky": "pinkish"})", "sky: expected one of \"white\""},
         BrokenLevel{R"({"name": "a", "sky": [0.5, 2, 0.5]})", "sky: expected 3 numbers from 0 to 1"},
+        BrokenLevel{R"({"name": "a", "sky": {"top": "navy", "cloudiness": 1.5}})",
+                    "sky.cloudiness: expected a number from 0 to 1"},
+        BrokenLevel{R"({"name": "a", "sky": {"sun": "white"}})", "sky.sun: unknown key"},
+        BrokenLevel{R"({"name": "a", "ambient": {"sky": "white"}})", "ambient.ground: missing"},
         BrokenLevel{R"({"name": "a", "ramps": [{"position": [0, 0, 0], "size": [1, 1, 1],
                      "material": {"texture": "x"}}]})",
                     "ramps[0].material.color: missing"},

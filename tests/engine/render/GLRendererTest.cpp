@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 #include <filesystem>
@@ -13,6 +15,8 @@
 
 #include "RenderTestScene.h"
 #include "engine/core/Engine.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Decals.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 
@@ -35,6 +39,27 @@ bool Near(const glm::vec4& pixel, const glm::vec4& expected) {
     return glm::all(glm::lessThan(glm::abs(glm::vec3(pixel) - glm::vec3(expected)), glm::vec3(0.1f)));
 }
 
+/// What a white lit surface receiving `light` (linear) shows on screen: the filmic curve, which
+/// ends in the screen's gamma.
+float Displayed(float light) {
+    const float x = std::max(light - 0.004f, 0.0f);
+    return (x * (6.2f * x + 0.5f)) / (x * (6.2f * x + 1.7f) + 0.06f);
+}
+constexpr float kAmbient = 0.04f;  // the fixture's ambient 0.2 in linear light
+
+/// A lit white wall facing the camera, 5 m ahead, wider than the view.
+GameObject& MakeWall(glm::vec4 color = glm::vec4(1)) {
+    GameObject& wall = MakeBox({0, 0, 5.5f}, color, 0, true);
+    wall.transform().SetLocalScale({20, 20, 1});
+    return wall;
+}
+
+/// Pixel column where a point `x` metres right of centre on the wall 5 m ahead shows.
+int WallColumn(float x) {
+    const float halfWidth = 5 * std::tan(glm::radians(30.0f)) * kWidth / kHeight;
+    return static_cast<int>(kWidth / 2 + x / halfWidth * kWidth / 2);
+}
+
 class GLRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,7 +77,7 @@ protected:
         if (!gl && api) FAIL() << "no OpenGL ES 3.0 context under SDL's offscreen driver: " << error;
         if (!gl) GTEST_SKIP() << "no OpenGL context under SDL's offscreen driver: " << error;
         renderer = &static_cast<GLRenderer&>(engine.AddKit<Renderer>(std::move(gl)));
-        renderer->settings().ambientColor = glm::vec3(0.2f);
+        renderer->settings().ambientSkyColor = renderer->settings().ambientGroundColor = glm::vec3(0.2f);
     }
 
     /// Draw one frame and return it as presented.
@@ -115,10 +140,9 @@ TEST_F(GLRendererTest, DirectionalLightBrightensTheFaceItShinesOn) {
     const float facing = Centre().g;  // travelling +Z: straight onto the face the camera sees
     sun.transform().SetEulerAngles({0, 180, 0});
     const float away = Centre().g;
-    EXPECT_GT(facing, 0.9f);
-    EXPECT_LT(away, 0.4f) << "only ambient light is left";
+    EXPECT_NEAR(facing, Displayed(kAmbient + 1), 0.02f) << "ambient and sun add up in linear light";
+    EXPECT_NEAR(away, Displayed(kAmbient), 0.02f) << "only ambient light is left";
 }
-
 
 TEST_F(GLRendererTest, APointLightLightsWhatIsInItsRangeWhateverOrderTheLightsComeIn) {
     MakeCamera().clearFlags = CameraClear::SolidColor;
@@ -136,8 +160,93 @@ TEST_F(GLRendererTest, APointLightLightsWhatIsInItsRangeWhateverOrderTheLightsCo
     // to the left one.
     GameObject::Create("Sun").AddComponent<Light>(LightType::Directional, glm::vec3(1), 0.4f);
     const float sunlit = right();
-    EXPECT_NEAR(sunlit, 0.56f, 0.06f) << "ambient and the sun";
-    EXPECT_GT(left(), sunlit + 0.15f);
+    EXPECT_NEAR(sunlit, Displayed(kAmbient + 0.4f), 0.02f) << "ambient and the sun";
+    EXPECT_GT(left(), sunlit + 0.05f);
+}
+
+TEST_F(GLRendererTest, APointLightsRangeEndsWhereItsFalloffSays) {
+    MakeCamera().clearFlags = CameraClear::SolidColor;
+    MakeWall();
+    const int inside = WallColumn(1.1f), beyond = WallColumn(3.2f);  // 1.5 m and 3.35 m from the lamp
+    const PixelImage dark = Frame();
+    GameObject& lamp = GameObject::Create("Lamp");
+    lamp.transform().SetPosition({0, 0, 4});  // a metre off the wall
+    lamp.AddComponent<Light>(LightType::Point, glm::vec3(1), 4.0f).range = 3;
+    const PixelImage lit = Frame();
+    EXPECT_GT(lit.Pixel(inside, kHeight / 2).g, dark.Pixel(inside, kHeight / 2).g + 0.2f);
+    EXPECT_EQ(lit.Pixel(beyond, kHeight / 2), dark.Pixel(beyond, kHeight / 2))
+        << "just beyond the range the lamp adds nothing at all";
+}
+
+TEST_F(GLRendererTest, AWarmLampBesideAWallTintsItWithoutBlowingItOutToWhite) {
+    MakeCamera().clearFlags = CameraClear::SolidColor;
+    MakeWall({0.62f, 0.6f, 0.56f, 1});
+    GameObject::Create("Sun").AddComponent<Light>(LightType::Directional, glm::vec3(1, 0.93f, 0.8f), 1.15f);
+    GameObject& lamp = GameObject::Create("Lamp");
+    lamp.transform().SetPosition({0, 0, 4.7f});
+    lamp.AddComponent<Light>(LightType::Point, glm::vec3(1, 0.78f, 0.5f), 2.2f).range = 10;
+    const glm::vec4 nearest = Centre();
+    EXPECT_LT(nearest.b, 0.9f) << "not white";
+    EXPECT_GT(nearest.r, nearest.b + 0.1f) << "the lamp's warm colour shows";
+}
+
+TEST_F(GLRendererTest, AntiAliasingSoftensAHardEdge) {
+    Camera& camera = MakeCamera();
+    camera.clearFlags = CameraClear::SolidColor;
+    camera.backgroundColor = {0, 0, 0, 1};
+    MakeBox({0, 0, 4}, kRed).transform().SetEulerAngles({0, 0, 30});
+    renderer->SetQualityLevel(QualitySettings::kMedium);
+    const auto softened = [this](AntiAliasing method) {
+        renderer->SetAntiAliasingMethod(method);
+        const PixelImage& frame = Frame();
+        int between = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (const float r = frame.Pixel(x, y).r; r > 0.15f && r < 0.85f) ++between;
+        return between;
+    };
+    EXPECT_EQ(softened(AntiAliasing::None), 0) << "a hard edge has only red and black";
+    for (AntiAliasing method : {AntiAliasing::Fxaa, AntiAliasing::Msaa})
+        EXPECT_GT(softened(method), 40) << "method " << static_cast<int>(method);
+}
+
+TEST_F(GLRendererTest, TheSkyShowsTheSunsDiscWhereTheSunIs) {
+    Camera& camera = MakeCamera();
+    RenderSettings& sky = renderer->settings();
+    sky.skyTopColor = sky.skyHorizonColor = {0.1f, 0.2f, 0.4f};
+    sky.cloudiness = 0;
+    GameObject& sun = GameObject::Create("Sun");
+    sun.AddComponent<Light>(LightType::Directional, glm::vec3(1), 1.0f);
+    const glm::vec3 towardsSun = glm::normalize(glm::vec3(0.3f, 0.25f, 1));
+    sun.transform().LookAt(-towardsSun);
+    const glm::vec3 at = camera.WorldToScreenPoint(towardsSun * 100.0f, {kWidth, kHeight});
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    EXPECT_GT(Frame().Pixel(x, y).r, 0.95f) << "the disc";
+    EXPECT_LT(Frame().Pixel(x - 25, y).r, 0.6f) << "the sky beside it";
+    sun.transform().LookAt(towardsSun);  // now behind the camera
+    EXPECT_LT(Frame().Pixel(x, y).r, 0.6f);
+}
+
+TEST_F(GLRendererTest, MarksDarkenTheSurfaceTheyLieOn) {
+    MakeCamera().clearFlags = CameraClear::SolidColor;
+    MakeBox({0, 0, 5.5f}, glm::vec4(1)).transform().SetLocalScale({20, 20, 1});
+    Decals::Add(DecalKind::BulletHole, {0, 0, 5}, {0, 0, -1}, 1.5f);
+    Decals::Add(DecalKind::Scorch, {2, 0, 5}, {0, 0, -1}, 1.5f);
+    const PixelImage& frame = Frame();
+    EXPECT_LT(frame.Pixel(kWidth / 2, kHeight / 2).r, 0.3f) << "the hole's dark core";
+    EXPECT_LT(frame.Pixel(WallColumn(2), kHeight / 2).r, 0.4f) << "the scorch";
+    EXPECT_GT(frame.Pixel(WallColumn(-2.5f), kHeight / 2).r, 0.95f) << "the wall around them";
+}
+
+TEST_F(GLRendererTest, ABlobShadowShadesTheGroundUnderAFigureAtLowQuality) {
+    MakeCamera({0, 3, 0}).transform().SetEulerAngles({90, 0, 0});  // looking straight down
+    MakeBox({0, -0.5f, 0}, glm::vec4(1)).transform().SetLocalScale({20, 1, 20});
+    GameObject& figure = GameObject::Create("Figure");
+    figure.AddComponent<BlobShadow>();
+    renderer->SetQualityLevel(QualitySettings::kLow);
+    EXPECT_LT(Centre().r, 0.5f);
+    renderer->SetQualityLevel(QualitySettings::kHigh);
+    EXPECT_GT(Centre().r, 0.95f) << "the sun's own shadows stand in for it";
 }
 TEST_F(GLRendererTest, LowQualityDrawsTheSceneSmallerAndScalesItUp) {
     MakeCamera();

@@ -100,11 +100,20 @@ TEST_F(NullRendererTest, QualityLevelsSwitchAtRunTimeAndClamp) {
     const QualitySettings low = QualitySettings::ForLevel(0), medium = QualitySettings::ForLevel(1),
                           high = QualitySettings::ForLevel(2);
     EXPECT_LT(low.resolutionScale, medium.resolutionScale);
-    EXPECT_LT(medium.resolutionScale, high.resolutionScale);
+    EXPECT_FLOAT_EQ(medium.resolutionScale, 1);
+    EXPECT_FLOAT_EQ(high.resolutionScale, 1);
     EXPECT_LT(low.particleBudget, medium.particleBudget);
     EXPECT_LT(low.drawDistance, medium.drawDistance);
+    // LOW stands blob shadows in for the sun's; MEDIUM and HIGH cast real ones and smooth edges.
     EXPECT_FALSE(low.shadows);
-    EXPECT_TRUE(high.shadows);
+    EXPECT_TRUE(low.blobShadows);
+    EXPECT_FALSE(low.antiAliasing);
+    for (const QualitySettings& q : {medium, high}) {
+        EXPECT_TRUE(q.shadows);
+        EXPECT_FALSE(q.blobShadows);
+        EXPECT_TRUE(q.antiAliasing);
+    }
+    EXPECT_LE(medium.shadowMapSize, high.shadowMapSize);
 
     EXPECT_EQ(renderer.qualityLevel(), 2);
     renderer.SetQualityLevel(1);
