@@ -13,17 +13,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Decals.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/weapons/CameraShake.h"
 
 namespace {
 
 constexpr int kEnemyLayer = engine::kEnemyHitLayer;
-constexpr float kUpwardsModifier = 3;
+constexpr float kUpwardsModifier = 3;  // the push is taken from this far below the centre: bodies fly up
 // Soldiers' and companions' hit boxes never shelter anyone: the sight rays do not look at them.
-constexpr unsigned kShelterLayers =
-    ~(1u << engine::kEnemyHitLayer |
-      1u << engine::kCompanionHitLayer);  // the push is taken from this far below the centre: bodies fly up
+constexpr unsigned kShelterLayers = ~(1u << engine::kEnemyHitLayer | 1u << engine::kCompanionHitLayer);
+constexpr float kScorchReach = 2;  // metres below the centre a surface still gets scorched
 
 /// Walls, floors and fixed props: what shelters from a blast. Bodies and characters do not.
 bool Shelters(const engine::RaycastHit& hit) {
@@ -37,6 +37,7 @@ void explosionForce::Start() {
     engine::Destroy(&gameObject(), waitTime);
     PlayBlast();
     Blast();
+    LeaveScorch();
     CameraShake::FromBlast(transform().position(), shakeNear, shakeFar);
 }
 
@@ -53,6 +54,17 @@ void explosionForce::PlayBlast() {
         sound->HearCombat(transform().position());  // the music ducks under a blast as under fire
     }
     std::swap((*clips)[0], (*clips)[pick]);
+}
+
+/// A scorch mark on the fixed surface under the blast, fading as every mark does.
+void explosionForce::LeaveScorch() const {
+    const glm::vec3 centre = transform().position();
+    const engine::RaycastHit* nearest = nullptr;
+    const auto hits = engine::Physics::RaycastAll(centre + glm::vec3(0, 0.2f, 0), {0, -1, 0}, kScorchReach,
+                                                  kShelterLayers);
+    for (const engine::RaycastHit& hit : hits)
+        if (Shelters(hit) && (!nearest || hit.distance < nearest->distance)) nearest = &hit;
+    if (nearest) engine::Decals::Add(engine::DecalKind::Scorch, nearest->point, nearest->normal, scorchSize);
 }
 
 float explosionForce::DamageAt(float distance) const {

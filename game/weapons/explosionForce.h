@@ -34,6 +34,7 @@ public:
     float woundDamage = 40;              ///< per part just beyond `lethalRadius`, falling to 0 at `radius`
     float throwSpeed = 9;                ///< m/s a killed body is thrown at, at the centre
     float shakeNear = 6, shakeFar = 40;  ///< full view shake up to, none beyond, metres
+    float scorchSize = 3;                ///< metres across the mark left on the ground
     engine::Ref<engine::AudioSource> myAudioSource;  ///< positional, on the explosion
     int shooterID = -1;  ///< who set it off, told to the soldiers it hits as a bullet's shooter is
 
@@ -45,6 +46,7 @@ public:
 private:
     void PlayBlast();
     void Blast();
+    void LeaveScorch() const;
     /// Nothing static stands between the centre and the collider.
     bool InSight(const engine::Collider& victim) const;
     void ThrowKilled(const std::vector<engine::HealthScript*>& struck);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "WeaponWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/ai/BodyParts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -99,6 +100,16 @@ TEST_F(ExplosionTest, TheCoreKillsAndThrowsFurtherOutWoundsLessAndAWallShelters)
     EXPECT_GT(far.health, 0);
     EXPECT_EQ(sheltered.health, kSoldierHealth);
     EXPECT_EQ(outOfReach.health, kSoldierHealth);
+}
+
+TEST_F(ExplosionTest, TheBlastScorchesTheGroundUnderIt) {
+    auto& marks = test.engine().AddKit<engine::Renderer>(std::make_unique<engine::NullRenderer>()).decals();
+    Blast({0, 0.3f, 0});
+    test.Step();
+    EXPECT_EQ(marks.count(), 1u) << "one scorch on the yard's floor";
+    Blast({0, 30, 0});
+    test.Step();
+    EXPECT_EQ(marks.count(), 1u) << "a blast high in the air marks nothing";
 }
 
 TEST_F(ExplosionTest, LooseBodiesArePushedAwayAndUp) {
