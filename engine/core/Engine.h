@@ -29,7 +29,7 @@ struct EngineConfig {
     std::uint64_t seed = 1;        ///< seed of Random
     double fixedFrameDelta = 0;    ///< > 0: every frame advances exactly this many seconds
     bool headless = true;
-    std::string assetsDir;         ///< the game's data files; empty: found by whoever reads them
+    std::string assetsDir{};       ///< the game's data files; empty: found by whoever reads them
 };
 
 class Engine {

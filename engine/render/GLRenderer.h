@@ -21,7 +21,7 @@ struct WindowConfig {
     bool resizable = true;
     bool vsync = true;
     bool offscreen = false;  ///< SDL's offscreen video driver: no display needed
-    std::string iconBmp;     ///< the window's icon, a 32-bit BMP; empty: the system's default
+    std::string iconBmp{};   ///< the window's icon, a 32-bit BMP; empty: the system's default
 #ifdef VASK_GLES
     bool gles = true;  ///< an OpenGL ES 3.0 context, as phones have, instead of desktop GL 3.3 core
 #else
