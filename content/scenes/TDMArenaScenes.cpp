@@ -1,5 +1,12 @@
 #include "content/scenes/TDMArenaScenes.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/ShippedLevels.h"
+#include "game/tdm/BotNameLoader.h"
+
 #include "content/EnemyTemplates.h"
 #include "content/MatchOutcome.h"
 #include "content/PlayerRig.h"
@@ -161,11 +168,15 @@ const std::vector<std::string>& ArenaSceneNames() {
 }
 
 const std::vector<std::string>& BotNames() {
-    static const std::vector<std::string> names{
-        "Falcon",  "Razor",  "Ghost",  "Viper",    "Nomad",  "Blaze",  "Havoc",  "Kestrel", "Onyx",
-        "Rook",    "Sable",  "Tundra", "Vandal",   "Wraith", "Zephyr", "Cobalt", "Dagger",  "Ember",
-        "Granite", "Jackal", "Lynx",   "Maverick", "Nova",   "Orbit",  "Pike",   "Quartz",  "Ranger",
-        "Spectre", "Talon",  "Umber",  "Vector",   "Warden", "Yeti",   "Axel",   "Brick",   "Cinder"};
+    static const std::vector<std::string> names = [] {
+        const auto path = std::filesystem::path(AssetsDirectory()) / "data" / "bot_names.json";
+        BotNameLoadResult result = BotNameLoader::Load(path.string());
+        if (!result) {
+            std::fprintf(stderr, "vaskstrike: %s\n", result.error.c_str());
+            std::exit(1);
+        }
+        return std::move(result.names);
+    }();
     return names;
 }
 
