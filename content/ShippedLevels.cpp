@@ -17,13 +17,15 @@ std::string AssetsDirectory() {
     return VASK_SOURCE_ASSETS;
 }
 
+void StopForBadData(const std::string& line) {
+    std::fprintf(stderr, "vaskstrike: %s\n", line.c_str());
+    std::exit(1);
+}
+
 engine::LevelData LoadShippedLevel(const std::string& fileName) {
     const auto path = std::filesystem::path(AssetsDirectory()) / "levels" / fileName;
     auto result = engine::LevelLoader::Load(path.string());
-    if (!result) {
-        std::fprintf(stderr, "vaskstrike: %s\n", result.error.c_str());
-        std::exit(1);
-    }
+    if (!result) StopForBadData(result.error);
     return std::move(*result.level);
 }
 

@@ -1,7 +1,5 @@
 #include "content/SoundSet.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -53,11 +51,6 @@ constexpr ListField kListFields[] = {
     {"animalSFX", &SoundManagerScript::animalSFX},
 };
 
-[[noreturn]] void Stop(const std::string& what) {
-    std::fprintf(stderr, "vaskstrike: %s\n", what.c_str());
-    std::exit(1);
-}
-
 constexpr std::size_t kMaxManifestBytes = 64 * 1024;
 constexpr int kMaxManifestDepth = 3;
 
@@ -65,10 +58,10 @@ constexpr int kMaxManifestDepth = 3;
 const nlohmann::json& Manifest() {
     static const nlohmann::json manifest = [] {
         const engine::DataFileText file = engine::ReadDataFile(SoundsDirectory() + "/soundset.json", kMaxManifestBytes);
-        if (!file.text) Stop(file.error + " (in " + SoundsDirectory() + ")");
+        if (!file.text) StopForBadData(file.error + " (in " + SoundsDirectory() + ")");
         std::string why = "not a JSON object of sound manager fields";
         auto json = engine::ParseJsonBounded(*file.text, kMaxManifestDepth, why);
-        if (!json || !json->is_object()) Stop("soundset.json: " + why);
+        if (!json || !json->is_object()) StopForBadData("soundset.json: " + why);
         return *json;
     }();
     return manifest;
@@ -80,14 +73,14 @@ const nlohmann::json& Entry(const char* field, bool list) {
     const auto it = manifest.find(field);
     const bool ok = it != manifest.end() && (list ? it->is_array() && !it->empty() : it->is_string());
     if (!ok)
-        Stop("soundset.json: \"" + std::string(field) + "\" must be " +
+        StopForBadData("soundset.json: \"" + std::string(field) + "\" must be " +
              (list ? "a non-empty list of file names" : "a file name"));
     return *it;
 }
 
 Clip LoadEntry(const char* field, const nlohmann::json& name) {
     if (!name.is_string())
-        Stop("soundset.json: \"" + std::string(field) + "\" holds a value that is not a file name");
+        StopForBadData("soundset.json: \"" + std::string(field) + "\" holds a value that is not a file name");
     return LoadSound(name.get<std::string>());
 }
 
@@ -123,7 +116,7 @@ std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& path) {
     auto& slot = loaded[path];
     if (auto clip = slot.lock()) return clip;
     auto clip = engine::AudioClip::Load(SoundsDirectory() + "/" + path);
-    if (!clip) Stop("sound '" + path + "' cannot be loaded from " + SoundsDirectory());
+    if (!clip) StopForBadData("sound '" + path + "' cannot be loaded from " + SoundsDirectory());
     slot = clip;
     return clip;
 }

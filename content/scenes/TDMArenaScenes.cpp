@@ -1,16 +1,12 @@
 #include "content/scenes/TDMArenaScenes.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-
-#include "content/ShippedLevels.h"
-#include "game/tdm/BotNameLoader.h"
 
 #include "content/EnemyTemplates.h"
 #include "content/MatchOutcome.h"
 #include "content/PlayerRig.h"
 #include "content/ShippedLevels.h"
+#include "game/tdm/BotNameLoader.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/MissionHud.h"
 #include "content/scenes/TDMHud.h"
@@ -171,10 +167,7 @@ const std::vector<std::string>& BotNames() {
     static const std::vector<std::string> names = [] {
         const auto path = std::filesystem::path(AssetsDirectory()) / "data" / "bot_names.json";
         BotNameLoadResult result = BotNameLoader::Load(path.string());
-        if (!result) {
-            std::fprintf(stderr, "vaskstrike: %s\n", result.error.c_str());
-            std::exit(1);
-        }
+        if (!result) StopForBadData(result.error);
         return std::move(result.names);
     }();
     return names;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <glm/vec4.hpp>
@@ -345,10 +343,7 @@ engine::Prefab ExplosionPrefab() {
 std::vector<WeaponData> LoadShippedWeapons() {
     const auto path = std::filesystem::path(AssetsDirectory()) / "data" / "weapons.json";
     WeaponLoadResult result = WeaponDataLoader::Load(path.string());
-    if (!result) {
-        std::fprintf(stderr, "vaskstrike: %s\n", result.error.c_str());
-        std::exit(1);
-    }
+    if (!result) StopForBadData(result.error);
     return std::move(result.weapons);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -109,6 +110,20 @@ glm::vec3 JsonField::Triple(const std::function<bool(double)>& accept, std::stri
 
 std::string JsonField::Child(std::string_view key) const {
     return path_.empty() ? std::string(key) : Log::Join(path_, '.', key);
+}
+
+std::string ReadJsonDocument(std::string_view text, std::string_view sourceName, std::size_t maxBytes,
+                             int maxDepth, const std::function<void(const JsonField&)>& read) {
+    if (text.size() > maxBytes) return Log::Join(sourceName, ": larger than ", maxBytes, " bytes");
+    std::string why;
+    const std::optional<nlohmann::json> document = ParseJsonBounded(text, maxDepth, why);
+    if (!document) return Log::Join(sourceName, ": ", why);
+    try {
+        read(JsonField(*document, ""));
+    } catch (const LevelFormatError& e) {
+        return Log::Join(sourceName, ": ", e.what());
+    }
+    return {};
 }
 
 }  // namespace engine

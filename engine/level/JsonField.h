@@ -60,6 +60,12 @@ private:
     std::string path_;
 };
 
+/// Check `text` (at most `maxBytes`, JSON nested at most `maxDepth`) and hand its root to `read`,
+/// whose failed reads throw LevelFormatError. Returns the one error line, beginning with
+/// `sourceName`, or nothing when the document was read.
+std::string ReadJsonDocument(std::string_view text, std::string_view sourceName, std::size_t maxBytes,
+                             int maxDepth, const std::function<void(const JsonField&)>& read);
+
 template <class T, std::size_t N>
 T JsonField::OneOf(const std::array<std::pair<std::string_view, T>, N>& choices) const {
     const std::string* text = value_.get_ptr<const std::string*>();

@@ -93,28 +93,28 @@ engine::Button* AutoplayMenus::RestartChoice() const {
     return pause ? pause->GetComponent<engine::Button>() : nullptr;
 }
 
-/// What tells a mission on: its scene, its kills and the scores of a match.
+/// What tells a mission on: its kills, the scores of a match, a scene loaded since.
 void AutoplayMenus::WatchProgress() {
     const GameManagerScript* mission = GameManagerScript::Instance;
     const DTMManagerScript* match = DTMManagerScript::Instance;
-    std::string now = engine::SceneManager::GetActiveScene().name();
-    if (mission) now += " " + std::to_string(mission->totalKilledEnemies);
-    if (match) now += " " + std::to_string(match->TeamAKills) + ":" + std::to_string(match->TeamBKills);
+    const Progress now{mission ? mission->totalKilledEnemies : -1, match ? match->TeamAKills : -1,
+                       match ? match->TeamBKills : -1};
     const bool playing = GP_UIManagerScript::instance && !GP_UIManagerScript::instance->isGamePause &&
                          engine::Time::timeScale() >= 1;
     const float sinceLoad = engine::Time::timeSinceLevelLoad();
-    const bool reloaded = sinceLoad < sinceLoad_;  // the same scene again starts a new watch
+    const bool moved = now != progress_ || sinceLoad < sinceLoad_;  // a new scene starts a new watch
     sinceLoad_ = sinceLoad;
-    if (now != progress_ || reloaded || !playing) {
-        if (now != progress_ || reloaded) restarting_ = false;
-        progress_ = std::move(now);
+    if (moved || !playing) {
+        if (moved) restarting_ = false;
+        progress_ = now;
         noProgressFor_ = 0;
         return;
     }
     noProgressFor_ += engine::Time::deltaTime();
     if (noProgressFor_ < stuckSeconds || restarting_) return;
     restarting_ = true;
-    engine::Log::InfoF("Autoplay: no kill or score for ", stuckSeconds, " s of play in ", progress_,
+    engine::Log::InfoF("Autoplay: no kill or score for ", stuckSeconds, " s of play in ",
+                       engine::SceneManager::GetActiveScene().name(), " ", now.kills,
                        "; restarting the mission from the pause panel");
 }
 

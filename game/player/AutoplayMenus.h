@@ -8,7 +8,6 @@
 // nothing happens for two minutes of play (no kill, no score) is restarted from the pause panel, as
 // a stuck player would, with a line in the log saying so.
 #include <glm/vec2.hpp>
-#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -21,7 +20,7 @@ class AutoplayMenus : public engine::Component {
 public:
     static constexpr std::int64_t kFingerId = 7001;  ///< the touch id its presses use
     float lookSeconds = 1.5f;                        ///< real seconds a screen is looked at before the press
-    float glanceSeconds = 0.25f;                      ///< real seconds between looks at the screen
+    float glanceSeconds = 0.25f;                     ///< real seconds between looks at the screen
     int missionsPerMatch = 3;                        ///< story missions between two visits to team deathmatch
     int matchesPerVisit = 2;                         ///< matches played in a row on each visit
     float stuckSeconds = 120;                        ///< seconds of play without progress before a restart
@@ -47,8 +46,12 @@ private:
     float sinceGlance_ = 0;
     int missionsSinceMatch_ = 0;
     int matchesThisVisit_ = 0;
-    std::string progress_;      ///< the scene, kills and scores last seen changing
-    float noProgressFor_ = 0;   ///< seconds of play since then
-    float sinceLoad_ = 0;       ///< the scene's age at the last look: it drops when a scene loads
-    bool restarting_ = false;   ///< stuck: on its way through the pause panel to RESTART
+    struct Progress {
+        int kills = -1, teamA = -1, teamB = -1;  ///< -1 where no mission or match runs
+        bool operator==(const Progress&) const = default;
+    };
+    Progress progress_;        ///< the kills and scores last seen changing
+    float noProgressFor_ = 0;  ///< seconds of play since then
+    float sinceLoad_ = 0;      ///< the scene's age at the last look: it drops when a scene loads
+    bool restarting_ = false;  ///< stuck: on its way through the pause panel to RESTART
 };

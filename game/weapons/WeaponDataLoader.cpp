@@ -1,13 +1,12 @@
 #include "game/weapons/WeaponDataLoader.h"
 
-#include "engine/core/DataFile.h"
-
 #include <array>
 #include <filesystem>
 #include <iterator>
 #include <set>
 #include <utility>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 #include "engine/level/JsonField.h"
 
@@ -103,21 +102,8 @@ std::vector<WeaponData> ReadTable(const JsonField& root) {
 
 WeaponLoadResult WeaponDataLoader::Parse(std::string_view text, std::string_view sourceName) {
     WeaponLoadResult result;
-    if (text.size() > kMaxBytes) {
-        result.error = engine::Log::Join(sourceName, ": larger than ", kMaxBytes, " bytes");
-        return result;
-    }
-    std::string why;
-    const std::optional<nlohmann::json> document = engine::ParseJsonBounded(text, kMaxDepth, why);
-    if (!document) {
-        result.error = engine::Log::Join(sourceName, ": ", why);
-        return result;
-    }
-    try {
-        result.weapons = ReadTable(JsonField(*document, ""));
-    } catch (const engine::LevelFormatError& e) {
-        result.error = engine::Log::Join(sourceName, ": ", e.what());
-    }
+    result.error = engine::ReadJsonDocument(text, sourceName, kMaxBytes, kMaxDepth,
+                                            [&](const JsonField& root) { result.weapons = ReadTable(root); });
     return result;
 }
 
