@@ -21,9 +21,8 @@ inline constexpr std::string_view CQ16 = "CQ16";
 inline constexpr std::string_view spectreM4 = "spectreM4";
 inline constexpr std::string_view trialSuffix = "_trial";  ///< weapon tag + "_trial"
 /// The second, lower-case set of weapon flags written at first run ("tommyrifle" owned).
-inline constexpr std::string_view lowerCaseWeaponFlags[] = {"tommyrifle", "shotgun2",     "smg3",  "pdr",
-                                                            "doublepistol", "qkgun", "thumper", "sniper",
-                                                            "minigun",    "rpg"};
+inline constexpr std::string_view lowerCaseWeaponFlags[] = {
+    "tommyrifle", "shotgun2", "smg3", "pdr", "doublepistol", "qkgun", "thumper", "sniper", "minigun", "rpg"};
 
 // Story and mode progress
 inline constexpr std::string_view Episode_ = "Episode_";      ///< + n: frontier of episode n
@@ -64,6 +63,8 @@ inline constexpr std::string_view ControllerSensitivity = "ControllerSensitivity
 inline constexpr std::string_view sensitivity = "sensitivity";                      ///< float
 inline constexpr std::string_view music = "music";                                  ///< float
 inline constexpr std::string_view sound = "sound";                                  ///< float
+/// 1 (absent: 1) lets the analytics sinks record usage events; 0 keeps the events file empty.
+inline constexpr std::string_view ShareUsageData = "ShareUsageData";
 
 // First-run markers, tutorials, consent and advertising bookkeeping
 inline constexpr std::string_view v1_0 = "v1.0";
