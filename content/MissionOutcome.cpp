@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/GrenadeThrowHandlerScript.h"
 #include "game/mission/HealthKitHandlerScript.h"
@@ -42,9 +41,10 @@ namespace {
 
 /// A mission complete screen is showing.
 bool CompleteScreenShowing() {
-    for (const auto& object : engine::World::Current().objects())
-        if (object->activeInHierarchy() && object->GetComponent<MissionCompleteHandlerScript>()) return true;
-    return false;
+    return std::ranges::any_of(MissionResultScreen::All(), [](const MissionResultScreen* screen) {
+        return screen->gameObject().activeInHierarchy() &&
+               dynamic_cast<const MissionCompleteHandlerScript*>(screen);
+    });
 }
 
 }  // namespace
@@ -64,17 +64,14 @@ MissionOutcome::Result MissionOutcome::Judge() const {
 
 /// A result screen shows and its coin count-up has ended.
 bool MissionOutcome::PaidOut() {
-    for (const auto& object : engine::World::Current().objects())
-        if (const auto* screen = object->GetComponent<MissionResultScreen>();
-            screen && object->activeInHierarchy() && screen->paidOut())
-            return true;
-    return false;
+    return std::ranges::any_of(MissionResultScreen::All(), [](const MissionResultScreen* screen) {
+        return screen->gameObject().activeInHierarchy() && screen->paidOut();
+    });
 }
 
 int MissionOutcome::PaidCoins() {
     int paid = 0;
-    for (const auto& object : engine::World::Current().objects())
-        if (const auto* screen = object->GetComponent<MissionResultScreen>()) paid += screen->paidCoins();
+    for (const MissionResultScreen* screen : MissionResultScreen::All()) paid += screen->paidCoins();
     return paid;
 }
 

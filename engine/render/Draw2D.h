@@ -41,6 +41,9 @@ public:
     virtual void PopClip() = 0;
     /// Size of the drawable in pixels.
     virtual glm::ivec2 screenSize() const = 0;
+    /// False for a back-end that never shows its pictures (a headless run): pictures that only
+    /// exist to be seen, such as rasterised text, need not be made for it.
+    virtual bool showsPictures() const { return true; }
 };
 
 }  // namespace engine

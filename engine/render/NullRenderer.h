@@ -23,6 +23,7 @@ public:
     TextureId CreateTexture(int width, int height, const std::uint8_t* rgba, bool smooth) override;
     void UpdateTexture(TextureId texture, int width, int height, const std::uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
+    bool showsPictures() const override { return false; }
 
 protected:
     void DrawScene(const FrameData&) override {}

@@ -32,9 +32,13 @@ void Text::Refresh() {
     UISystem& ui = UISystem::Current();
     if (built_ && key == key_ && owner_ == ui.draw()) return;
     built_ = true;
-    TextRaster raster = ui.fonts().Render(key.text, key.style, key.pixelSize, key.wrapWidth, key.align);
-    key_ = std::move(key);
     Draw2D* draw = ui.draw();
+    // What no one will see (a headless run) is not rasterised: a count-up label would otherwise
+    // render its glyphs every frame for no one.
+    TextRaster raster = draw && draw->showsPictures()
+                            ? ui.fonts().Render(key.text, key.style, key.pixelSize, key.wrapWidth, key.align)
+                            : TextRaster{};
+    key_ = std::move(key);
     if (texture_ && owner_ && (raster.width != size_.x || raster.height != size_.y || owner_ != draw)) {
         owner_->DestroyTexture(texture_);
         texture_ = {};

@@ -3,6 +3,8 @@
 // the coins they pay, and the real-time count-ups of the three labels, which the screen's
 // animation starts one after the other. The game is frozen while a result screen shows, so every
 // count-up waits in real time.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -14,6 +16,11 @@ class MMDataPersistenceHolderScript;
 
 class MissionResultScreen : public engine::Component {
 public:
+    MissionResultScreen();
+    ~MissionResultScreen() override;
+    /// Every result screen that exists, shown or not (a scene has two), so watchers need no search.
+    static const std::vector<MissionResultScreen*>& All() { return all_; }
+
     engine::Ref<engine::Text> headshotTM, totalKillTM, achievedCoinsTM;  ///< count on from what they show
     int killMultiplier = 400;                                            ///< coins per kill
     int headshotMultiplier = 600;                                        ///< coins per headshot
@@ -41,6 +48,7 @@ private:
     engine::Routine AddTotalCount(engine::Ref<engine::Text> label, int amount, int multiplier);
     engine::Routine AddTotalCoins(int amount);
 
+    static std::vector<MissionResultScreen*> all_;
     bool paidOut_ = false;
     int paidCoins_ = 0;
 };
