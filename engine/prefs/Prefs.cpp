@@ -4,10 +4,11 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/SqliteStore.h"
 #include "engine/core/Utf8.h"
+#include "engine/prefs/SqliteStore.h"
 
 namespace engine {
 namespace {
@@ -113,6 +114,8 @@ std::unique_ptr<Prefs> Prefs::Open(const std::string& filePath) {
                 "; preferences stay in memory for this session");
     auto prefs = std::make_unique<Prefs>(Token{}, std::string(), SqliteStore::OpenMemory(), opened.entries);
     prefs->saveProblem_ = opened.reason.empty() ? "the store cannot be written" : opened.reason;
+    prefs->unsavedPath_ = filePath;
+    prefs->nextRetry_ = std::chrono::steady_clock::now() + prefs->retryInterval_;
     return prefs;
 }
 
@@ -182,6 +185,7 @@ bool Prefs::Write(std::string_view key, PrefValue value) {
     }
     if (const char* problem = ValueProblem(value)) return Refuse(key, problem);
     if (groupFailed_) return false;  // the group is lost already; its failure was reported once
+    if (transactionDepth_ == 0) RetrySaveWhenDue();
     const auto found = cache_.find(key);
     if (found != cache_.end() && found->second.index() != value.index()) {
         return Refuse(key, Log::Join("the key holds ", TypeName(found->second.index()), ", not ",
@@ -201,6 +205,34 @@ bool Prefs::Write(std::string_view key, PrefValue value) {
     return true;
 }
 
+void Prefs::SetSaveRetryInterval(std::chrono::steady_clock::duration interval) {
+    retryInterval_ = interval;
+    nextRetry_ = std::chrono::steady_clock::now() + interval;
+}
+
+void Prefs::RetrySaveWhenDue() {
+    if (unsavedPath_.empty() || std::chrono::steady_clock::now() < nextRetry_) return;
+    nextRetry_ = std::chrono::steady_clock::now() + retryInterval_;
+    // The same checks as at start-up: a damaged file or one of a newer version is never written.
+    SqliteStore::Opened opened = SqliteStore::OpenFile(unsavedPath_);
+    if (!opened.store || !SaveSessionTo(*opened.store)) return;
+    store_ = std::move(opened.store);
+    path_ = std::exchange(unsavedPath_, {});
+    saveProblem_.clear();
+    Log::InfoF("prefs: ", path_, " can be written again; this session's progress is saved there");
+}
+
+bool Prefs::SaveSessionTo(SqliteStore& file) {
+    if (!file.Begin()) return false;
+    for (const auto& [key, value] : cache_) {
+        if (!file.Put(key, value)) {
+            file.Rollback();
+            return false;
+        }
+    }
+    return file.Commit();
+}
+
 bool Prefs::HasKey(std::string_view key) const {
     return cache_.contains(key);
 }
@@ -218,8 +250,10 @@ void Prefs::Transaction(const std::function<void()>& writes) {
         writes();
         return;
     }
+    RetrySaveWhenDue();
     grouped_ = store_->Begin();
-    if (!grouped_) Log::ErrorF("prefs: cannot group writes (", store_->error(), "); each is saved on its own");
+    if (!grouped_)
+        Log::ErrorF("prefs: cannot group writes (", store_->error(), "); each is saved on its own");
     auto before = cache_;
     ++transactionDepth_;
     writes();

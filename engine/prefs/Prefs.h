@@ -1,6 +1,7 @@
 #pragma once
 // The persistent typed key/value store: int, float and string values under string keys, kept in a
 // SQLite file. Reads come from a cache loaded at open; every write is on disk when it returns.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,16 +77,25 @@ public:
     /// Why this session's progress cannot be saved (the store file could not be written); empty
     /// when all is well or when the store was meant to live in memory.
     const std::string& saveProblem() const { return saveProblem_; }
+    /// While the store file cannot be written, writes try it again at most this often; once it
+    /// can be (space freed, permissions back), the whole session is saved to it in one go.
+    void SetSaveRetryInterval(std::chrono::steady_clock::duration interval);
 
 private:
     template <class T>
     const T* Find(std::string_view key, const char* getter) const;
     bool Write(std::string_view key, PrefValue value);
+    /// Try the store file again when it is time to; on success it holds every value of the session.
+    void RetrySaveWhenDue();
+    bool SaveSessionTo(SqliteStore& file);
 
     std::string path_;
     std::unique_ptr<SqliteStore> store_;
     std::map<std::string, PrefValue, std::less<>> cache_;
     std::string saveProblem_;
+    std::string unsavedPath_;  ///< the file this session should be saved to, while it cannot be
+    std::chrono::steady_clock::duration retryInterval_ = std::chrono::seconds(30);
+    std::chrono::steady_clock::time_point nextRetry_{};
     int transactionDepth_ = 0;
     bool grouped_ = false;      ///< the running group is one SQLite transaction
     bool groupFailed_ = false;  ///< a write of the running group failed: the rest are not attempted

@@ -325,6 +325,23 @@ TEST_F(PrefsTest, AReadOnlyStoreKeepsItsProgressInMemory) {
     fs::permissions(StorePath(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(PrefsTest, ASessionKeptInMemoryIsSavedOnceTheStoreCanBeWrittenAgain) {
+    const fs::path path = fs::path(dir_) / "later" / "prefs.sqlite";  // its folder does not exist yet
+    auto prefs = Prefs::Open(path.string());
+    ASSERT_FALSE(prefs->saveProblem().empty());
+    prefs->SetSaveRetryInterval(std::chrono::seconds(0));
+    EXPECT_TRUE(prefs->SetInt("haveCoins", 500)) << "kept in memory while the file cannot be made";
+    EXPECT_FALSE(prefs->saveProblem().empty());
+    fs::create_directories(path.parent_path());
+    prefs->Transaction([&] { EXPECT_TRUE(prefs->SetInt("PlayerKills", 7)); });
+    EXPECT_TRUE(prefs->saveProblem().empty());
+    EXPECT_EQ(prefs->path(), path.string());
+    prefs.reset();
+    auto reopened = Prefs::Open(path.string());
+    EXPECT_EQ(reopened->GetInt("haveCoins", 0), 500) << "what was earned before the disk came back";
+    EXPECT_EQ(reopened->GetInt("PlayerKills", 0), 7);
+}
+
 TEST_F(PrefsTest, AGroupThatFailsMidwayIsDroppedWholeAndSaysSo) {
     const std::string path = StorePath();
     Prefs::Open(path)->SetInt("before", 1);
@@ -338,7 +355,8 @@ TEST_F(PrefsTest, AGroupThatFailsMidwayIsDroppedWholeAndSaysSo) {
             LogCapture log;
             int accepted = 0;
             prefs->Transaction([&] {
-                for (int i = 0; i < 400; ++i) accepted += prefs->SetString("key" + std::to_string(i), std::string(1000, 'v'));
+                for (int i = 0; i < 400; ++i)
+                    accepted += prefs->SetString("key" + std::to_string(i), std::string(1000, 'v'));
                 prefs->SetInt("marker", 1);
             });
             Report(fd, accepted);
@@ -397,10 +415,11 @@ TEST_F(PrefsTest, NewerStoreKeepsItsDataAndVersionAndIsNotWritten) {
         EXPECT_EQ(log.CountErrors(), 1);
         EXPECT_TRUE(log.ContainsError("newer version"));
         EXPECT_EQ(prefs->GetInt("coins", 0), 100);
+        prefs->SetSaveRetryInterval(std::chrono::seconds(0));
         EXPECT_TRUE(prefs->SetInt("coins", 200));
         EXPECT_EQ(prefs->GetInt("coins", 0), 200);
     }
-    EXPECT_EQ(RawUserVersion(), 7);
+    EXPECT_EQ(RawUserVersion(), 7) << "retrying the save never writes over a newer store";
     EXPECT_EQ(CountMovedAside(), 0);
     RawSql("PRAGMA user_version = 1");
     EXPECT_EQ(Prefs::Open(StorePath())->GetInt("coins", 0), 100);
