@@ -190,7 +190,8 @@ void BuildArena(int arenaIndex) {
     const engine::LevelData level = LoadShippedLevel(kArenas[arenaIndex].level);
     const engine::BuiltLevel built = engine::BuildLevel(level, NavCacheDirectory());
     engine::AiWorld::Current().SetCoverPoints(level.cover);
-    nameTagCanvas = &engine::UISystem::CreateCanvas("NameTags", 0).gameObject();
+    // Beneath every HUD canvas: a name over a head never covers a button or a counter.
+    nameTagCanvas = &engine::UISystem::CreateCanvas("NameTags", -1).gameObject();
     GameObject& player = MatchPlayer(level);
     mission.player = &player;
     if (engine::Transform* head = player.transform().Find("MainCamera/Head"))
