@@ -1,7 +1,6 @@
 #include "game/story/CampaignLoader.h"
 
 #include <array>
-#include <filesystem>
 #include <utility>
 
 #include "engine/core/DataFile.h"
@@ -56,7 +55,7 @@ CampaignLoadResult CampaignLoader::Parse(std::string_view text, std::string_view
 }
 
 CampaignLoadResult CampaignLoader::Load(const std::string& path, int environmentCount) {
-    const engine::DataFileText file = engine::ReadDataFile(path, kMaxBytes);
-    if (!file.text) return {{}, file.error};
-    return Parse(*file.text, std::filesystem::path(path).filename().string(), environmentCount);
+    return engine::LoadDataFile<CampaignLoadResult>(
+        path, kMaxBytes,
+        [&](std::string_view text, std::string_view name) { return Parse(text, name, environmentCount); });
 }

@@ -1,7 +1,5 @@
 #include "game/tdm/BotNameLoader.h"
 
-#include <filesystem>
-
 #include "engine/core/DataFile.h"
 #include "engine/level/JsonField.h"
 
@@ -19,7 +17,5 @@ BotNameLoadResult BotNameLoader::Parse(std::string_view text, std::string_view s
 }
 
 BotNameLoadResult BotNameLoader::Load(const std::string& path) {
-    const engine::DataFileText file = engine::ReadDataFile(path, kMaxBytes);
-    if (!file.text) return {{}, file.error};
-    return Parse(*file.text, std::filesystem::path(path).filename().string());
+    return engine::LoadDataFile<BotNameLoadResult>(path, kMaxBytes, Parse);
 }
