@@ -177,8 +177,7 @@ void VaskAdsManager::Update() {
     for (const auto& network : {primaryNetwork, secondaryNetwork})
         if (network) network->Poll(realSeconds);
     if (remoteConfig) remoteConfig->Poll();
-    const GP_UIManagerScript* mission = GP_UIManagerScript::instance;
-    if (mission && !mission->isGamePause && engine::Time::timeScale() >= 1) playedSinceInterruption_ = true;
+    if (InFight()) playedSinceInterruption_ = true;
     RecoverConnection();
 }
 
@@ -197,11 +196,14 @@ void VaskAdsManager::RecoverConnection() {
 
 // ---- Interstitials and rewarded videos -------------------------------------------------------
 
-bool VaskAdsManager::MayInterrupt() const {
+bool VaskAdsManager::InFight() {
     const GP_UIManagerScript* mission = GP_UIManagerScript::instance;
-    const bool inFight = mission && !mission->isGamePause && engine::Time::timeScale() >= 1;
+    return mission && !mission->isGamePause && engine::Time::timeScale() >= 1;
+}
+
+bool VaskAdsManager::MayInterrupt() const {
     const bool spaced = engine::Time::realtimeAsDouble() - lastInterruption_ >= interstitialSpacingSeconds;
-    return !inFight && spaced && playedSinceInterruption_;
+    return spaced && playedSinceInterruption_;
 }
 
 void VaskAdsManager::NoteInterruption() {
@@ -214,9 +216,11 @@ void VaskAdsManager::ShowInterstitial(PelCBLocation) {
     if (ShowRewardedAd_AfterInter <= 0) {
         ShowRewardedAd_AfterInter = showRewardedAfter;
         NoteInterruption();
-        ShowRewardedVideo([](const std::string& state, const std::string&) {
-            if (state == kRewardComplete) playerprefz::AddToInt(keys::totalcoins, 1);
-        });
+        ShowRewarded(
+            [](const std::string& state, const std::string&) {
+                if (state == kRewardComplete) playerprefz::AddToInt(keys::totalcoins, 1);
+            },
+            true);
     } else {
         NoteInterruption();
         LoadingBeforeAds([self = engine::Ref<VaskAdsManager>(this)] {
@@ -237,6 +241,7 @@ void VaskAdsManager::ShowInterstitial() {
 }
 
 void VaskAdsManager::RunInterstitial() {
+    if (InFight()) return;  // the player went back to the fight while the overlay showed
     if (primaryNetwork && tavix_inter && primaryNetwork->IsLoaded(interstitialAd)) {
         primaryNetwork->Show(interstitialAd, this);
         return;
@@ -250,6 +255,10 @@ engine::Routine VaskAdsManager::ReloadInterstitialSoon() {
 }
 
 void VaskAdsManager::ShowRewardedVideo(OnRewardedComplete callback) {
+    ShowRewarded(std::move(callback), false);
+}
+
+void VaskAdsManager::ShowRewarded(OnRewardedComplete callback, bool unasked) {
     if (!AdsAvailable) return;
     std::function<void()> action;
     RewardedAdsListener* vistra = RewardedAdsListener::instance;
@@ -270,6 +279,10 @@ void VaskAdsManager::ShowRewardedVideo(OnRewardedComplete callback) {
         PelNativePopup::PelNativeAlert::showAlertBox("Reward Not Available");
         return;
     }
+    if (unasked)
+        action = [action = std::move(action)] {
+            if (!InFight()) action();
+        };
     LoadingBeforeAds(std::move(action));
 }
 

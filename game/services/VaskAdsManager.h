@@ -102,8 +102,10 @@ public:
 
     /// The ads are allowed by the remote switch "allAds_off".
     bool adsAllowed() const { return !allAds_off; }
-    /// The player may be interrupted by an ad now (no fight, spacing and play since the last).
+    /// An ad the player did not ask for may come: the last one was long enough ago, with play since.
     bool MayInterrupt() const;
+    /// A mission or match is being played (not paused): no ad the player did not ask for shows.
+    static bool InFight();
 
     // The primary network's notifications.
     void OnAdLoaded(const std::string& placement) override;
@@ -130,6 +132,8 @@ private:
     engine::Routine WaitAndShowVistraBanner();
     /// Show the primary interstitial when it is ready, else the secondary one; then reload.
     void RunInterstitial();
+    /// A rewarded video; one the player did not ask for is dropped if a fight is on when it is due.
+    void ShowRewarded(OnRewardedComplete callback, bool unasked);
     engine::Routine ReloadInterstitialSoon();
     engine::Routine RewardedAgainSoon();
     engine::Routine Overlay(std::function<void()> action);
