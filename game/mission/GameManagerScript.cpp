@@ -98,7 +98,10 @@ bool IsGrenadeItem(int itemID) {
 }  // namespace
 
 void GameManagerScript::Awake() {
-    if (VaskAdsManager::instance) VaskAdsManager::instance->HideRectBanner();
+    if (VaskAdsManager* ads = VaskAdsManager::instance) {
+        ads->HideRectBanner();
+        ads->hideBanner();  // the menu's banner never lies over the fight
+    }
     Instance = this;
     SoundManagerScript::IsHeadshotBannerShowing = [this] { return IsShowing(headshot); };
     if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerMusic(1);

@@ -1,6 +1,7 @@
 #include "game/services/CrossPromoClientController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/services/RemoteConfigClient.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -56,12 +57,29 @@ void CrossPromoClientController::OnEnable() {
     const VaskAdsManager* ads = VaskAdsManager::instance;
     if (!ads) return;
     if (ads->cp_on) {
+        TakeRemoteEntries();
         if (!IconData.empty()) StartCoroutine(RotateIcons());
         if (!bannerData.empty()) StartCoroutine(RotateBanner());
         return;
     }
     HideIcons();
     HideCustomBannerAd();
+}
+
+void CrossPromoClientController::TakeRemoteEntries() {
+    const VaskAdsManager* ads = VaskAdsManager::instance;
+    if (!ads || !ads->remoteConfig || !pictureNamed) return;
+    std::vector<Icon_URL> entries;
+    for (const auto& entry : ads->remoteConfig->GetEntries("cp_entries")) {
+        const auto picture = entry.find("picture");
+        const auto url = entry.find("url");
+        if (picture == entry.end() || url == entry.end() || !engine::IsWebLink(url->second)) continue;
+        if (const std::optional<engine::Sprite> sprite = pictureNamed(picture->second))
+            entries.push_back({*sprite, url->second, true});
+    }
+    if (entries.empty()) return;
+    IconData = entries;
+    bannerData = std::move(entries);
 }
 
 engine::Routine CrossPromoClientController::RotateIcons() {

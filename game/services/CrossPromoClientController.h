@@ -3,7 +3,9 @@
 // of entries (picture and link) every 5 s of real time and opening the shown entry's link when
 // tapped. It runs only while the ads manager's "cp_on" is on; the ads manager shows and hides the
 // object it sits on. The player may put the icon panel away for 8 s.
+#include <functional>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -52,6 +54,8 @@ public:
     engine::Ref<engine::GameObject> _hideButton;
     engine::Ref<engine::Button> BannerAd;
     bool HideFlag = false;
+    /// The bundled picture a remote entry names ("backdrop1", "rifle"); none for an unknown name.
+    std::function<std::optional<engine::Sprite>(const std::string&)> pictureNamed;
     int currentIndex = 0, currentIndex1 = 0;
     std::string currentURL, currentURL1;
 
@@ -72,6 +76,9 @@ public:
                                                  &CrossPromoClientController::ShowIconsAfterHiddenInterval))
 
 private:
+    /// The remote configuration's "cp_entries" (pictures by name and web links) in place of the
+    /// bundled lists, when it has any that are usable.
+    void TakeRemoteEntries();
     engine::Routine RotateIcons();
     engine::Routine RotateBanner();
     static void Lay(engine::RectTransform* panel, const CrossPromoModel& layout, bool resize);
