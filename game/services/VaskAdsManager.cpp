@@ -111,7 +111,8 @@ void VaskAdsManager::ReadRemoteConfig() {
     InterstitialIDAndroid = _interstitial;
     RewardedIDAndroid = _rewarded;
     REWARDED_ID_ANDROID = _vistraid;
-    ShowRewardedAd_AfterInter = showRewardedAfter;
+    // The first opportunity after a fetch is a video, then period − 1 interstitials follow.
+    ShowRewardedAd_AfterInter = 0;
 }
 
 void VaskAdsManager::AdsInitialization() {
@@ -203,7 +204,7 @@ bool VaskAdsManager::InFight() {
 
 bool VaskAdsManager::MayInterrupt() const {
     const bool spaced = engine::Time::realtimeAsDouble() - lastInterruption_ >= interstitialSpacingSeconds;
-    return spaced && playedSinceInterruption_;
+    return spaced && (playedSinceInterruption_ || !interruptOnlyAfterPlay);
 }
 
 void VaskAdsManager::NoteInterruption() {

@@ -43,6 +43,7 @@ public:
     engine::Ref<engine::GameObject> UpdatePanel;   ///< the update prompt
     std::string installedVersion;                  ///< this build's version, against the remote "version"
     float interstitialSpacingSeconds = 90;         ///< real seconds between two unasked-for ads
+    bool interruptOnlyAfterPlay = true;            ///< no second unasked-for ad without play between
 
     // ---- The platform: the networks and the remote configuration (set by the scene)
     std::shared_ptr<engine::AdNetwork> primaryNetwork, secondaryNetwork;
