@@ -19,6 +19,7 @@
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/NetworkReachability.h"
 
 namespace app {
 namespace {
@@ -68,7 +69,10 @@ bool DisplayAvailable(const Options& o) {
 bool HeldForFocus(const Options& o) {
     if (o.headless) return false;
     const bool away = !engine::Input::Current().hasFocus();  // follows the window's focus events
-    engine::AudioListener::SetPause(away);
+    // Only a change of focus touches the pause, so an advertisement's own hold on the sound stays.
+    static bool wasAway = false;
+    if (away != wasAway) engine::AudioListener::SetPause(away);
+    wasAway = away;
     if (away) {
         engine::Input::Current().BeginFrame();
         SDL_Delay(50);
@@ -113,6 +117,7 @@ int RunGame(const Options& o) {
     }
     content::RegisterScenes(engine.scenes());
 
+    engine::Network::SetOffline(o.offline);
     const std::string start = StartScene(o);
     if (start.empty()) {
         std::fprintf(stderr, "vaskstrike: no scene plays mode %d episode %d\n", o.mode.value_or(0),

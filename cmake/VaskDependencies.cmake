@@ -17,6 +17,10 @@ add_library(vask_recast INTERFACE)
 target_include_directories(vask_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(vask_recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 
+# HTTP for the online services (remote configuration, online leaderboard). Without libcurl the game
+# still builds and plays: every online request then ends in its offline fallback.
+find_package(CURL)
+
 find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
 add_library(vask_stb INTERFACE)
 target_include_directories(vask_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})

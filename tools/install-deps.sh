@@ -12,6 +12,7 @@ packages=(
     libbullet-dev librecast-dev
     libopenal-dev libopenal1
     libsqlite3-dev sqlite3
+    libcurl4-openssl-dev
     nlohmann-json3-dev
     fonts-dejavu-core
     xvfb xauth

@@ -10,6 +10,7 @@
 #include "content/scenes/StoryMissionPanel.h"
 #include "content/scenes/TDMMenuPanels.h"
 #include "content/scenes/Widgets.h"
+#include "content/services/ServicesObject.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +48,7 @@ void AddPersistence() {
     data.DesignLevel(kMissionRecords);  // every mission draws its enemy total
     engine::GameObject::Create("PlayerPrefsManager").AddComponent<PlayerPrefsManager>();
     AddSoundManager();
+    AddServices();
 }
 
 void BuildSplash(engine::Scene&) {

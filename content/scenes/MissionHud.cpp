@@ -263,7 +263,10 @@ void AddPauseButton(RectTransform& hud, GP_UIManagerScript& ui) {
     AddPicture(disc, Sprites().Disc(), palette::kPanel).raycastTarget = false;
     Label(disc, "II", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     pause.gameObject().AddComponent<engine::Button>().onClick.AddListener(
-        [&ui] { ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen); });
+        [&ui] {
+            ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen);
+            ui.TriggerOnPauseAd();
+        });
 }
 
 /// The pop-up of the gameplay UI: a line of news across the upper middle (a picked-up item, an

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/FadeAnimation.h"
+#include "game/services/CrossPromoClientController.h"
+#include "game/services/VaskAdsManager.h"
 
 LoadingScreen* LoadingScreen::instance = nullptr;
 
@@ -51,6 +53,9 @@ void LoadingScreen::ShowOrRun(Action action) {
 }
 
 engine::Routine LoadingScreen::Loading(Action action) {
+    if (VaskAdsManager::instance) VaskAdsManager::instance->ShowRectBanner();
+    if (CrossPromoClientController* promo = CrossPromoClientController::Instance)
+        promo->ShowCustomBannerAd(ScreeName::Loading);
     if (Loading_BG) Loading_BG->SetActive(true);
     Switch(txttip, true);
     if (const std::string* tip = PickUniform(Tips); tip && txt_Tips) txt_Tips->text = *tip;
@@ -61,6 +66,8 @@ engine::Routine LoadingScreen::Loading(Action action) {
     Switch(BgFade, true);
     if (action) action();
     co_await engine::WaitForSecondsRealtime(waitTim);
+    if (CrossPromoClientController* promo = CrossPromoClientController::Instance) promo->HideCustomBannerAd();
+    if (VaskAdsManager::instance) VaskAdsManager::instance->HideRectBanner();
     if (Loading_BG) Loading_BG->SetActive(false);
 }
 

@@ -3,11 +3,19 @@
 #include "engine/core/Engine.h"
 #include "game/menu/ButtonSound.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/services/VaskAdsManager.h"
 
 MainMenuHandler* MainMenuHandler::instance = nullptr;
 
 void MainMenuHandler::Awake() {
     if (!instance) instance = this;
+}
+
+void MainMenuHandler::Start() {
+    if (VaskAdsManager* ads = VaskAdsManager::instance) {
+        ads->showBanners();
+        ads->HideRectBanner();
+    }
 }
 
 void MainMenuHandler::OnDestroy() {

@@ -8,6 +8,8 @@ public:
     static MainMenuHandler* instance;
 
     void Awake() override;
+    /// The menu opens with the ad banners up and the cross-promotion put away.
+    void Start() override;
     void OnDestroy() override;
 
     /// Play on the story panel: load the selected episode's scene, then click 0.

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/NetworkReachability.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,11 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
+#include "game/mission/MissionCompleteHandlerScript.h"
+#include "game/mission/MissionFailedHandlerScript.h"
 #include "game/player/camerarotate.h"
+#include "game/services/VaskAdsManager.h"
+#include "game/services/VaskAnalyticsManager.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/weapons/raycastfire.h"
@@ -144,6 +149,7 @@ void GP_UIManagerScript::BtnOnResumeClick() {
     if (!Screens.empty()) SetActive(Screens[kPauseScreen], false);
     ToSetTimeScle(true);
     ToSetOtherUI(true);
+    if (VaskAdsManager::instance) VaskAdsManager::instance->HideRectBanner();
 }
 
 void GP_UIManagerScript::ToSetTimeScle(bool toSet) {
@@ -360,6 +366,14 @@ void GP_UIManagerScript::TriggerBtnSFX(int sfxID) {
     if (Sounds()) Sounds()->TriggerBtnSFX(sfxID);
 }
 
+void GP_UIManagerScript::TriggerOnPauseAd() {
+    if (VaskAdsManager* ads = VaskAdsManager::instance) {
+        ads->ShowInterstitial(PelCBLocation::OnPause);
+        ads->ShowRectBanner();
+    }
+    if (VaskAnalyticsManager::instance) VaskAnalyticsManager::instance->LogEvent("Game_paused");
+}
+
 void GP_UIManagerScript::OnPrivacyPolicyClick() {
     engine::OpenURL(privacyPolicyURL);
 }
@@ -419,6 +433,7 @@ void GP_UIManagerScript::btnOnMMClick() {
     }
     LoadingScreen::ShowOrRun([] { engine::SceneManager::LoadScene(kMainMenu); });
     TriggerBtnSFX(1);
+    if (VaskAdsManager::instance) VaskAdsManager::instance->ShowInterstitial();
 }
 
 void GP_UIManagerScript::btnOnWeaponStoreClick() {
@@ -427,4 +442,45 @@ void GP_UIManagerScript::btnOnWeaponStoreClick() {
         if (holder) holder->isWeaponStore = true;
         engine::SceneManager::LoadScene(kMainMenu);
     });
+}
+
+// ---- Rewarded bonuses ------------------------------------------------------------------------
+
+void GP_UIManagerScript::DoubleCashAd() {
+    if (!engine::Network::IsReachable()) return;
+    engine::PlayerPrefs::SetInt(keys::MissionCompletDouble, 1);
+    if (VaskAdsManager* ads = VaskAdsManager::instance)
+        ads->ShowRewardedVideo([self = engine::Ref<GP_UIManagerScript>(this)](const std::string& state,
+                                                                             const std::string&) {
+            if (self && state == kRewardComplete) self->CounterAfterDoubleEarn();
+        });
+}
+
+void GP_UIManagerScript::ClaimReward() {
+    if (engine::Network::IsReachable()) engine::PlayerPrefs::SetInt(keys::GiveMCReward, 1);
+}
+
+void GP_UIManagerScript::WatchadToGiveTrail() {
+    if (engine::Network::IsReachable()) engine::PlayerPrefs::SetInt(keys::GiveTrail, 1);
+}
+
+void GP_UIManagerScript::CounterAfterDoubleEarn() {
+    const auto shown = [this]<class Screen>(int id) -> Screen* {
+        engine::GameObject* panel =
+            id < static_cast<int>(Screens.size()) ? Screens[static_cast<std::size_t>(id)].get() : nullptr;
+        return panel && panel->activeInHierarchy() ? panel->GetComponent<Screen>() : nullptr;
+    };
+    MissionResultScreen* screen = shown.operator()<MissionFailedHandlerScript>(kMissionFailedScreen);
+    engine::GameObject* rewardButton = nullptr;
+    if (!screen) {
+        auto* complete = shown.operator()<MissionCompleteHandlerScript>(kMissionCompleteScreen);
+        if (!complete) return;
+        screen = complete;
+        rewardButton = complete->btnRewarded.get();
+        SetActive(complete->btnHolder, true);
+        SetActive(complete->btnNoThanks, false);
+    }
+    if (MMDataPersistenceHolderScript* holder = msh.get())
+        StartCoroutine(holder->AddTotalCoins(3 * screen->RewardedAmount, screen->achievedCoinsTM));
+    if (rewardButton) rewardButton->SetActive(false);
 }

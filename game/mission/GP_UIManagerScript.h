@@ -123,6 +123,8 @@ public:
     void ToSetSensitivity(const engine::Slider& slider);
     void ToSetTouchSensitivity(float toSet);
     void TriggerBtnSFX(int sfxID);
+    /// The pause panel's advertisement: a counted interstitial, the cross-promotion, the event.
+    void TriggerOnPauseAd();
     void OnPrivacyPolicyClick();
     void OnRateUsClick();
     void OnMoreGamesClick();
@@ -136,6 +138,14 @@ public:
     void btnOnMMClick();
     /// The main menu, opening on the weapon store.
     void btnOnWeaponStoreClick();
+    /// The triple-coin video button: when online, a rewarded video that ends in CounterAfterDoubleEarn.
+    void DoubleCashAd();
+    /// When online, note the claim-by-video request.
+    void ClaimReward();
+    /// When online, note the trial-weapon video request.
+    void WatchadToGiveTrail();
+    /// The triple-coin bonus after its video: three times the mission's coins, counted up.
+    void CounterAfterDoubleEarn();
 
     VASK_MESSAGES(engine::Component, engine::Msg("ToSetState", &GP_UIManagerScript::ToSetState),
                   engine::Msg("SetDefaultSensitivity", &GP_UIManagerScript::SetDefaultSensitivity),

@@ -15,6 +15,8 @@
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/services/MissionAnalytics.h"
+#include "game/services/VaskAdsManager.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
 #include "game/player/playercontroller.h"
@@ -96,6 +98,10 @@ bool IsGrenadeItem(int itemID) {
 }  // namespace
 
 void GameManagerScript::Awake() {
+    if (VaskAdsManager* ads = VaskAdsManager::instance) {
+        ads->HideRectBanner();
+        ads->hideBanner();  // the menu's banner never lies over the fight
+    }
     Instance = this;
     SoundManagerScript::IsHeadshotBannerShowing = [this] { return IsShowing(headshot); };
     if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerMusic(1);
@@ -126,6 +132,7 @@ void GameManagerScript::Start() {
         engine::Log::Info("Other And Clear Area Mode detected");
     }
     ApplyStoredAudioSwitches();
+    MissionAnalytics::Report(VaskAnalyticsEvent::LevelPlay, "Playing");
 }
 
 void GameManagerScript::ApplyStoredAudioSwitches() {

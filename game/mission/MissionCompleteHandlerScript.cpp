@@ -9,6 +9,8 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
+#include "game/services/MissionAnalytics.h"
+#include "game/services/VaskAdsManager.h"
 
 namespace {
 
@@ -35,6 +37,11 @@ void MissionCompleteHandlerScript::OnEnable() {
     }
     if (mission == kLastEpisodeMission) SetActive(btnNext, true);
     if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerMusic(2);
+    if (VaskAdsManager* ads = VaskAdsManager::instance) {
+        ads->ShowInterstitial(PelCBLocation::OnSuccess);
+        ads->ShowRectBanner();
+    }
+    MissionAnalytics::Report(VaskAnalyticsEvent::LevelComplete, "Completed");
 }
 
 void MissionCompleteHandlerScript::AdvanceProgress(int mission, int episode) {

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/services/MissionAnalytics.h"
+#include "game/services/VaskAdsManager.h"
 
 void MissionFailedHandlerScript::OnEnable() {
     if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerImmortalSFX(2);
@@ -13,4 +15,9 @@ void MissionFailedHandlerScript::OnEnable() {
     if (totalKillTM) totalKillTM->text = std::to_string(tKIlls);
     for (const auto& object : objDisableOnStart)
         if (object) object->SetActive(false);
+    MissionAnalytics::Report(VaskAnalyticsEvent::LevelFailed, "Failed");
+    if (VaskAdsManager* ads = VaskAdsManager::instance) {
+        ads->ShowInterstitial(PelCBLocation::OnFailure);
+        ads->ShowRectBanner();
+    }
 }

@@ -65,6 +65,10 @@ inline constexpr std::string_view music = "music";                              
 inline constexpr std::string_view sound = "sound";                                  ///< float
 /// 1 (absent: 1) lets the analytics sinks record usage events; 0 keeps the events file empty.
 inline constexpr std::string_view ShareUsageData = "ShareUsageData";
+/// The remote configuration's address (string, absent: none, so the cached copy or the defaults).
+inline constexpr std::string_view RemoteConfigURL = "RemoteConfigURL";
+/// The desktop ad network's chance (float 0..1, absent: 0.1) that a load finds no ad.
+inline constexpr std::string_view AdFailureRate = "AdFailureRate";
 
 // First-run markers, tutorials, consent and advertising bookkeeping
 inline constexpr std::string_view v1_0 = "v1.0";

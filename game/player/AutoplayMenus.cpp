@@ -118,8 +118,30 @@ void AutoplayMenus::WatchProgress() {
                        "; restarting the mission from the pause panel");
 }
 
+engine::Button* AutoplayMenus::AdChoice() const {
+    const engine::GameObject* ad = Showing("HouseAdScreen");
+    if (!ad) return nullptr;
+    if (engine::Button* close = PressableButton(*ad, "CLOSE")) return close;
+    return wantsReward_ ? nullptr : PressableButton(*ad, "SKIP");
+}
+
+/// A paid-out complete screen's offer, taken once when asked to.
+engine::Button* AutoplayMenus::TripleCoinsChoice() const {
+    if (!takeTripleCoins || tookTripleCoins_) return nullptr;
+    for (const auto& object : engine::World::Current().objects()) {
+        const auto* screen = object->GetComponent<MissionResultScreen>();
+        if (screen && object->activeInHierarchy() && screen->paidOut())
+            return PressableButton(*object, "TRIPLE COINS");
+    }
+    return nullptr;
+}
+
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
+    // An advertisement (or the moment before one) lies over everything else.
+    if (Showing("HouseAdScreen")) return AdChoice();
+    if (Showing("AdLoading")) return nullptr;
+    if (engine::Button* triple = TripleCoinsChoice()) return triple;
     if (engine::Button* restart = RestartChoice()) return restart;
     // The mission that makes the few before a match goes back to the menu instead of on.
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
@@ -132,6 +154,14 @@ engine::Button* AutoplayMenus::Choice() const {
 /// Keep track of the missions and matches the presses finish.
 void AutoplayMenus::Count(const engine::Button& pressed) {
     const std::string& name = pressed.gameObject().name;
+    if (name == "TRIPLE COINS") {
+        wantsReward_ = tookTripleCoins_ = true;
+        return;
+    }
+    if (name == "CLOSE" || name == "SKIP") {
+        wantsReward_ = false;
+        return;
+    }
     if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
     if (!pressed.GetComponentInParent<TDMVictoryDefeatScript>()) return;
     missionsSinceMatch_ = 0;

@@ -24,6 +24,9 @@ public:
     int missionsPerMatch = 3;                        ///< story missions between two visits to team deathmatch
     int matchesPerVisit = 2;                         ///< matches played in a row on each visit
     float stuckSeconds = 120;                        ///< seconds of play without progress before a restart
+    /// Take the complete screen's triple-coin video once and watch it to the end (a long run leaves
+    /// the offer alone, so its coins stay those of the kills).
+    bool takeTripleCoins = false;
 
     void Update() override;
 
@@ -33,6 +36,9 @@ private:
     engine::Button* MatchResultChoice() const;
     engine::Button* TeamDeathmatchChoice() const;
     engine::Button* RestartChoice() const;
+    /// An advertisement on show: closed once it can be, a video skipped unless its reward is wanted.
+    engine::Button* AdChoice() const;
+    engine::Button* TripleCoinsChoice() const;
     void WatchProgress();
     void Count(const engine::Button& pressed);
     void Press(const engine::Button& button);
@@ -54,4 +60,6 @@ private:
     float noProgressFor_ = 0;  ///< seconds of play since then
     float sinceLoad_ = 0;      ///< the scene's age at the last look: it drops when a scene loads
     bool restarting_ = false;  ///< stuck: on its way through the pause panel to RESTART
+    bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
+    bool tookTripleCoins_ = false;
 };

@@ -9,6 +9,7 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/tdm/DTMManagerScript.h"
+#include "game/services/VaskAdsManager.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void TDMVictoryDefeatScript::OnEnable() {
     if (match && teamAtotalKills) teamAtotalKills->text = std::to_string(match->TeamAKills);
     if (match && teamBtotalKills) teamBtotalKills->text = std::to_string(match->TeamBKills);
     Decide();
+    if (VaskAdsManager::instance) VaskAdsManager::instance->ShowInterstitial(PelCBLocation::FinalScene);
     StartCoroutine(CountDown());
 }
 
