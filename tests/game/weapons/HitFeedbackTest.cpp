@@ -138,7 +138,9 @@ TEST_F(DamageArcTest, TheArcPointsAtTheShooterAsThePlayerFaces) {
                          Case{{0, 0, 10}, 90, -90}, Case{{3, 0, -10}, 0, 163.3f}}) {
         controller->transform().SetEulerAngles({0, c.yaw, 0});
         EXPECT_NEAR(std::abs(arcs->ArcAngle(c.from)), std::abs(c.angle), 0.2f);
-        if (std::abs(c.angle) < 179) EXPECT_NEAR(arcs->ArcAngle(c.from), c.angle, 0.2f);
+        if (std::abs(c.angle) < 179) {
+            EXPECT_NEAR(arcs->ArcAngle(c.from), c.angle, 0.2f);
+        }
     }
 }
 
