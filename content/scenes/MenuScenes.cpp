@@ -1,5 +1,8 @@
 #include "content/scenes/MenuScenes.h"
 
+#include <filesystem>
+
+#include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/scenes/Backdrops.h"
 #include "content/scenes/EpisodeMenuPanels.h"
@@ -15,6 +18,7 @@
 #include "game/menu/Splash.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PlayerPrefsManager.h"
+#include "game/story/CampaignLoader.h"
 
 namespace content {
 
@@ -24,10 +28,22 @@ const std::vector<std::string>& EpisodeSceneNames() {
     return names;
 }
 
+const std::vector<storyModeAlt::Story_Lvldata>& Campaign() {
+    static const std::vector<storyModeAlt::Story_Lvldata> missions = [] {
+        const auto path = std::filesystem::path(AssetsDirectory()) / "data" / "campaign.json";
+        CampaignLoadResult result =
+            CampaignLoader::Load(path.string(), static_cast<int>(EpisodeSceneNames().size()));
+        if (!result) StopForBadData(result.error);
+        return std::move(result.missions);
+    }();
+    return missions;
+}
+
 void AddPersistence() {
     auto& holder = engine::GameObject::Create("MMDataPersistenceHolder");
     auto& data = holder.AddComponent<MMDataPersistenceHolderScript>();
     data.episodeSceneName = EpisodeSceneNames();
+    data.Levels = Campaign();
     data.DesignLevel(kMissionRecords);  // every mission draws its enemy total
     engine::GameObject::Create("PlayerPrefsManager").AddComponent<PlayerPrefsManager>();
     AddSoundManager();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/persistence/storyModeAlt/Story_Lvldata.h"
+
 namespace engine {
 class Scene;
 }
@@ -14,6 +16,8 @@ inline constexpr int kMissionRecords = 100;
 
 /// The scene of each episode, by episode index.
 const std::vector<std::string>& EpisodeSceneNames();
+/// The typed story campaign of assets/data/campaign.json, one record per mission of the list.
+const std::vector<storyModeAlt::Story_Lvldata>& Campaign();
 /// The survivors every front-end scene carries: the data holder, the first-run initialiser and the
 /// sound manager.
 void AddPersistence();
