@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/menu/MainMenuHandler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/AutoplayMenus.h"
 #include "game/player/AutoplayPilot.h"
@@ -45,6 +46,8 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
+    // The main menu's TRAINING: the first mission of the yard, until a warehouse of its own is built.
+    scenes.Register(MainMenuHandler::kDemoScene, BuildEpisodeYard);
 }
 
 namespace {
