@@ -25,9 +25,17 @@
 
 namespace content {
 
+namespace {
+
+/// The run has been through the main menu, rather than straight into one mission or match.
+bool throughMenus = false;
+
+}  // namespace
+
 void RegisterScenes(engine::SceneRegistry& scenes) {
     MissionOutcome::BeginRun(false);  // every run registers its scenes first
     MatchOutcome::BeginRun(false);
+    throughMenus = false;
     scenes.Register("Splash", BuildSplash);
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MM", BuildMainMenu);
@@ -63,6 +71,10 @@ void DrawTeams(MMDataPersistenceHolderScript& holder) {
 }
 
 }  // namespace
+
+void NoteMenuVisit() {
+    throughMenus = true;
+}
 
 std::string PrepareMission(int mode, int episode, int mission) {
     MissionOutcome::BeginRun(true);
@@ -107,8 +119,14 @@ std::string MatchFieldsAfterMission(std::string match) {
 
 std::string OutcomeSummary() {
     const std::string match = MatchOutcome::Summary();
-    if (std::string mission = MissionOutcome::Summary(); !mission.empty())
-        return match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match);
+    std::string mission = MissionOutcome::Summary();
+    if (throughMenus) {
+        // A run through the menus always tells how many of each it played.
+        if (mission.empty()) mission = "missions=0";
+        return mission + " " + (match.empty() ? std::string("matches=0") : MatchFieldsAfterMission(match)) +
+               (mission == "missions=0" && match.empty() ? " result=running" : "");
+    }
+    if (!mission.empty()) return match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match);
     if (!match.empty()) return match;
     const std::string arena = BotArenaSummary();
     return (arena.empty() ? "" : arena + " ") + "result=running";

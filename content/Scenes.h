@@ -14,6 +14,8 @@ void RegisterScenes(engine::SceneRegistry& scenes);
 std::string PrepareMission(int mode, int episode, int mission);
 /// From now on the bot brain plays the human player, through the controls a person uses.
 void StartAutoplay();
+/// The main menu has been shown: the summary then counts the missions and matches played, even none.
+void NoteMenuVisit();
 /// The outcome part of the headless summary line ("result=running" until something ends).
 std::string OutcomeSummary();
 

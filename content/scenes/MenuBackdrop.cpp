@@ -87,10 +87,10 @@ void BuildLights() {
     sun.transform().SetEulerAngles({25, -60, 0});
     sun.AddComponent<engine::Light>(engine::LightType::Directional, vec3(1, 0.78f, 0.58f), 1.0f);
     GameObject& key = GameObject::Create("KeyLight");
-    key.transform().SetPosition({1.2f, 2.6f, -1.6f});
+    key.transform().SetPosition({-1.0f, 2.4f, 2.2f});
     key.AddComponent<engine::Light>(engine::LightType::Point, vec3(1, 0.9f, 0.8f), 2.2f).range = 6;
     GameObject& rim = GameObject::Create("RimLight");
-    rim.transform().SetPosition({-1.5f, 2.2f, 1.8f});
+    rim.transform().SetPosition({1.4f, 2.2f, -1.6f});
     rim.AddComponent<engine::Light>(engine::LightType::Point, vec3(0.4f, 0.7f, 1), 2.0f).range = 5;
 }
 

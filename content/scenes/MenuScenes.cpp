@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/Scenes.h"
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/scenes/LoadingOverlay.h"
@@ -50,6 +51,7 @@ void BuildSplash(engine::Scene&) {
 void BuildMainMenu(engine::Scene&) {
     AddPersistence();
     BuildMainMenuHub();
+    NoteMenuVisit();
 }
 
 }  // namespace content

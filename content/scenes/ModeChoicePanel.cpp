@@ -1,5 +1,7 @@
 #include "content/scenes/ModeChoicePanel.h"
 
+#include <string>
+
 #include "content/scenes/Backdrops.h"
 #include "content/scenes/MenuPanelSlots.h"
 #include "content/scenes/Widgets.h"
@@ -58,8 +60,10 @@ void SlideIn(RectTransform& card, int index) {
 }
 
 engine::Button& AddCard(RectTransform& row, const ModeCard& card, int index) {
-    RectTransform& slot = Element(card.title, row, kTopLeft, {index * (kCard.x + kCardGap), 0}, kCard);
-    RectTransform& rt = Element("Card", slot, kTopLeft, {0, 0}, kCard);
+    // The slot stays put while the card slides into it.
+    RectTransform& slot =
+        Element("Slot_" + std::to_string(index), row, kTopLeft, {index * (kCard.x + kCardGap), 0}, kCard);
+    RectTransform& rt = Element(card.title, slot, kTopLeft, {0, 0}, kCard);
     AddPanel(rt, palette::kRaised, 28);
     engine::Button& button = rt.gameObject().AddComponent<engine::Button>();
     AddPicture(Element("Picture", rt, kTop, {0, -20}, {480, 280}), Backdrop(card.picture)).raycastTarget = false;

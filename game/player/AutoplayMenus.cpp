@@ -13,6 +13,7 @@
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/MissionResultScreen.h"
+#include "game/story/MM_LS.h"
 #include "game/tdm/DTMManagerScript.h"
 #include "game/tdm/TDMVictoryDefeatScript.h"
 
@@ -45,6 +46,14 @@ engine::Button* MissionListChoice() {
         if (const auto* list = object->GetComponent<MissionSelectionScreen>();
             list && object->activeInHierarchy())
             return list->CurrentMissionButton();
+    return nullptr;
+}
+
+/// The campaign list's mission to play next.
+engine::Button* CampaignChoice() {
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>(); list && object->activeInHierarchy())
+            return list->FrontierButton();
     return nullptr;
 }
 
@@ -118,6 +127,30 @@ void AutoplayMenus::WatchProgress() {
                        "; restarting the mission from the pause panel");
 }
 
+/// The way from the home screen to a story mission: PLAY, the campaign card, its next mission.
+engine::Button* AutoplayMenus::StoryChoice() const {
+    if (engine::Button* mission = CampaignChoice()) return mission;
+    if (engine::Button* episodeMission = MissionListChoice()) return episodeMission;
+    if (const engine::GameObject* modes = Showing("ModeChoice")) return PressableButton(*modes, "CAMPAIGN");
+    const engine::GameObject* home = Showing("HomePanel");
+    return home ? PressableButton(*home, "PLAY") : nullptr;
+}
+
+/// After each visit to team deathmatch a look at the squad and, when there is one, the store; on a
+/// panel with nothing to do it goes back.
+engine::Button* AutoplayMenus::VisitChoice() const {
+    if (!visitScreens_) return nullptr;
+    if (const engine::GameObject* squad = Showing("SquadPanel")) return PressableButton(*squad, "BACK");
+    if (engine::SceneManager::GetActiveScene().name() == "WeaponSelection")
+        for (const auto& object : engine::World::Current().objects())
+            if (object->activeInHierarchy() && !object->transform().parent())
+                if (engine::Button* back = PressableButton(*object, "BACK")) return back;
+    const engine::GameObject* home = Showing("HomePanel");
+    if (!home) return nullptr;
+    if (engine::Button* squad = visitedSquad_ ? nullptr : PressableButton(*home, "SQUAD")) return squad;
+    return visitedStore_ ? nullptr : PressableButton(*home, "STORE");
+}
+
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
     if (engine::Button* restart = RestartChoice()) return restart;
@@ -126,16 +159,24 @@ engine::Button* AutoplayMenus::Choice() const {
         return result;
     if (engine::Button* match = MatchResultChoice()) return match;
     if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
-    return MissionListChoice();
+    if (engine::Button* visit = VisitChoice()) return visit;
+    return StoryChoice();
 }
 
 /// Keep track of the missions and matches the presses finish.
 void AutoplayMenus::Count(const engine::Button& pressed) {
     const std::string& name = pressed.gameObject().name;
     if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
+    if (name == "SQUAD") visitedSquad_ = true;
+    if (name == "STORE") visitedStore_ = true;
+    if (name == "PLAY") visitScreens_ = false;  // off to play: the visit is over
     if (!pressed.GetComponentInParent<TDMVictoryDefeatScript>()) return;
     missionsSinceMatch_ = 0;
     matchesThisVisit_ = name == "NEXT" ? matchesThisVisit_ + 1 : 0;
+    if (name != "NEXT") {
+        visitScreens_ = true;
+        visitedSquad_ = visitedStore_ = false;
+    }
 }
 
 void AutoplayMenus::Press(const engine::Button& button) {
