@@ -126,6 +126,10 @@ int RunGame(const Options& o) {
         return 2;
     }
     if (o.autoplay) content::StartAutoplay();
+    if (!o.menuPanel.empty() && !content::OpenMenuPanelWhenUp(o.menuPanel)) {
+        std::fprintf(stderr, "vaskstrike: unknown menu panel '%s'\n", o.menuPanel.c_str());
+        return 2;
+    }
     engine::SceneManager::LoadScene(start);
 
     FrameStats stats;

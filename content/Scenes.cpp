@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/MatchOutcome.h"
+#include "content/MenuPanelOpener.h"
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
@@ -71,6 +72,23 @@ void DrawTeams(MMDataPersistenceHolderScript& holder) {
 }
 
 }  // namespace
+
+bool OpenMenuPanelWhenUp(const std::string& name) {
+    static const std::pair<const char*, Screens> kPanels[] = {
+        {"modes", Screens::iapShopGold},         {"story", Screens::iapShopAll},
+        {"campaign", Screens::LevelSelection},   {"arenas", Screens::ModeSelectionTDM},
+        {"exit", Screens::ExitScreen},           {"settings", Screens::SettingScreen},
+        {"profile", Screens::iapShopCash},       {"ranks", Screens::XP_screen},
+        {"squad", Screens::WeaponSelection}};
+    for (const auto& [panel, screen] : kPanels) {
+        if (name != panel) continue;
+        engine::GameObject& opener = engine::GameObject::Create("MenuPanelOpener");
+        engine::SceneManager::DontDestroyOnLoad(opener);
+        opener.AddComponent<MenuPanelOpener>().screen = screen;
+        return true;
+    }
+    return false;
+}
 
 void NoteMenuVisit() {
     throughMenus = true;

@@ -33,7 +33,7 @@ constexpr ModeCard kCards[] = {{"STORY", "Five episodes of missions against wave
 
 /// The card's progress bar and its percentage.
 progressbarMode& AddProgress(RectTransform& card) {
-    RectTransform& track = Element("Progress", card, kBottomLeft, {30, 150}, {340, 16});
+    RectTransform& track = Element("Progress", card, kBottomLeft, {30, 150}, {330, 16});
     AddPicture(track, {}, palette::kTrack).raycastTarget = false;
     engine::Image& fill = AddPicture(Inset(engine::UISystem::CreateElement("Fill", track), 0, 0, 0, 0), {},
                                      palette::kTeal);
@@ -41,7 +41,7 @@ progressbarMode& AddProgress(RectTransform& card) {
     fill.raycastTarget = false;
     auto& bar = card.gameObject().AddComponent<progressbarMode>();
     bar.fillbar = &fill;
-    bar.txt_percent = &Label(Element("Percent", card, kBottomRight, {-30, 130}, {130, 56}), "0%",
+    bar.txt_percent = &Label(Element("Percent", card, kBottomRight, {-30, 130}, {120, 56}), "0%",
                              {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleRight});
     return bar;
 }
@@ -66,11 +66,15 @@ engine::Button& AddCard(RectTransform& row, const ModeCard& card, int index) {
     RectTransform& rt = Element(card.title, slot, kTopLeft, {0, 0}, kCard);
     AddPanel(rt, palette::kRaised, 28);
     engine::Button& button = rt.gameObject().AddComponent<engine::Button>();
-    AddPicture(Element("Picture", rt, kTop, {0, -20}, {480, 280}), Backdrop(card.picture)).raycastTarget = false;
-    Label(Element("Title", rt, kTop, {0, -320}, {480, 70}), card.title,
-          {.size = 44, .color = palette::kAccent, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
-    Label(Element("Blurb", rt, kTop, {0, -390}, {470, 90}), card.blurb,
+    AddPicture(Element("Picture", rt, kTop, {0, -20}, {480, 250}), Backdrop(card.picture)).raycastTarget = false;
+    Label(Element("Title", rt, kTop, {0, -285}, {500, 64}), card.title,
+          {.size = 40, .color = palette::kAccent, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    Label(Element("Blurb", rt, kTop, {0, -350}, {470, 90}), card.blurb,
           {.size = 28, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter});
+    // The whole card is the button; the pill says so.
+    RectTransform& go = Element("Go", rt, kBottom, {0, 30}, {300, 84});
+    AddPanel(go, palette::kAccent, 42).raycastTarget = false;
+    Label(go, "PLAY", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     SlideIn(rt, index);
     return button;
 }

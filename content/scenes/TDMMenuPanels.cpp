@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UISystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/GeneratedSprites.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "game/menu/Panel.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/story/EnvSelectionScript.h"
@@ -45,7 +47,7 @@ std::string FeeCaption(int fee) {
 void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& selection, EnvSelectionScript& fees) {
     const ArenaCard& card = kCards[arena];
     RectTransform& rt =
-        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -40}, {540, 640});
+        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -10}, {540, 620});
     AddPanel(rt, palette::kRaised);
     AddPicture(Element("Picture", rt, kTop, {0, -20}, {500, 300}), Backdrop(card.picture));
     Label(Element("Title", rt, kTop, {0, -330}, {500, 60}), card.title, Bold(36, palette::kAccent));
@@ -87,7 +89,10 @@ RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& 
           "5 v 5  -  first to 50 kills or the best score after 10 minutes", Bold(30, palette::kTextDim));
     auto& fees = choice.gameObject().AddComponent<EnvSelectionScript>();
     fees.envAmount.assign(std::begin(kArenaFees), std::end(kArenaFees));
-    RectTransform& coins = Element("Coins", choice, kTopRight, {-60, -50}, {360, 80});
+    AddPicture(Element("Coin", choice, kTopRight, {-60, -54}, {72, 72}),
+               engine::UISystem::Current().sprites().IconSprite(engine::Icon::Coin))
+        .raycastTarget = false;
+    RectTransform& coins = Element("Coins", choice, kTopRight, {-150, -50}, {300, 80});
     engine::Text& balance = Label(coins, "0", Bold(40, palette::kGold));
     balance.alignment = TextAnchor::MiddleRight;
     fees.coinText = &balance;
