@@ -18,12 +18,16 @@
 #include "engine/render/Renderer.h"
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
 namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Set while the program loads, before main runs: the start of the cold-start figure.
+const Clock::time_point processStart = Clock::now();
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -135,12 +139,16 @@ int RunGame(const Options& o) {
     FrameStats stats;
     std::int64_t frames = 0;
     const auto runStart = Clock::now();
+    bool menuUp = false;
     while (!LimitReached(o, engine, frames, engine.clock().unscaledTime)) {
         if (HeldForFocus(o)) continue;
         const auto frameStart = Clock::now();
         engine.RunFrame();
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
+        if (!menuUp && (menuUp = content::MainMenuInteractive()))
+            engine::Log::InfoF("Main menu interactive ", static_cast<int>(MillisecondsSince(processStart)),
+                               " ms after start");
     }
     if (!o.screenshot.empty()) {
         engine::Renderer::Current().RequestScreenshot(o.screenshot);

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/menu/MainMenuController.h"
 #include "game/menu/MainMenuHandler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/AutoplayMenus.h"
@@ -88,6 +89,11 @@ bool OpenMenuPanelWhenUp(const std::string& name) {
         return true;
     }
     return false;
+}
+
+bool MainMenuInteractive() {
+    const MainMenuController* menu = MainMenuController::instance;
+    return menu && !menu->OpenPanels.empty();
 }
 
 void NoteMenuVisit() {

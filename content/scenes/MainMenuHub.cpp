@@ -173,6 +173,10 @@ GameObject& AddStory(Hub& hub) {
     hub.backKeys->overlays.emplace_back(overlays.grid);
     // BACK goes over the list's foot, in front of it.
     screen.transform().Find("BACK")->SetAsLastSibling();
+    // The story screen announces itself each time it opens.
+    screen.gameObject().AddComponent<Panel>().OnEnablecall.emplace_back([] {
+        if (SoundManagerScript* sounds = SoundManagerScript::Instance) sounds->TriggerImmortalSFX(0);
+    });
     return screen.gameObject();
 }
 
