@@ -24,13 +24,19 @@ constexpr glm::vec2 kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f};
 
 const char* ObjectiveName(StoryModeType type) {
     switch (type) {
-        case StoryModeType::BombDiffuse: return "DEFUSE THE BOMB";
-        case StoryModeType::BombPlant: return "PLANT THE BOMB";
-        case StoryModeType::RescueMission: return "RESCUE THE HOSTAGE";
-        case StoryModeType::CaptureFlag: return "CAPTURE THE FLAG";
-        case StoryModeType::ClearArea: return "CLEAR THE AREA";
+        case StoryModeType::BombDiffuse:
+            return "DEFUSE THE BOMB";
+        case StoryModeType::BombPlant:
+            return "PLANT THE BOMB";
+        case StoryModeType::RescueMission:
+            return "RESCUE THE HOSTAGE";
+        case StoryModeType::CaptureFlag:
+            return "CAPTURE THE FLAG";
+        case StoryModeType::ClearArea:
+            return "CLEAR THE AREA";
         case StoryModeType::OtherMode:
-        case StoryModeType::NonStory: break;
+        case StoryModeType::NonStory:
+            break;
     }
     return "ELIMINATE THE ENEMY";
 }
@@ -51,7 +57,8 @@ GameObject& Lock(RectTransform& row) {
     return lock.gameObject();
 }
 
-storyModeAlt::MM_LS::LevelButton AddMissionRow(RectTransform& list, int m, const storyModeAlt::Story_Lvldata& record) {
+storyModeAlt::MM_LS::LevelButton AddMissionRow(RectTransform& list, int m,
+                                               const storyModeAlt::Story_Lvldata& record) {
     RectTransform& row = Element("Campaign_" + std::to_string(m), list, kTopLeft, {0, 0}, {0, kRow});
     AddPanel(row, palette::kRaised, 22);
     storyModeAlt::MM_LS::LevelButton level;
@@ -66,8 +73,9 @@ storyModeAlt::MM_LS::LevelButton AddMissionRow(RectTransform& list, int m, const
           env >= 0 && env < static_cast<int>(kEpisodePlaces.size()) ? kEpisodePlaces[env] : "",
           {.size = 28, .color = palette::kTextDim});
     RectTransform& soon = Element("ComingSoon", row, kRightMiddle, {-150, 0}, {300, 60});
-    Label(soon, "COMING SOON", {.size = 28, .color = palette::kAccent, .style = FontStyle::Bold,
-                                .align = TextAnchor::MiddleRight});
+    Label(
+        soon, "COMING SOON",
+        {.size = 28, .color = palette::kAccent, .style = FontStyle::Bold, .align = TextAnchor::MiddleRight});
     level.comingSoon = &soon.gameObject();
     RectTransform& shine = AddRing(row, "Shine", palette::kGold, 6, 5);
     shine.gameObject().AddComponent<PulseAnimation>().amount = 0.012f;
@@ -95,13 +103,14 @@ GameObject& AddCampaignPanel(RectTransform& parent, const MenuBack& back) {
     RectTransform& view = Inset(engine::UISystem::CreateElement("List", card), 20, 20, 20, 20);
     RectTransform& list = AddScrollList(view, kRowGap);
     for (int m = 0; m < static_cast<int>(campaign.Levels.size()); ++m)
-        campaign.LevelContainer.push_back(AddMissionRow(list, m, campaign.Levels[static_cast<std::size_t>(m)]));
+        campaign.LevelContainer.push_back(
+            AddMissionRow(list, m, campaign.Levels[static_cast<std::size_t>(m)]));
     RectTransform& about = Element("About", panel, kTopRight, {-60, -140}, {640, 500});
     AddPanel(about, palette::kPanel);
     Label(Element("Heading", about, kTopLeft, {30, -20}, {580, 56}), "BRIEFING",
           {.size = 34, .color = palette::kTextDim, .style = FontStyle::Bold});
-    engine::Text& description = Label(Inset(engine::UISystem::CreateElement("Text", about), 30, 90, 30, 30),
-                                      "", {.size = 32});
+    engine::Text& description =
+        Label(Inset(engine::UISystem::CreateElement("Text", about), 30, 90, 30, 30), "", {.size = 32});
     description.alignment = TextAnchor::UpperLeft;
     campaign.LevelDescription = &description;
     return panel.gameObject();

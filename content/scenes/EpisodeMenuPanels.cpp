@@ -141,7 +141,8 @@ engine::Prefab GridPage(int buttons) {
     });
 }
 
-GameObject& AddMissionGridPanel(RectTransform& parent, MissionSelectionScreen& story, engine::Button& opener) {
+GameObject& AddMissionGridPanel(RectTransform& parent, MissionSelectionScreen& story,
+                                engine::Button& opener) {
     RectTransform& panel = FullPanel(parent, "MissionGridPanel", "MISSION GRID");
     engine::Text& episodeName = Label(Element("Episode", panel, kTopLeft, {610, -46}, {1000, 60}), "",
                                       {.size = 38, .color = palette::kTextDim, .style = FontStyle::Bold});

@@ -54,7 +54,9 @@ struct Hub {
         if (controller->ScreenPanels.size() <= at) controller->ScreenPanels.resize(at + 1);
         controller->ScreenPanels[at] = &panel;
     }
-    void HandlerPanel(int index, GameObject& panel) const { handler->screen[static_cast<std::size_t>(index)] = &panel; }
+    void HandlerPanel(int index, GameObject& panel) const {
+        handler->screen[static_cast<std::size_t>(index)] = &panel;
+    }
     std::function<void()> Open(Screens screen) const {
         return [menu = controller, screen] {
             PlayButtonSound(0);
@@ -73,7 +75,8 @@ void AddPlayerCard(RectTransform& home, MainMenuHandler& handler) {
     handler.playerNameTag = &Label(Element("Name", card, kTopLeft, {158, -14}, {380, 60}), "", Bold(42));
     RectTransform& flag = Element("Flag", card, kTopRight, {-22, -24}, {66, 44});
     handler.selectedPlayerFlag = &AddPicture(flag, {});
-    handler.playerKills = &Label(Element("Kills", card, kTopLeft, {158, -80}, {160, 50}), "0", Bold(34, palette::kGold));
+    handler.playerKills =
+        &Label(Element("Kills", card, kTopLeft, {158, -80}, {160, 50}), "0", Bold(34, palette::kGold));
     Label(Element("KillsCaption", card, kTopLeft, {158, -116}, {160, 30}), "KILLS",
           {.size = 22, .color = palette::kTextDim});
     handler.playerHeadshots =
@@ -97,7 +100,8 @@ void AddCoins(RectTransform& home, Hub& hub) {
 
 /// One entry of the column on the left; the n-th from the top.
 engine::Button& Entry(RectTransform& column, const char* caption, int n, std::function<void()> onClick) {
-    RectTransform& rt = Element(caption, column, kTopLeft, {0, -n * (kEntryHeight + kEntryGap)}, {460, kEntryHeight});
+    RectTransform& rt =
+        Element(caption, column, kTopLeft, {0, -n * (kEntryHeight + kEntryGap)}, {460, kEntryHeight});
     engine::Button& button = AddButton(rt, caption, palette::kPanel);
     rt.gameObject().GetComponentInChildren<engine::Text>(true)->fontSize = 36;
     button.onClick.AddListener(std::move(onClick));
@@ -181,16 +185,18 @@ GameObject& AddStory(Hub& hub) {
 }
 
 void AddHeaderArt(MainMenuHandler& handler) {
-    for (const std::string_view country : kFlagCountries) handler.flagsSprites.push_back(Sprites().Flag(country));
+    for (const std::string_view country : kFlagCountries)
+        handler.flagsSprites.push_back(Sprites().Flag(country));
     for (int icon = 0; icon < kAvatarIcons; ++icon) handler.playerIcons.push_back(Sprites().Avatar(icon + 1));
 }
 
 void AddPanels(Hub& hub, GameObject& pictureBackdrop) {
     GameObject& home = AddHome(hub, pictureBackdrop);
-    GameObject& modes = AddModeChoicePanel(*hub.canvas, {.story = hub.Open(Screens::iapShopAll),
-                                                        .campaign = hub.Open(Screens::LevelSelection),
-                                                        .teamDeathmatch = hub.Open(Screens::ModeSelectionTDM),
-                                                        .back = hub.Back()});
+    GameObject& modes =
+        AddModeChoicePanel(*hub.canvas, {.story = hub.Open(Screens::iapShopAll),
+                                         .campaign = hub.Open(Screens::LevelSelection),
+                                         .teamDeathmatch = hub.Open(Screens::ModeSelectionTDM),
+                                         .back = hub.Back()});
     GameObject& story = AddStory(hub);
     GameObject& campaign = AddCampaignPanel(*hub.canvas, hub.Back());
     const TDMPanels tdm = AddTeamDeathmatchPanels(*hub.canvas, hub.Back());

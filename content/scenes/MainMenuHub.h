@@ -11,9 +11,9 @@ namespace content {
 
 /// The flags' countries by flag id ("SelectedFlagID").
 inline constexpr std::array<std::string_view, 20> kFlagCountries{
-    "France", "Italy",   "Ireland",  "Belgium",    "Germany",     "Russia", "Netherlands",
-    "Austria", "Indonesia", "Poland", "Ukraine",  "Japan",       "Bangladesh", "Switzerland",
-    "Vietnam", "Turkey", "Pakistan", "India",     "Brazil",      "China"};
+    "France",  "Italy",     "Ireland",  "Belgium", "Germany", "Russia",     "Netherlands",
+    "Austria", "Indonesia", "Poland",   "Ukraine", "Japan",   "Bangladesh", "Switzerland",
+    "Vietnam", "Turkey",    "Pakistan", "India",   "Brazil",  "China"};
 /// Avatar icons the profile offers ("playerIconID").
 inline constexpr int kAvatarIcons = 5;
 

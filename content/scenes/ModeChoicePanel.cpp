@@ -35,8 +35,8 @@ constexpr ModeCard kCards[] = {{"STORY", "Five episodes of missions against wave
 progressbarMode& AddProgress(RectTransform& card) {
     RectTransform& track = Element("Progress", card, kBottomLeft, {30, 150}, {330, 16});
     AddPicture(track, {}, palette::kTrack).raycastTarget = false;
-    engine::Image& fill = AddPicture(Inset(engine::UISystem::CreateElement("Fill", track), 0, 0, 0, 0), {},
-                                     palette::kTeal);
+    engine::Image& fill =
+        AddPicture(Inset(engine::UISystem::CreateElement("Fill", track), 0, 0, 0, 0), {}, palette::kTeal);
     fill.type = engine::Image::Type::Filled;
     fill.raycastTarget = false;
     auto& bar = card.gameObject().AddComponent<progressbarMode>();
@@ -66,9 +66,11 @@ engine::Button& AddCard(RectTransform& row, const ModeCard& card, int index) {
     RectTransform& rt = Element(card.title, slot, kTopLeft, {0, 0}, kCard);
     AddPanel(rt, palette::kRaised, 28);
     engine::Button& button = rt.gameObject().AddComponent<engine::Button>();
-    AddPicture(Element("Picture", rt, kTop, {0, -20}, {480, 250}), Backdrop(card.picture)).raycastTarget = false;
-    Label(Element("Title", rt, kTop, {0, -285}, {500, 64}), card.title,
-          {.size = 40, .color = palette::kAccent, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    AddPicture(Element("Picture", rt, kTop, {0, -20}, {480, 250}), Backdrop(card.picture)).raycastTarget =
+        false;
+    Label(
+        Element("Title", rt, kTop, {0, -285}, {500, 64}), card.title,
+        {.size = 40, .color = palette::kAccent, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     Label(Element("Blurb", rt, kTop, {0, -350}, {470, 90}), card.blurb,
           {.size = 28, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter});
     // The whole card is the button; the pill says so.

@@ -138,8 +138,10 @@ void AddMissionButton(MissionSelectionScreen& screen, RectTransform& list, int m
 /// it starts, 3 or 4 plus one for every three missions before it, and never more than 29.
 std::string MissionCaption(int episode, int mission) {
     const int fewest = std::min(mission / 3 + 3, 25), most = fewest == 25 ? 29 : fewest + 1;
-    const char* place = episode >= 0 && episode < static_cast<int>(kEpisodePlaces.size()) ? kEpisodePlaces[episode] : "";
-    return std::string(place) + "  \u00B7  " + std::to_string(fewest) + "\u2013" + std::to_string(most) + " SOLDIERS";
+    const char* place =
+        episode >= 0 && episode < static_cast<int>(kEpisodePlaces.size()) ? kEpisodePlaces[episode] : "";
+    return std::string(place) + "  \u00B7  " + std::to_string(fewest) + "\u2013" + std::to_string(most) +
+           " SOLDIERS";
 }
 
 /// Play: the next mission of the episode shown.

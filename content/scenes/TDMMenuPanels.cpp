@@ -4,10 +4,10 @@
 #include "content/scenes/TDMArenaScenes.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UISystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UISystem.h"
 #include "game/menu/Panel.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/story/EnvSelectionScript.h"
@@ -44,7 +44,8 @@ std::string FeeCaption(int fee) {
     return fee == 0 ? "FREE ENTRY" : "ENTRY  " + std::to_string(fee) + " COINS";
 }
 
-void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& selection, EnvSelectionScript& fees) {
+void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& selection,
+             EnvSelectionScript& fees) {
     const ArenaCard& card = kCards[arena];
     RectTransform& rt =
         Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -10}, {540, 620});
@@ -52,7 +53,8 @@ void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& s
     AddPicture(Element("Picture", rt, kTop, {0, -20}, {500, 300}), Backdrop(card.picture));
     Label(Element("Title", rt, kTop, {0, -330}, {500, 60}), card.title, Bold(36, palette::kAccent));
     Label(Element("Blurb", rt, kTop, {0, -385}, {500, 50}), card.blurb, Bold(26, palette::kTextDim));
-    Label(Element("Fee", rt, kTop, {0, -440}, {500, 50}), FeeCaption(kArenaFees[arena]), Bold(30, palette::kGold));
+    Label(Element("Fee", rt, kTop, {0, -440}, {500, 50}), FeeCaption(kArenaFees[arena]),
+          Bold(30, palette::kGold));
     RectTransform& border = AddRing(rt, "Chosen", palette::kGold, 6, 6);
     border.gameObject().SetActive(false);
     fees.btnBorder.emplace_back(&border.gameObject());
@@ -81,8 +83,8 @@ GameObject& NotEnoughCoins(RectTransform& choice) {
     return popup.gameObject();
 }
 
-RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& selection, const MenuBack& back,
-                           TDMPanels& panels) {
+RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& selection,
+                           const MenuBack& back, TDMPanels& panels) {
     RectTransform& choice = FullPanel("ArenaChoice", root);
     Label(Element("Title", choice, kTop, {0, -50}, {1700, 90}), "TEAM DEATHMATCH: CHOOSE AN ARENA", Bold(52));
     Label(Element("Rules", choice, kTop, {0, -150}, {1400, 50}),

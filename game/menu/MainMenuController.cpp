@@ -26,8 +26,8 @@ void Wire(engine::Button* button, std::function<void()> onClick) {
 }
 
 /// Flip a stored 0/1 switch and the manager's mirror of it; any other stored value is left alone.
-void FlipSwitch(std::string_view key, bool SoundManagerScript::*mirror, engine::Ref<engine::AudioSource>
-                                                                            SoundManagerScript::*source) {
+void FlipSwitch(std::string_view key, bool SoundManagerScript::*mirror,
+                engine::Ref<engine::AudioSource> SoundManagerScript::*source) {
     const int stored = engine::PlayerPrefs::GetInt(key);
     if (stored != 0 && stored != 1) return;
     const bool on = stored == 0;
@@ -42,17 +42,28 @@ void FlipSwitch(std::string_view key, bool SoundManagerScript::*mirror, engine::
 
 int MainMenuController::PanelIndex(Screens screen) {
     switch (screen) {
-        case Screens::WeaponSelection: return 0;
-        case Screens::ModeSelection: return 1;
-        case Screens::ModeSelectionTDM: return 10;
-        case Screens::LevelSelection: return 2;
-        case Screens::iapShopAll: return 3;
-        case Screens::iapShopGold: return 4;
-        case Screens::iapShopCash: return 5;
-        case Screens::XP_screen: return 6;
-        case Screens::ExitScreen: return 7;
-        case Screens::SettingScreen: return 8;
-        case Screens::MainMenu: return 9;
+        case Screens::WeaponSelection:
+            return 0;
+        case Screens::ModeSelection:
+            return 1;
+        case Screens::ModeSelectionTDM:
+            return 10;
+        case Screens::LevelSelection:
+            return 2;
+        case Screens::iapShopAll:
+            return 3;
+        case Screens::iapShopGold:
+            return 4;
+        case Screens::iapShopCash:
+            return 5;
+        case Screens::XP_screen:
+            return 6;
+        case Screens::ExitScreen:
+            return 7;
+        case Screens::SettingScreen:
+            return 8;
+        case Screens::MainMenu:
+            return 9;
     }
     return 0;  // any other value opens the first panel
 }
@@ -105,7 +116,7 @@ void MainMenuController::InitButtons() {
 
 engine::GameObject* MainMenuController::Panel(int index) const {
     return index < static_cast<int>(ScreenPanels.size()) ? ScreenPanels[static_cast<std::size_t>(index)].get()
-                                                          : nullptr;
+                                                         : nullptr;
 }
 
 engine::GameObject* MainMenuController::GetScreen(Screens screen) {

@@ -41,7 +41,8 @@ void MainMenuHandler::Awake() {
     mmDataContainer = MMDataPersistenceHolderScript::Instance;
     SetPlayerMIcon();
     if (engine::Slider* slider = controllerSensitivitySlider.get())
-        slider->SetValueWithoutNotify(PlayerPrefs::GetFloat(keys::ControllerSensitivity, kSensitivityDefault));
+        slider->SetValueWithoutNotify(
+            PlayerPrefs::GetFloat(keys::ControllerSensitivity, kSensitivityDefault));
 }
 
 void MainMenuHandler::OnDestroy() {
@@ -102,8 +103,10 @@ void MainMenuHandler::ConsumeRequests() {
 }
 
 void MainMenuHandler::UpdateEpisodeStatus() {
-    if (PlayerPrefs::GetInt(keys::Key(keys::Episode_, 3)) > 4) PlayerPrefs::SetInt(keys::Key(keys::IsEpisode_, 4), 1);
-    if (PlayerPrefs::GetInt(keys::Key(keys::Episode_, 4)) > 4) PlayerPrefs::SetInt(keys::Key(keys::IsEpisode_, 1), 1);
+    if (PlayerPrefs::GetInt(keys::Key(keys::Episode_, 3)) > 4)
+        PlayerPrefs::SetInt(keys::Key(keys::IsEpisode_, 4), 1);
+    if (PlayerPrefs::GetInt(keys::Key(keys::Episode_, 4)) > 4)
+        PlayerPrefs::SetInt(keys::Key(keys::IsEpisode_, 1), 1);
 }
 
 // ---- Panels ------------------------------------------------------------------------------------
@@ -167,20 +170,29 @@ void MainMenuHandler::BtnOnBackClickGeneric() {
         Show(from, false);
         Show(to, true);
     };
-    if (IsShowing(kHome)) swap(kHome, kExitPrompt);
-    else if (IsShowing(kMap)) swap(kArenaChoice, kModes);
-    else if (IsShowing(kWeapons)) swap(kWeapons, kHome);
-    else if (IsShowing(kSecondStory)) swap(kSecondStory, kModes);
-    else if (IsShowing(kArenaChoice)) swap(kArenaChoice, kModes);
-    else if (IsShowing(kStory)) swap(kStory, kModes);
+    if (IsShowing(kHome))
+        swap(kHome, kExitPrompt);
+    else if (IsShowing(kMap))
+        swap(kArenaChoice, kModes);
+    else if (IsShowing(kWeapons))
+        swap(kWeapons, kHome);
+    else if (IsShowing(kSecondStory))
+        swap(kSecondStory, kModes);
+    else if (IsShowing(kArenaChoice))
+        swap(kArenaChoice, kModes);
+    else if (IsShowing(kStory))
+        swap(kStory, kModes);
     else if (IsShowing(kSelection))
         swap(kSelection, mmDataContainer && mmDataContainer->selectedMode != 0 ? kWeapons : kStory);
-    else if (IsShowing(kOnToTDM)) swap(kOnToTDM, kWeapons);
-    else if (IsShowing(kBackHome)) swap(kBackHome, kHome);
+    else if (IsShowing(kOnToTDM))
+        swap(kOnToTDM, kWeapons);
+    else if (IsShowing(kBackHome))
+        swap(kBackHome, kHome);
     else if (!IsShowing(kProfile)) {
         HideAll();
         Show(kHome, true);
-    } else Show(kProfile, false);
+    } else
+        Show(kProfile, false);
     PlayButtonSound(1);
 }
 
@@ -325,8 +337,8 @@ void MainMenuHandler::ShowLook(const std::array<engine::Ref<engine::GameObject>,
 namespace {
 
 /// Turn the manager's music or effects on or off, muting its source to match.
-void ApplySwitch(bool SoundManagerScript::*mirror, engine::Ref<engine::AudioSource> SoundManagerScript::*source,
-                 bool on) {
+void ApplySwitch(bool SoundManagerScript::*mirror,
+                 engine::Ref<engine::AudioSource> SoundManagerScript::*source, bool on) {
     SoundManagerScript* sounds = SoundManagerScript::Instance;
     if (!sounds) return;
     sounds->*mirror = on;
@@ -377,7 +389,8 @@ void MainMenuHandler::SetQuatlity(int id) {
 void MainMenuHandler::ChangeGameQuality(int btnID) {
     // The level stays within LOW..HIGH; the button at the end reached is made unusable.
     selectedQualityID = std::clamp(selectedQualityID + (btnID == 0 ? 1 : -1), 0, kTopQuality);
-    if (engine::Button* raise = btnQualityHandler[0].get()) raise->SetInteractable(selectedQualityID < kTopQuality);
+    if (engine::Button* raise = btnQualityHandler[0].get())
+        raise->SetInteractable(selectedQualityID < kTopQuality);
     if (engine::Button* lower = btnQualityHandler[1].get()) lower->SetInteractable(selectedQualityID > 0);
     SetQuatlity(selectedQualityID);
 }

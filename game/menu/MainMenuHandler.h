@@ -32,9 +32,23 @@ public:
 
     /// Panel indices with a role (the others are the scene's own).
     enum Panel {
-        kHome = 0, kMap = 1, kSelection = 2, kBackHome = 3, kWeapons = 4, kProfile = 5, kFreeCoins = 6,
-        kOnToTDM = 7, kTeamDeathmatch = 8, kRank = 9, kExitPrompt = 10, kStory = 11, kSettings = 13,
-        kArenaChoice = 15, kModes = 16, kSecondStory = 17, kPanelCount = 18
+        kHome = 0,
+        kMap = 1,
+        kSelection = 2,
+        kBackHome = 3,
+        kWeapons = 4,
+        kProfile = 5,
+        kFreeCoins = 6,
+        kOnToTDM = 7,
+        kTeamDeathmatch = 8,
+        kRank = 9,
+        kExitPrompt = 10,
+        kStory = 11,
+        kSettings = 13,
+        kArenaChoice = 15,
+        kModes = 16,
+        kSecondStory = 17,
+        kPanelCount = 18
     };
     static constexpr const char* kDemoScene = "WarhouseEnvironment";
     static constexpr const char* kStoreScene = "WeaponSelection";

@@ -24,6 +24,8 @@ void MenuBackInput::Back() {
         }
     MainMenuController* menu = MainMenuController::instance;
     if (!menu) return;
-    if (menu->OpenPanels.size() <= 1) menu->GetScreen(Screens::ExitScreen);
-    else menu->method_backBTN();
+    if (menu->OpenPanels.size() <= 1)
+        menu->GetScreen(Screens::ExitScreen);
+    else
+        menu->method_backBTN();
 }

@@ -6,7 +6,7 @@ enum class Screens {
     ModeSelection = 1,
     ModeSelectionTDM = 2,
     LevelSelection = 3,
-    iapShopAll = 4,  ///< the story missions
+    iapShopAll = 4,   ///< the story missions
     iapShopGold = 5,  ///< the panel the play button opens
     iapShopCash = 6,
     XP_screen = 7,

@@ -18,8 +18,8 @@ engine::Tween& AlphaTween(engine::Image& image, float to, float seconds) {
 template <class G>
 engine::Tween& ColorTween(G& graphic, glm::vec4 to, float seconds) {
     return engine::Tweens::Color(
-        graphic, [&graphic] { return graphic.color; }, [&graphic](const glm::vec4& c) { graphic.color = c; }, to,
-        seconds);
+        graphic, [&graphic] { return graphic.color; }, [&graphic](const glm::vec4& c) { graphic.color = c; },
+        to, seconds);
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ void UIAnimator::StartTweens() {
     if (engine::RectTransform* rt = rect_.get(); rt && (MoveInX || MoveInY)) {
         const glm::vec2 to{MoveInX ? EndX : rt->anchoredPosition.x, MoveInY ? EndY : rt->anchoredPosition.y};
         engine::Tweens::AnchoredPosition(
-            *rt, [rt] { return rt->anchoredPosition; }, [rt](const glm::vec2& p) { rt->anchoredPosition = p; }, to,
-            time)
+            *rt, [rt] { return rt->anchoredPosition; },
+            [rt](const glm::vec2& p) { rt->anchoredPosition = p; }, to, time)
             .SetIgnoreTimeScale(IgnoreTimescale);
     }
     engine::Image* image = image_.get();
@@ -84,12 +84,14 @@ void UIAnimator::StartTweens() {
         });
     }
     if (DoColorTween) {
-        if (image) ColorTween(*image, EndColor, DoColorTime).SetEase(ColorEase).SetIgnoreTimeScale(IgnoreTimescale);
+        if (image)
+            ColorTween(*image, EndColor, DoColorTime).SetEase(ColorEase).SetIgnoreTimeScale(IgnoreTimescale);
         if (engine::Text* text = text_.get())
             ColorTween(*text, EndColor, DoColorTime).SetEase(ColorEase).SetIgnoreTimeScale(IgnoreTimescale);
     }
     if (ScaleXY)
-        engine::Tweens::Scale(gameObject(), glm::vec3(EndScale), ScaleTime).SetIgnoreTimeScale(IgnoreTimescale);
+        engine::Tweens::Scale(gameObject(), glm::vec3(EndScale), ScaleTime)
+            .SetIgnoreTimeScale(IgnoreTimescale);
 }
 
 void UIAnimator::SlideX(float from, float to) {

@@ -1,5 +1,7 @@
 #include "game/player/AutoplayMenus.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LoadingScreen.h"
+#include "game/menu/MainMenuController.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
@@ -52,9 +55,19 @@ engine::Button* MissionListChoice() {
 /// The campaign list's mission to play next.
 engine::Button* CampaignChoice() {
     for (const auto& object : engine::World::Current().objects())
-        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>(); list && object->activeInHierarchy())
+        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>();
+            list && object->activeInHierarchy())
             return list->FrontierButton();
     return nullptr;
+}
+
+/// The campaign's next mission has a scene to play in; if not, the story episodes are played instead.
+bool CampaignFrontierPlayable() {
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>())
+            return list->Playable(
+                std::min(storyModeAlt::MM_LS::Frontier(), static_cast<int>(list->Levels.size()) - 1));
+    return false;
 }
 
 /// The loading overlay is up and takes every touch.
@@ -131,7 +144,8 @@ void AutoplayMenus::WatchProgress() {
 engine::Button* AutoplayMenus::StoryChoice() const {
     if (engine::Button* mission = CampaignChoice()) return mission;
     if (engine::Button* episodeMission = MissionListChoice()) return episodeMission;
-    if (const engine::GameObject* modes = Showing("ModeChoice")) return PressableButton(*modes, "CAMPAIGN");
+    if (const engine::GameObject* modes = Showing("ModeChoice"))
+        return PressableButton(*modes, CampaignFrontierPlayable() ? "CAMPAIGN" : "STORY");
     const engine::GameObject* home = Showing("HomePanel");
     return home ? PressableButton(*home, "PLAY") : nullptr;
 }
@@ -151,6 +165,16 @@ engine::Button* AutoplayMenus::VisitChoice() const {
     return visitedStore_ ? nullptr : PressableButton(*home, "STORE");
 }
 
+/// On a menu panel that offers nothing to do (a prompt, a screen still to come): its BACK.
+engine::Button* AutoplayMenus::BackChoice() const {
+    const MainMenuController* menu = MainMenuController::instance;
+    if (!menu || menu->OpenPanels.size() <= 1) return nullptr;
+    const engine::GameObject* top = menu->OpenPanels.back().get();
+    if (!top || !top->activeInHierarchy()) return nullptr;
+    if (engine::Button* back = PressableButton(*top, "BACK")) return back;
+    return PressableButton(*top, "STAY");
+}
+
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
     if (engine::Button* restart = RestartChoice()) return restart;
@@ -160,7 +184,8 @@ engine::Button* AutoplayMenus::Choice() const {
     if (engine::Button* match = MatchResultChoice()) return match;
     if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
     if (engine::Button* visit = VisitChoice()) return visit;
-    return StoryChoice();
+    if (engine::Button* story = StoryChoice()) return story;
+    return BackChoice();
 }
 
 /// Keep track of the missions and matches the presses finish.

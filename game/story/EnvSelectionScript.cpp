@@ -12,7 +12,8 @@ bool EnvSelectionScript::OnEnvClick(int e) {
         if (engine::GameObject* popup = notEnoughCoins.get()) popup->SetActive(true);
         return false;
     }
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) holder->selectedEpisode = e;
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+        holder->selectedEpisode = e;
     for (std::size_t i = 0; i < btnBorder.size(); ++i)
         if (engine::GameObject* border = btnBorder[i].get()) border->SetActive(static_cast<int>(i) == e);
     playAmount = fee;

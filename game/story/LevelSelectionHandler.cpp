@@ -43,7 +43,8 @@ void LevelSelectionHandler::OnEnvClick(int e) {
     for (const auto& check : EnvCheck)
         if (check && !checksSprites.empty()) check->sprite = checksSprites[0];
     SetActive(At(envHighter, e), true);
-    if (engine::Image* check = At(EnvCheck, e); check && checksSprites.size() > 1) check->sprite = checksSprites[1];
+    if (engine::Image* check = At(EnvCheck, e); check && checksSprites.size() > 1)
+        check->sprite = checksSprites[1];
     if (e >= 0 && e < static_cast<int>(envName.size()))
         for (const auto& label : levelDesText)
             if (label) label->text = envName[static_cast<std::size_t>(e)];
@@ -60,9 +61,11 @@ void LevelSelectionHandler::OnEnvClick(int e) {
 void LevelSelectionHandler::RefreshEnvLocks() {
     bool lateOpen = false;
     for (int env = 1; env <= 3; ++env)
-        lateOpen = lateOpen || engine::PlayerPrefs::GetInt(keys::Key(keys::Env_, env)) > kLevelsToOpenLateEnvs;
+        lateOpen =
+            lateOpen || engine::PlayerPrefs::GetInt(keys::Key(keys::Env_, env)) > kLevelsToOpenLateEnvs;
     if (lateOpen)
-        for (int env = kFirstLateEnv; env <= kLastLateEnv; ++env) engine::PlayerPrefs::SetInt(keys::Key(keys::isEnv_, env), 1);
+        for (int env = kFirstLateEnv; env <= kLastLateEnv; ++env)
+            engine::PlayerPrefs::SetInt(keys::Key(keys::isEnv_, env), 1);
     for (int e = 0; e < static_cast<int>(soloEnvStatusTag.size()); ++e) {
         if (engine::PlayerPrefs::GetInt(soloEnvStatusTag[static_cast<std::size_t>(e)]) == 0) continue;
         if (engine::Button* button = At(btnEnv, e)) button->SetInteractable(true);
@@ -98,12 +101,15 @@ void LevelSelectionHandler::MarkCurrentLevel(int n) {
     // A fresh environment (progress 0) marks its first level.
     const int marked = n >= 43 ? kLastLevel : std::max(0, n - 1);
     SetActive(At(isSelectedLevels, marked), true);
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) holder->selectedMission = marked;
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+        holder->selectedMission = marked;
 }
 
 void LevelSelectionHandler::OnLevelClick(int l) {
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) holder->selectedMission = l;
-    for (int i = 0; i < static_cast<int>(isSelectedLevels.size()); ++i) SetActive(At(isSelectedLevels, i), i == l);
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+        holder->selectedMission = l;
+    for (int i = 0; i < static_cast<int>(isSelectedLevels.size()); ++i)
+        SetActive(At(isSelectedLevels, i), i == l);
 }
 
 void LevelSelectionHandler::StartGame() {

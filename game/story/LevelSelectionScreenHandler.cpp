@@ -18,7 +18,8 @@ void LevelSelectionScreenHandler::LevelClick(const engine::Button& button) {
         return;
     }
     const int mission = number - 1;
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) holder->selectedMission = mission;
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+        holder->selectedMission = mission;
     if (EpisodeMissionSelectionScript* shown = grid.get()) shown->BtnOnLevelClick(mission);
     if (MainMenuHandler* menu = MainMenuHandler::instance) menu->OnBtnPlayClick();
 }

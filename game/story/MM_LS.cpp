@@ -39,7 +39,8 @@ void MM_LS::Start() {
         if (engine::Button* button = LevelContainer[i].button.get())
             button->onClick.AddListener([this, m = static_cast<int>(i)] { OnMissionClick(m); });
     Refresh();
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) holder->Levels = Levels;
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+        holder->Levels = Levels;
 }
 
 void MM_LS::OnEnable() {
@@ -69,7 +70,8 @@ void MM_LS::Refresh() {
 
 engine::Button* MM_LS::FrontierButton() const {
     if (LevelContainer.empty()) return nullptr;
-    const auto at = static_cast<std::size_t>(std::clamp(Frontier(), 0, static_cast<int>(LevelContainer.size()) - 1));
+    const auto at =
+        static_cast<std::size_t>(std::clamp(Frontier(), 0, static_cast<int>(LevelContainer.size()) - 1));
     engine::Button* button = LevelContainer[at].button.get();
     return button && button->interactable() ? button : nullptr;
 }
@@ -83,7 +85,8 @@ void MM_LS::OnMissionClick(int m) {
     for (std::size_t i = 0; i < LevelContainer.size(); ++i)
         SetActive(LevelContainer[i].selection, static_cast<int>(i) == m);
     PlayButtonSound(1);
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) holder->selectedMission = m;
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+        holder->selectedMission = m;
     currentMission = m;
     if (m < static_cast<int>(Levels.size()))
         ShowTextbyTyping(Levels[static_cast<std::size_t>(m)].LevelDiscription);

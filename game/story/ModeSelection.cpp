@@ -37,8 +37,10 @@ void ModeSelection::OnModeClick(int m) {
     ResetLevels();
     if (openLevelScreen) openLevelScreen();
     engine::PlayerPrefs::SetInt(playerprefz::MODE_Current, m);
-    if (m >= 0 && m < static_cast<int>(ModeLevels.size())) SetActive(ModeLevels[static_cast<std::size_t>(m)].panel, true);
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) holder->selectedEpisode = m;
+    if (m >= 0 && m < static_cast<int>(ModeLevels.size()))
+        SetActive(ModeLevels[static_cast<std::size_t>(m)].panel, true);
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+        holder->selectedEpisode = m;
 }
 
 void ModeSelection::ResetLevels() {

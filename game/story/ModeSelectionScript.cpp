@@ -23,7 +23,9 @@ void ModeSelectionScript::OnDisable() {
 
 void ModeSelectionScript::OnModeSelectWithID(int id) {
     for (std::size_t i = 0; i < selectionMarkers.size(); ++i)
-        if (engine::GameObject* marker = selectionMarkers[i].get()) marker->SetActive(static_cast<int>(i) == id);
-    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance) holder->selectedMode = id;
+        if (engine::GameObject* marker = selectionMarkers[i].get())
+            marker->SetActive(static_cast<int>(i) == id);
+    if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
+        holder->selectedMode = id;
     PlayButtonSound(0);
 }

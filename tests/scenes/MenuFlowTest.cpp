@@ -62,7 +62,8 @@ TEST(MenuFlow, SplashLoadsTheHomeScreenFromWhichPlayAndStoryLeadToAMissionThroug
     ASSERT_TRUE(MenuObject("HomePanel").activeSelf());
     TapPath(game, "HomePanel/PLAY");
     game.StepSeconds(2.5);
-    EXPECT_FALSE(MenuObject("ModeChoice").activeSelf()) << "a tap on the fading overlay reaches nothing below it";
+    EXPECT_FALSE(MenuObject("ModeChoice").activeSelf())
+        << "a tap on the fading overlay reaches nothing below it";
     TapPath(game, "HomePanel/PLAY");
     ASSERT_TRUE(MenuObject("ModeChoice").activeSelf());
     EXPECT_FALSE(MenuObject("HomePanel").activeSelf());
@@ -120,7 +121,8 @@ TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoA
     tap("StoryPanel/GridButton");
     ASSERT_TRUE(grid.activeSelf());
     const auto button = [&](int number) -> engine::Button& {
-        return *object("MissionGridPanel/Pages/Screen_1/" + std::to_string(number)).GetComponent<engine::Button>();
+        return *object("MissionGridPanel/Pages/Screen_1/" + std::to_string(number))
+                    .GetComponent<engine::Button>();
     };
     EXPECT_TRUE(button(4).interactable()) << "the next mission to play";
     EXPECT_TRUE(object("MissionGridPanel/Pages/Screen_1/4/Highlight").activeSelf());
@@ -139,12 +141,10 @@ TEST(MenuFlow, EveryHomeEntryOpensItsPanelAndEscapeGoesBackOneStepDownToTheExitP
     engine::SceneManager::LoadScene("MainMenu");
     game.Step();
     game.Step();
-    const std::pair<const char*, const char*> entries[] = {{"STORY", "StoryScreen"},
-                                                           {"TEAM DEATHMATCH", "TeamDeathmatch/ArenaChoice"},
-                                                           {"SQUAD", "SquadPanel"},
-                                                           {"PROFILE", "ProfilePanel"},
-                                                           {"RANKS", "RanksPanel"},
-                                                           {"SETTINGS", "SettingsPanel"}};
+    const std::pair<const char*, const char*> entries[] = {
+        {"STORY", "StoryScreen"}, {"TEAM DEATHMATCH", "TeamDeathmatch/ArenaChoice"},
+        {"SQUAD", "SquadPanel"},  {"PROFILE", "ProfilePanel"},
+        {"RANKS", "RanksPanel"},  {"SETTINGS", "SettingsPanel"}};
     for (const auto& [entry, panel] : entries) {
         SCOPED_TRACE(entry);
         TapPath(game, std::string("HomePanel/Entries/") + entry);
@@ -165,7 +165,8 @@ TEST(MenuFlow, EveryHomeEntryOpensItsPanelAndEscapeGoesBackOneStepDownToTheExitP
     ASSERT_TRUE(MenuObject("CampaignPanel").activeSelf());
     const engine::Transform& rows = MenuObject("CampaignPanel/Missions/List/Content").transform();
     ASSERT_EQ(rows.childCount(), 50);
-    EXPECT_TRUE(MenuObject("CampaignPanel/Missions/List/ScrollTrack").activeSelf()) << "it shows that it scrolls";
+    EXPECT_TRUE(MenuObject("CampaignPanel/Missions/List/ScrollTrack").activeSelf())
+        << "it shows that it scrolls";
     EXPECT_TRUE(MenuObject("CampaignPanel/Missions/List/Content/Campaign_0/Shine").activeSelf());
     EXPECT_TRUE(MenuObject("CampaignPanel/Missions/List/Content/Campaign_1/Lock").activeSelf());
 }

@@ -30,7 +30,8 @@ bool StepUntil(HeadlessGame& game, double seconds, Done done) {
 
 const storyModeAlt::MM_LS* CampaignList() {
     for (const auto& object : engine::World::Current().objects())
-        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>(); list && object->activeInHierarchy())
+        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>();
+            list && object->activeInHierarchy())
             return list;
     return nullptr;
 }

@@ -58,7 +58,8 @@ public:
         return shown;
     }
     void ShowOnly(std::vector<int> panels) const {
-        for (int i = 0; i < MainMenuHandler::kPanelCount; ++i) handler->screen[static_cast<std::size_t>(i)]->SetActive(false);
+        for (int i = 0; i < MainMenuHandler::kPanelCount; ++i)
+            handler->screen[static_cast<std::size_t>(i)]->SetActive(false);
         for (int i : panels) handler->screen[static_cast<std::size_t>(i)]->SetActive(true);
     }
 
@@ -159,7 +160,8 @@ TEST(MainMenuHandler, PlayAndBackLeadWhereTheirTablesSay) {
         {{H::kProfile, H::kRank}, 0, false, {H::kRank}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "panel " << c.before.front() << " mode " << c.mode << (c.play ? " play" : " back"));
+        SCOPED_TRACE(testing::Message()
+                     << "panel " << c.before.front() << " mode " << c.mode << (c.play ? " play" : " back"));
         menu.ShowOnly(c.before);
         menu.holder->selectedMode = c.mode;
         c.play ? handler.OnBtnPlayClick() : handler.BtnOnBackClickGeneric();

@@ -218,8 +218,7 @@ TEST(MainMenuHandler, PlayLoadsTheSelectedEpisodesSceneAndAnEpisodeWithoutOneSta
         SCOPED_TRACE(c.episode);
         MenuScene menu;
         menu.engine().scenes().Register("Yard", [](engine::Scene&) {});
-        menu.LoadScene("Menu",
-                       [](engine::Scene&) { AddStoryHandler(); });
+        menu.LoadScene("Menu", [](engine::Scene&) { AddStoryHandler(); });
         menu.holder->selectedEpisode = c.episode;  // "Docks" (episode 1) is named but not registered
         const int clicksBefore = menu.audio->Count("click0");
         MainMenuHandler::instance->OnBtnPlayClick();

@@ -26,7 +26,9 @@ public:
         engine().AddKit<engine::UISystem>(std::make_unique<engine::UISystem>()).SetScreenSize({1920, 1080});
         canvas = &engine::UISystem::CreateCanvas("Canvas");
     }
-    GameObject& Element(const char* name) { return engine::UISystem::CreateElement(name, *canvas).gameObject(); }
+    GameObject& Element(const char* name) {
+        return engine::UISystem::CreateElement(name, *canvas).gameObject();
+    }
 
     engine::RectTransform* canvas;
 };
@@ -52,7 +54,8 @@ TEST(UIAnimator, ByDefaultItFadesInAndOutEveryFiveSecondsUntilHiddenAndStartsOve
     EXPECT_GT(peak, 0.95f);
     ui.StepSeconds(0.45);
     EXPECT_LT(image.color.a, 0.05f) << "and back out";
-    EXPECT_FLOAT_EQ(element.GetComponent<engine::RectTransform>()->anchoredPosition.x, 0) << "0 to 0: no move";
+    EXPECT_FLOAT_EQ(element.GetComponent<engine::RectTransform>()->anchoredPosition.x, 0)
+        << "0 to 0: no move";
     ui.StepSeconds(4.3);  // the second run, 5 s after the first
     EXPECT_GT(image.color.a, 0.3f);
 
@@ -71,7 +74,8 @@ TEST(CoinAnim, WithoutAResultScreenTheCoinsFlyToTheCounterAndHide) {
     burst.SetActive(false);
     auto& coins = burst.AddComponent<CoinAnim>();
     coins.upperCoinPos = ui.Element("Counter").GetComponent<engine::RectTransform>();
-    for (int i = 0; i < 4; ++i) engine::UISystem::CreateElement("Coin", *burst.GetComponent<engine::RectTransform>());
+    for (int i = 0; i < 4; ++i)
+        engine::UISystem::CreateElement("Coin", *burst.GetComponent<engine::RectTransform>());
     burst.SetActive(true);
     ui.Step();
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(burst.transform().GetChild(i)->gameObject().activeSelf());

@@ -63,10 +63,12 @@ TEST(CampaignList, OnlyTheFrontierAndTheMissionsBeforeItOpenAndTheFrontierShines
         storyModeAlt::MM_LS& list = menu.Campaign(6);
         menu.Step();
         for (int m = 0; m < 6; ++m) {
-            EXPECT_EQ(list.LevelContainer[static_cast<std::size_t>(m)].button->interactable(), m <= frontier) << m;
+            EXPECT_EQ(list.LevelContainer[static_cast<std::size_t>(m)].button->interactable(), m <= frontier)
+                << m;
             EXPECT_EQ(list.LevelContainer[static_cast<std::size_t>(m)].lock->activeSelf(), m > frontier) << m;
         }
-        EXPECT_EQ(Menu::Shining(list), std::vector<int>{std::min(frontier, 5)}) << "beyond the list the last shines";
+        EXPECT_EQ(Menu::Shining(list), std::vector<int>{std::min(frontier, 5)})
+            << "beyond the list the last shines";
         EXPECT_EQ(PlayerPrefs::GetInt("MODE_Current"), -1);
         EXPECT_EQ(menu.holder->Levels.size(), 6u) << "the holder gets the campaign";
     }
@@ -142,7 +144,8 @@ TEST(SoloEnvironments, SixteenLevelsOfEnvironment2OpenEnvironments4To7AndFifteen
         auto& solo = GameObject::Create("Solo").AddComponent<LevelSelectionHandler>();
         PlayerPrefs::SetInt("Env_2", levels);
         solo.RefreshEnvLocks();
-        for (int env = 4; env <= 7; ++env) EXPECT_EQ(PlayerPrefs::GetInt("isEnv_" + std::to_string(env)), open);
+        for (int env = 4; env <= 7; ++env)
+            EXPECT_EQ(PlayerPrefs::GetInt("isEnv_" + std::to_string(env)), open);
     }
 }
 
@@ -154,7 +157,8 @@ TEST(SoloEnvironments, AProgressOfFiftyOpensTheFirstFortyTwoLevelsOnly) {
         solo.btnLocks.emplace_back(&GameObject::Create("Lock"));
     }
     solo.OpenLevels(50);
-    for (int l = 0; l < 50; ++l) EXPECT_EQ(solo.btnLevels[static_cast<std::size_t>(l)]->interactable(), l <= 41) << l;
+    for (int l = 0; l < 50; ++l)
+        EXPECT_EQ(solo.btnLevels[static_cast<std::size_t>(l)]->interactable(), l <= 41) << l;
 }
 
 TEST(ArenaFees, OneCoinShortShowsThePopupAndKeepsTheChoiceAndTheExactPriceLeavesNothing) {
