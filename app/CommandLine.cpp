@@ -87,6 +87,7 @@ const std::map<std::string, ValueSetter>& Valued() {
     static const std::map<std::string, ValueSetter> valued{
         {"--data-dir", Text(&Options::dataDir)},
         {"--scene", Text(&Options::scene)},
+        {"--menu-panel", Text(&Options::menuPanel)},
         {"--mode", OptionalInt(&Options::mode, kLastMode)},
         {"--episode", OptionalInt(&Options::episode, kLastIndex)},
         {"--mission", OptionalInt(&Options::mission, kLastIndex)},
@@ -164,6 +165,8 @@ std::string Usage() {
            "  --episode N            the episode (or arena) of --mode\n"
            "  --mission N            the mission of --mode\n"
            "  --autoplay             the simulated player plays, through the player's own controls\n"
+           "  --menu-panel NAME      once the main menu is up open its panel: modes, story, campaign, arenas,\n"
+           "                         exit, settings, profile, ranks or squad\n"
            "  --seed N               fix the random numbers\n"
            "  --fixed-dt SECONDS     fix the frame delta\n"
            "  --seconds S            stop after S seconds of play\n"

@@ -13,6 +13,7 @@ struct Options {
     std::string scene;          ///< empty: "Splash", or the mission chosen by --mode/--episode/--mission
     std::optional<int> mode, episode, mission;
     bool autoplay = false;
+    std::string menuPanel;      ///< open this main-menu panel once the menu is up (to look at it)
     std::uint64_t seed = 0;     ///< 0: from the clock
     double fixedDt = 0;         ///< 0: real time (headless runs default to 1/60)
     double seconds = 0;         ///< 0: no limit

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/services/NetworkReachability.h"
 
@@ -25,6 +26,9 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Set while the program loads, before main runs: the start of the cold-start figure.
+const Clock::time_point processStart = Clock::now();
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -131,17 +135,25 @@ int RunGame(const Options& o) {
         return 2;
     }
     if (o.autoplay) content::StartAutoplay();
+    if (!o.menuPanel.empty() && !content::OpenMenuPanelWhenUp(o.menuPanel)) {
+        std::fprintf(stderr, "vaskstrike: unknown menu panel '%s'\n", o.menuPanel.c_str());
+        return 2;
+    }
     engine::SceneManager::LoadScene(start);
 
     FrameStats stats;
     std::int64_t frames = 0;
     const auto runStart = Clock::now();
+    bool menuUp = false;
     while (!LimitReached(o, engine, frames, engine.clock().unscaledTime)) {
         if (HeldForFocus(o)) continue;
         const auto frameStart = Clock::now();
         engine.RunFrame();
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
+        if (!menuUp && (menuUp = content::MainMenuInteractive()))
+            engine::Log::InfoF("Main menu interactive ", static_cast<int>(MillisecondsSince(processStart)),
+                               " ms after start");
     }
     if (!o.screenshot.empty()) {
         engine::Renderer::Current().RequestScreenshot(o.screenshot);

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/MatchOutcome.h"
+#include "content/MenuPanelOpener.h"
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
@@ -17,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/MainMenuHandler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/AutoplayMenus.h"
 #include "game/player/AutoplayPilot.h"
@@ -24,9 +27,17 @@
 
 namespace content {
 
+namespace {
+
+/// The run has been through the main menu, rather than straight into one mission or match.
+bool throughMenus = false;
+
+}  // namespace
+
 void RegisterScenes(engine::SceneRegistry& scenes) {
     MissionOutcome::BeginRun(false);  // every run registers its scenes first
     MatchOutcome::BeginRun(false);
+    throughMenus = false;
     scenes.Register("Splash", BuildSplash);
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MM", BuildMainMenu);
@@ -45,6 +56,8 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
+    // The main menu's TRAINING: the first mission of the yard, until a warehouse of its own is built.
+    scenes.Register(MainMenuHandler::kDemoScene, BuildEpisodeYard);
 }
 
 namespace {
@@ -60,6 +73,32 @@ void DrawTeams(MMDataPersistenceHolderScript& holder) {
 }
 
 }  // namespace
+
+bool OpenMenuPanelWhenUp(const std::string& name) {
+    static const std::pair<const char*, Screens> kPanels[] = {
+        {"modes", Screens::iapShopGold},         {"story", Screens::iapShopAll},
+        {"campaign", Screens::LevelSelection},   {"arenas", Screens::ModeSelectionTDM},
+        {"exit", Screens::ExitScreen},           {"settings", Screens::SettingScreen},
+        {"profile", Screens::iapShopCash},       {"ranks", Screens::XP_screen},
+        {"squad", Screens::WeaponSelection}};
+    for (const auto& [panel, screen] : kPanels) {
+        if (name != panel) continue;
+        engine::GameObject& opener = engine::GameObject::Create("MenuPanelOpener");
+        engine::SceneManager::DontDestroyOnLoad(opener);
+        opener.AddComponent<MenuPanelOpener>().screen = screen;
+        return true;
+    }
+    return false;
+}
+
+bool MainMenuInteractive() {
+    const MainMenuController* menu = MainMenuController::instance;
+    return menu && !menu->OpenPanels.empty();
+}
+
+void NoteMenuVisit() {
+    throughMenus = true;
+}
 
 std::string PrepareMission(int mode, int episode, int mission) {
     MissionOutcome::BeginRun(true);
@@ -104,8 +143,14 @@ std::string MatchFieldsAfterMission(std::string match) {
 
 std::string OutcomeSummary() {
     const std::string match = MatchOutcome::Summary();
-    if (std::string mission = MissionOutcome::Summary(); !mission.empty())
-        return match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match);
+    std::string mission = MissionOutcome::Summary();
+    if (throughMenus) {
+        // A run through the menus always tells how many of each it played.
+        if (mission.empty()) mission = "missions=0";
+        return mission + " " + (match.empty() ? std::string("matches=0") : MatchFieldsAfterMission(match)) +
+               (mission == "missions=0" && match.empty() ? " result=running" : "");
+    }
+    if (!mission.empty()) return match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match);
     if (!match.empty()) return match;
     const std::string arena = BotArenaSummary();
     return (arena.empty() ? "" : arena + " ") + "result=running";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/Backdrops.h"
 #include "content/scenes/StoryMissionPanel.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -32,8 +33,12 @@ engine::SpriteLibrary& Sprites() {
     return engine::UISystem::Current().sprites();
 }
 
+/// A panel that covers the story panel whole while it is open.
 RectTransform& FullPanel(RectTransform& parent, const char* name, const char* title) {
     RectTransform& panel = Inset(engine::UISystem::CreateElement(name, parent), 0, 0, 0, 0);
+    AddPicture(panel, Backdrop(0));
+    AddPicture(Inset(engine::UISystem::CreateElement("Shade", panel), 0, 0, 0, 0), {},
+               {0.02f, 0.03f, 0.06f, 0.62f});
     Label(Element("Title", panel, kTopLeft, {60, -28}, {1200, 90}), title,
           {.size = 64, .color = palette::kGold, .style = FontStyle::Bold});
     panel.gameObject().SetActive(false);
@@ -47,10 +52,10 @@ engine::Button& FootButton(RectTransform& panel, const char* name, std::string c
                      color);
 }
 
-/// Swap the shown panel: `from` goes, `to` comes.
-void Switch(GameObject& from, GameObject& to) {
-    from.SetActive(false);
-    to.SetActive(true);
+/// A button that opens `overlay` over the story panel, and the overlay's own that closes it.
+void OpenAndClose(engine::Button& opener, engine::Button& close, GameObject& overlay) {
+    opener.onClick.AddListener([&overlay] { overlay.SetActive(true); });
+    close.onClick.AddListener([&overlay] { overlay.SetActive(false); });
 }
 
 /// A dark cover over the whole of `rt` with a padlock in its top-right corner, hidden until the
@@ -90,7 +95,7 @@ void AddEpisodeCard(EpisodeSelectionHandlerScript& handler, RectTransform& row, 
     handler.locks[episode] = &LockCover(card, 80, 28).gameObject();
 }
 
-void AddEpisodePanel(RectTransform& parent, MissionSelectionScreen& story, engine::Button& opener) {
+GameObject& AddEpisodePanel(RectTransform& parent, MissionSelectionScreen& story, engine::Button& opener) {
     RectTransform& panel = FullPanel(parent, "EpisodePanel", "EPISODES");
     // Without the handler's OnEnable having run, nothing is locked yet: build the cards first.
     auto& handler = panel.gameObject().AddComponent<EpisodeSelectionHandlerScript>();
@@ -101,10 +106,8 @@ void AddEpisodePanel(RectTransform& parent, MissionSelectionScreen& story, engin
     for (int e = 0; e < kCards; ++e) AddEpisodeCard(handler, row, e);
     Label(Element("Hint", panel, kBottomLeft, {64, 60}, {1000, 60}),
           "Clear 7 missions of an episode to open the next", {.size = 32, .color = palette::kTextDim});
-    FootButton(panel, "Back", "BACK", 60, 360, palette::kRaised).onClick.AddListener([&panel, &story] {
-        Switch(panel.gameObject(), story.gameObject());
-    });
-    opener.onClick.AddListener([&panel, &story] { Switch(story.gameObject(), panel.gameObject()); });
+    OpenAndClose(opener, FootButton(panel, "Back", "BACK", 60, 360, palette::kRaised), panel.gameObject());
+    return panel.gameObject();
 }
 
 /// A label named `name` on the button, `inset` (left, top, right, bottom) units inside it.
@@ -138,7 +141,8 @@ engine::Prefab GridPage(int buttons) {
     });
 }
 
-void AddMissionGridPanel(RectTransform& parent, MissionSelectionScreen& story, engine::Button& opener) {
+GameObject& AddMissionGridPanel(RectTransform& parent, MissionSelectionScreen& story,
+                                engine::Button& opener) {
     RectTransform& panel = FullPanel(parent, "MissionGridPanel", "MISSION GRID");
     engine::Text& episodeName = Label(Element("Episode", panel, kTopLeft, {610, -46}, {1000, 60}), "",
                                       {.size = 38, .color = palette::kTextDim, .style = FontStyle::Bold});
@@ -164,29 +168,26 @@ void AddMissionGridPanel(RectTransform& parent, MissionSelectionScreen& story, e
         if (holder && holder->selectedMission >= 0 && holder->selectedMission < kListedMissions)
             story.OnMissionClick(holder->selectedMission);
     });
-    FootButton(panel, "Back", "BACK", 520, 360, palette::kRaised).onClick.AddListener([&panel, &story] {
-        Switch(panel.gameObject(), story.gameObject());
-    });
-    // The grid shows the episode the story panel has open.
-    opener.onClick.AddListener([&panel, &story, &grid, &episodeName] {
+    // The grid shows the episode the story panel has open: named before the grid opens on it.
+    opener.onClick.AddListener([&grid, &episodeName] {
         const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
         const int episode = holder ? holder->selectedEpisode : 0;
         grid.prefixTag = keys::Key(keys::Episode_, episode);
         episodeName.text = "EPISODE " + std::to_string(episode + 1) + " \u00B7 " +
                            (episode < static_cast<int>(kEpisodePlaces.size()) ? kEpisodePlaces[episode] : "");
-        Switch(story.gameObject(), panel.gameObject());
     });
+    OpenAndClose(opener, FootButton(panel, "Back", "BACK", 520, 360, palette::kRaised), panel.gameObject());
+    return panel.gameObject();
 }
 
 }  // namespace
 
-void AddEpisodeMenuPanels(RectTransform& parent, MissionSelectionScreen& story) {
+EpisodeOverlays AddEpisodeMenuPanels(RectTransform& parent, MissionSelectionScreen& story) {
     auto& storyPanel = *story.gameObject().GetComponent<RectTransform>();
     engine::Button& grid = FootButton(storyPanel, "GridButton", "GRID", 500, 300, palette::kRaised);
     engine::Button& episodes =
         FootButton(storyPanel, "EpisodesButton", "EPISODES", 840, 300, palette::kRaised);
-    AddEpisodePanel(parent, story, episodes);
-    AddMissionGridPanel(parent, story, grid);
+    return {&AddEpisodePanel(parent, story, episodes), &AddMissionGridPanel(parent, story, grid)};
 }
 
 }  // namespace content

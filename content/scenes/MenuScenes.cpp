@@ -2,20 +2,13 @@
 
 #include <filesystem>
 
+#include "content/Scenes.h"
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
-#include "content/scenes/Backdrops.h"
-#include "content/scenes/EpisodeMenuPanels.h"
 #include "content/scenes/LoadingOverlay.h"
-#include "content/scenes/StoryMissionPanel.h"
-#include "content/scenes/TDMMenuPanels.h"
-#include "content/scenes/Widgets.h"
+#include "content/scenes/MainMenuHub.h"
 #include "content/services/ServicesObject.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
-#include "game/menu/MainMenuHandler.h"
 #include "game/menu/Splash.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PlayerPrefsManager.h"
@@ -58,19 +51,9 @@ void BuildSplash(engine::Scene&) {
 }
 
 void BuildMainMenu(engine::Scene&) {
-    // The front page of the menus; its panels slot in under this canvas.
     AddPersistence();
-    engine::GameObject::Create("MenuCamera").AddComponent<engine::Camera>();
-    engine::GameObject::Create("MainMenuHandler").AddComponent<MainMenuHandler>();
-    engine::RectTransform& canvas = engine::UISystem::CreateCanvas("MainMenuRoot");
-    engine::RectTransform& backdrop = engine::UISystem::CreateElement("Backdrop", canvas);
-    backdrop.Stretch();
-    widgets::AddPicture(backdrop, Backdrop(0));
-    engine::RectTransform& shade = engine::UISystem::CreateElement("Shade", backdrop);
-    shade.Stretch();
-    widgets::AddPicture(shade, {}, {0.02f, 0.03f, 0.06f, 0.55f});
-    AddEpisodeMenuPanels(canvas, AddStoryMissionPanel(canvas));
-    AddTeamDeathmatchPanels(canvas);
+    BuildMainMenuHub();
+    NoteMenuVisit();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scenes/StoryMissionPanel.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -120,8 +121,8 @@ void AddMissionButton(MissionSelectionScreen& screen, RectTransform& list, int m
     button.onClick.AddListener([&screen, mission] { screen.OnMissionClick(mission); });
     engine::Text& number = Label(Element("Number", row, {0, 0.5f}, {36, 0}, {120, 90}), "01",
                                  {.size = 60, .style = FontStyle::Bold});
-    Label(Element("Caption", row, {0, 0.5f}, {170, 0}, {400, 60}), "MISSION",
-          {.size = 32, .style = FontStyle::Bold});
+    engine::Text& caption = Label(Element("Caption", row, {0, 0.5f}, {170, 0}, {600, 60}), "",
+                                  {.size = 30, .style = FontStyle::Bold});
     RectTransform& play = Element("Playable", row, {1, 0.5f}, {-30, 0}, {84, 84});
     AddPicture(play, Sprites().Disc(), {0, 0, 0, 0.35f}).raycastTarget = false;
     Label(play, "\u25B6", {.size = 36, .align = TextAnchor::MiddleCenter});
@@ -130,14 +131,24 @@ void AddMissionButton(MissionSelectionScreen& screen, RectTransform& list, int m
     auto& pulse = highlight.gameObject().AddComponent<PulseAnimation>();
     pulse.amount = 0.012f;
     screen.Episode_Missions.push_back(
-        {&button, &face, &number, &play.gameObject(), &highlight.gameObject(), &pulse});
+        {&button, &face, &number, &play.gameObject(), &highlight.gameObject(), &pulse, &caption});
+}
+
+/// Where the mission is fought and how many soldiers hold it: a story mission's total is drawn when
+/// it starts, 3 or 4 plus one for every three missions before it, and never more than 29.
+std::string MissionCaption(int episode, int mission) {
+    const int fewest = std::min(mission / 3 + 3, 25), most = fewest == 25 ? 29 : fewest + 1;
+    const char* place =
+        episode >= 0 && episode < static_cast<int>(kEpisodePlaces.size()) ? kEpisodePlaces[episode] : "";
+    return std::string(place) + "  \u00B7  " + std::to_string(fewest) + "\u2013" + std::to_string(most) +
+           " SOLDIERS";
 }
 
 /// Play: the next mission of the episode shown.
 void AddPlayButton(MissionSelectionScreen& screen, RectTransform& panel) {
     RectTransform& rt = Element("Play", panel, {1, 0}, {-60, 20}, {420, 142});
     engine::Button& play = AddButton(rt, "PLAY", palette::kAccent);
-    rt.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 56;
+    rt.gameObject().GetComponentInChildren<engine::Text>(true)->fontSize = 56;
     play.onClick.AddListener([&screen] {
         if (const int mission = screen.CurrentMission(); mission >= 0 && mission < kListedMissions)
             screen.OnMissionClick(mission);
@@ -153,10 +164,9 @@ MissionSelectionScreen& AddStoryMissionPanel(RectTransform& parent) {
     // The current mission's row ends up second, its predecessor above it; the episode shown first.
     screen.MissionYPadding = kMissionRow + 2 * kRowGap;
     screen.EpisodeYPadding = kRowGap;
+    screen.missionCaption = MissionCaption;
     Label(Element("Title", panel, {0, 1}, {60, -28}, {900, 90}), "STORY MISSIONS",
           {.size = 64, .color = palette::kGold, .style = FontStyle::Bold});
-    Label(Element("Hint", panel, {0, 0}, {64, 60}, {1000, 60}), "Pick an episode, then a mission",
-          {.size = 32, .color = palette::kTextDim});
     RectTransform& episodes = Card(panel, "Episodes", "EPISODES");
     episodes.anchorMin = {0, 0};
     episodes.anchorMax = {0, 1};

@@ -1,8 +1,11 @@
 #include "content/scenes/Widgets.h"
 
+#include "content/ScrollHint.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Pixmap.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/TouchButtonAnimator.h"
@@ -161,6 +164,46 @@ engine::InputField& AddInputField(engine::RectTransform& rt, std::string placeho
     return field;
 }
 
+namespace {
+
+/// White at the foot fading to nothing at the top: the shade over a list's foot.
+engine::Sprite ShadeUp() {
+    constexpr int kHeight = 32;
+    engine::Pixmap pixels(4, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        pixels.FillRect({0, static_cast<float>(y)}, {4, static_cast<float>(y + 1)},
+                        glm::vec4(1, 1, 1, static_cast<float>(y + 1) / kHeight));
+    return Sprites().Add("ShadeUp", pixels);
+}
+
+/// A thumb along the list's right edge and a shade over its foot while more rows lie below.
+void AddScrollHint(engine::RectTransform& viewport, engine::ScrollRect& scroll) {
+    constexpr float kThumbWidth = 8, kShade = 90;
+    engine::RectTransform& shade = engine::UISystem::CreateElement("MoreBelow", viewport);
+    shade.anchorMin = {0, 0};
+    shade.anchorMax = {1, 0};
+    shade.pivot = {0.5f, 0};
+    shade.sizeDelta = {0, kShade};
+    Decoration(shade, ShadeUp(), {0.02f, 0.03f, 0.06f, 0.85f});
+    engine::RectTransform& track = engine::UISystem::CreateElement("ScrollTrack", viewport);
+    track.anchorMin = {1, 0};
+    track.anchorMax = {1, 1};
+    track.pivot = {1, 0.5f};
+    track.sizeDelta = {kThumbWidth, -16};
+    track.anchoredPosition = {-2, 0};
+    Decoration(track, {}, palette::kTrack);
+    engine::RectTransform& thumb = engine::UISystem::CreateElement("Thumb", track);
+    thumb.Stretch();
+    Decoration(thumb, {}, palette::kAccent);
+    auto& hint = viewport.gameObject().AddComponent<content::ScrollHint>();
+    hint.scroll = &scroll;
+    hint.track = &track;
+    hint.thumb = &thumb;
+    hint.moreBelow = &shade.gameObject();
+}
+
+}  // namespace
+
 engine::RectTransform& AddScrollList(engine::RectTransform& viewport, float spacing) {
     AddHitArea(viewport);
     viewport.gameObject().AddComponent<engine::RectMask>();
@@ -172,6 +215,7 @@ engine::RectTransform& AddScrollList(engine::RectTransform& viewport, float spac
     content.sizeDelta = {0, 0};
     content.gameObject().AddComponent<engine::LayoutGroup>().spacing = spacing;
     scroll.content = &content;
+    AddScrollHint(viewport, scroll);
     return content;
 }
 

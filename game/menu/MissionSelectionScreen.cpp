@@ -117,7 +117,11 @@ void MissionSelectionScreen::FillMissionButtons(int episode) {
         missionHolder->SetActive(true);
     }
     const int count = static_cast<int>(Episode_Missions.size());
-    for (int i = 0; i < count; ++i) ResetMissionButton(i);
+    for (int i = 0; i < count; ++i) {
+        ResetMissionButton(i);
+        const MissionButton& mission = Episode_Missions[static_cast<std::size_t>(i)];
+        if (missionCaption && mission.caption) mission.caption->text = missionCaption(episode, i);
+    }
     const int current = Progress(episode);
     for (int i = 0; i <= std::min(current, count - 1); ++i) {
         const MissionButton& mission = Episode_Missions[static_cast<std::size_t>(i)];

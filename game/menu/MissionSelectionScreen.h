@@ -3,6 +3,8 @@
 // mission buttons that shows the opened episode's missions as done, current or locked. A mission
 // button starts that mission through the loading screen.
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,6 +37,7 @@ public:
         engine::Ref<engine::GameObject> playable;   ///< decoration of a playable mission
         engine::Ref<engine::GameObject> highlight;  ///< the current or chosen mission
         engine::Ref<PulseAnimation> pulse;
+        engine::Ref<engine::Text> caption;  ///< what the mission is, from missionCaption
     };
 
     /// One episode button and the frame shown while its episode is open.
@@ -54,6 +57,8 @@ public:
     float MissionYPadding = 400;
     float EpisodeYPadding = 105;
     int tempSelectedEpisodeID = -1;  ///< the episode shown; -1 when none
+    /// The caption of mission m of episode e on its button; absent: the captions stay as built.
+    std::function<std::string(int episode, int mission)> missionCaption;
 
     void OnEnable() override;
 

@@ -1,5 +1,7 @@
 #include "game/player/AutoplayMenus.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -9,10 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LoadingScreen.h"
+#include "game/menu/MainMenuController.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/MissionResultScreen.h"
+#include "game/story/MM_LS.h"
 #include "game/tdm/DTMManagerScript.h"
 #include "game/tdm/TDMVictoryDefeatScript.h"
 
@@ -46,6 +50,24 @@ engine::Button* MissionListChoice() {
             list && object->activeInHierarchy())
             return list->CurrentMissionButton();
     return nullptr;
+}
+
+/// The campaign list's mission to play next.
+engine::Button* CampaignChoice() {
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>();
+            list && object->activeInHierarchy())
+            return list->FrontierButton();
+    return nullptr;
+}
+
+/// The campaign's next mission has a scene to play in; if not, the story episodes are played instead.
+bool CampaignFrontierPlayable() {
+    for (const auto& object : engine::World::Current().objects())
+        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>())
+            return list->Playable(
+                std::min(storyModeAlt::MM_LS::Frontier(), static_cast<int>(list->Levels.size()) - 1));
+    return false;
 }
 
 /// The loading overlay is up and takes every touch.
@@ -128,12 +150,45 @@ engine::Button* AutoplayMenus::AdChoice() const {
 /// A paid-out complete screen's offer, taken once when asked to.
 engine::Button* AutoplayMenus::TripleCoinsChoice() const {
     if (!takeTripleCoins || tookTripleCoins_) return nullptr;
-    for (const auto& object : engine::World::Current().objects()) {
-        const auto* screen = object->GetComponent<MissionResultScreen>();
-        if (screen && object->activeInHierarchy() && screen->paidOut())
-            return PressableButton(*object, "TRIPLE COINS");
-    }
+    for (MissionResultScreen* screen : MissionResultScreen::All())
+        if (screen->gameObject().activeInHierarchy() && screen->paidOut())
+            return PressableButton(screen->gameObject(), "TRIPLE COINS");
     return nullptr;
+}
+
+/// The way from the home screen to a story mission: PLAY, the campaign card, its next mission.
+engine::Button* AutoplayMenus::StoryChoice() const {
+    if (engine::Button* mission = CampaignChoice()) return mission;
+    if (engine::Button* episodeMission = MissionListChoice()) return episodeMission;
+    if (const engine::GameObject* modes = Showing("ModeChoice"))
+        return PressableButton(*modes, CampaignFrontierPlayable() ? "CAMPAIGN" : "STORY");
+    const engine::GameObject* home = Showing("HomePanel");
+    return home ? PressableButton(*home, "PLAY") : nullptr;
+}
+
+/// After each visit to team deathmatch a look at the squad and, when there is one, the store; on a
+/// panel with nothing to do it goes back.
+engine::Button* AutoplayMenus::VisitChoice() const {
+    if (!visitScreens_) return nullptr;
+    if (const engine::GameObject* squad = Showing("SquadPanel")) return PressableButton(*squad, "BACK");
+    if (engine::SceneManager::GetActiveScene().name() == "WeaponSelection")
+        for (const auto& object : engine::World::Current().objects())
+            if (object->activeInHierarchy() && !object->transform().parent())
+                if (engine::Button* back = PressableButton(*object, "BACK")) return back;
+    const engine::GameObject* home = Showing("HomePanel");
+    if (!home) return nullptr;
+    if (engine::Button* squad = visitedSquad_ ? nullptr : PressableButton(*home, "SQUAD")) return squad;
+    return visitedStore_ ? nullptr : PressableButton(*home, "STORE");
+}
+
+/// On a menu panel that offers nothing to do (a prompt, a screen still to come): its BACK.
+engine::Button* AutoplayMenus::BackChoice() const {
+    const MainMenuController* menu = MainMenuController::instance;
+    if (!menu || menu->OpenPanels.size() <= 1) return nullptr;
+    const engine::GameObject* top = menu->OpenPanels.back().get();
+    if (!top || !top->activeInHierarchy()) return nullptr;
+    if (engine::Button* back = PressableButton(*top, "BACK")) return back;
+    return PressableButton(*top, "STAY");
 }
 
 engine::Button* AutoplayMenus::Choice() const {
@@ -148,7 +203,9 @@ engine::Button* AutoplayMenus::Choice() const {
         return result;
     if (engine::Button* match = MatchResultChoice()) return match;
     if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
-    return MissionListChoice();
+    if (engine::Button* visit = VisitChoice()) return visit;
+    if (engine::Button* story = StoryChoice()) return story;
+    return BackChoice();
 }
 
 /// Keep track of the missions and matches the presses finish.
@@ -163,9 +220,16 @@ void AutoplayMenus::Count(const engine::Button& pressed) {
         return;
     }
     if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
+    if (name == "SQUAD") visitedSquad_ = true;
+    if (name == "STORE") visitedStore_ = true;
+    if (name == "PLAY") visitScreens_ = false;  // off to play: the visit is over
     if (!pressed.GetComponentInParent<TDMVictoryDefeatScript>()) return;
     missionsSinceMatch_ = 0;
     matchesThisVisit_ = name == "NEXT" ? matchesThisVisit_ + 1 : 0;
+    if (name != "NEXT") {
+        visitScreens_ = true;
+        visitedSquad_ = visitedStore_ = false;
+    }
 }
 
 void AutoplayMenus::Press(const engine::Button& button) {

@@ -2,9 +2,11 @@
 // The autoplay's finger on the screens between missions. It looks at a screen for a moment, as a
 // person would, then presses its button through a touch on the button's middle, so the press goes
 // the way a real one does: it must be visible, on top and interactable to count. On a paid-out
-// mission complete screen it presses "NEXT", on a paid-out failed screen "RETRY", on the mission
-// list the current mission. Every few missions it opens TEAM DEATHMATCH instead, plays the arena
-// that comes up, goes on to the next match once and then back to the menu. A mission in which
+// mission complete screen it presses "NEXT", on a paid-out failed screen "RETRY"; from the home
+// screen it goes through PLAY and the campaign card to the campaign's next mission. Every few
+// missions it opens TEAM DEATHMATCH instead, plays the arena that comes up, goes on to the next
+// match once and then back to the menu, where it looks in on the squad and the store (when there
+// is one) before the next mission. On a menu panel with nothing to do it presses BACK. A mission in which
 // nothing happens for two minutes of play (no kill, no score) is restarted from the pause panel, as
 // a stuck player would, with a line in the log saying so.
 #include <glm/vec2.hpp>
@@ -39,6 +41,9 @@ private:
     /// An advertisement on show: closed once it can be, a video skipped unless its reward is wanted.
     engine::Button* AdChoice() const;
     engine::Button* TripleCoinsChoice() const;
+    engine::Button* StoryChoice() const;
+    engine::Button* VisitChoice() const;
+    engine::Button* BackChoice() const;
     void WatchProgress();
     void Count(const engine::Button& pressed);
     void Press(const engine::Button& button);
@@ -56,10 +61,12 @@ private:
         int kills = -1, teamA = -1, teamB = -1;  ///< -1 where no mission or match runs
         bool operator==(const Progress&) const = default;
     };
-    Progress progress_;        ///< the kills and scores last seen changing
-    float noProgressFor_ = 0;  ///< seconds of play since then
-    float sinceLoad_ = 0;      ///< the scene's age at the last look: it drops when a scene loads
-    bool restarting_ = false;  ///< stuck: on its way through the pause panel to RESTART
+    Progress progress_;          ///< the kills and scores last seen changing
+    float noProgressFor_ = 0;    ///< seconds of play since then
+    float sinceLoad_ = 0;        ///< the scene's age at the last look: it drops when a scene loads
+    bool restarting_ = false;    ///< stuck: on its way through the pause panel to RESTART
+    bool visitScreens_ = false;  ///< back from team deathmatch: the squad and store are looked at
+    bool visitedSquad_ = false, visitedStore_ = false;
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
 };

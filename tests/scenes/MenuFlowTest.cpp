@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LoadingScreen.h"
+#include "game/menu/MainMenuController.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 
@@ -18,6 +19,12 @@ using vask::test::TestDataDir;
 
 std::string ActiveScene() {
     return engine::SceneManager::GetActiveScene().name();
+}
+
+engine::GameObject& MenuObject(std::string_view path) {
+    engine::Transform* found = engine::GameObject::Find("MainMenuRoot")->transform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found->gameObject();
 }
 
 void Tap(HeadlessGame& game, const engine::Button& button) {
@@ -31,7 +38,18 @@ void Tap(HeadlessGame& game, const engine::Button& button) {
 
 }  // namespace
 
-TEST(MenuFlow, SplashLoadsTheMenuWhoseFirstMissionTapLoadsTheMissionThroughTheLoadingScreen) {
+void TapPath(HeadlessGame& game, std::string_view path) {
+    Tap(game, *MenuObject(path).GetComponent<engine::Button>());
+}
+
+void PressEscape(HeadlessGame& game) {
+    engine::Input::Current().keyboard().OnKey(engine::Key::Escape, true);
+    game.Step();
+    engine::Input::Current().keyboard().OnKey(engine::Key::Escape, false);
+    game.Step();
+}
+
+TEST(MenuFlow, SplashLoadsTheHomeScreenFromWhichPlayAndStoryLeadToAMissionThroughTheLoadingScreen) {
     const TestDataDir dir;
     HeadlessGame game(dir, 1);
     engine::SceneManager::LoadScene("Splash");
@@ -41,13 +59,21 @@ TEST(MenuFlow, SplashLoadsTheMenuWhoseFirstMissionTapLoadsTheMissionThroughTheLo
     ASSERT_EQ(ActiveScene(), "MainMenu");
     ASSERT_NE(LoadingScreen::instance, nullptr);
 
+    ASSERT_TRUE(MenuObject("HomePanel").activeSelf());
+    TapPath(game, "HomePanel/PLAY");
+    game.StepSeconds(2.5);
+    EXPECT_FALSE(MenuObject("ModeChoice").activeSelf())
+        << "a tap on the fading overlay reaches nothing below it";
+    TapPath(game, "HomePanel/PLAY");
+    ASSERT_TRUE(MenuObject("ModeChoice").activeSelf());
+    EXPECT_FALSE(MenuObject("HomePanel").activeSelf());
+    TapPath(game, "ModeChoice/Cards/Slot_0/STORY");
+    ASSERT_TRUE(MenuObject("StoryScreen").activeSelf());
+
     engine::GameObject* first = engine::GameObject::Find("Mission_0");
     ASSERT_NE(first, nullptr);
     auto* screen = engine::GameObject::Find("StoryPanel")->GetComponent<MissionSelectionScreen>();
     EXPECT_EQ(screen->CurrentMissionButton(), first->GetComponent<engine::Button>());
-    Tap(game, *first->GetComponent<engine::Button>());
-    game.StepSeconds(2.5);
-    EXPECT_EQ(ActiveScene(), "MainMenu") << "a tap on the fading overlay reaches nothing below it";
 
     MMDataPersistenceHolderScript::Instance->selectedMission = 7;
     Tap(game, *first->GetComponent<engine::Button>());
@@ -69,8 +95,10 @@ TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoA
     game.Step();
     engine::PlayerPrefs::SetInt("Episode_0", 3);
     engine::Transform& root = engine::GameObject::Find("MainMenuRoot")->transform();
+    game.Step();
+    MainMenuController::instance->GetScreen(Screens::iapShopAll);  // STORY on the home screen
     const auto object = [&root](std::string_view path) -> engine::GameObject& {
-        engine::Transform* found = root.Find(path);
+        engine::Transform* found = root.Find("StoryScreen/" + std::string(path));
         EXPECT_NE(found, nullptr) << path;
         return found->gameObject();
     };
@@ -80,8 +108,7 @@ TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoA
     engine::GameObject& grid = object("MissionGridPanel");
 
     tap("StoryPanel/EpisodesButton");
-    ASSERT_TRUE(episodes.activeSelf());
-    EXPECT_FALSE(story.activeSelf());
+    ASSERT_TRUE(episodes.activeSelf()) << "over the story panel";
     EXPECT_TRUE(object("EpisodePanel/Cards/Episode_4/Lock").activeSelf()) << "the fifth opens later";
     EXPECT_FALSE(object("EpisodePanel/Cards/Episode_1/Lock").activeSelf());
     tap("EpisodePanel/Cards/Episode_1");
@@ -94,7 +121,8 @@ TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoA
     tap("StoryPanel/GridButton");
     ASSERT_TRUE(grid.activeSelf());
     const auto button = [&](int number) -> engine::Button& {
-        return *object("MissionGridPanel/Pages/Screen_1/" + std::to_string(number)).GetComponent<engine::Button>();
+        return *object("MissionGridPanel/Pages/Screen_1/" + std::to_string(number))
+                    .GetComponent<engine::Button>();
     };
     EXPECT_TRUE(button(4).interactable()) << "the next mission to play";
     EXPECT_TRUE(object("MissionGridPanel/Pages/Screen_1/4/Highlight").activeSelf());
@@ -105,4 +133,40 @@ TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoA
     game.StepSeconds(2);
     EXPECT_EQ(ActiveScene(), "Episode1Yard");
     EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 1);
+}
+
+TEST(MenuFlow, EveryHomeEntryOpensItsPanelAndEscapeGoesBackOneStepDownToTheExitPrompt) {
+    const TestDataDir dir;
+    HeadlessGame game(dir, 1);
+    engine::SceneManager::LoadScene("MainMenu");
+    game.Step();
+    game.Step();
+    const std::pair<const char*, const char*> entries[] = {
+        {"STORY", "StoryScreen"}, {"TEAM DEATHMATCH", "TeamDeathmatch/ArenaChoice"},
+        {"SQUAD", "SquadPanel"},  {"PROFILE", "ProfilePanel"},
+        {"RANKS", "RanksPanel"},  {"SETTINGS", "SettingsPanel"}};
+    for (const auto& [entry, panel] : entries) {
+        SCOPED_TRACE(entry);
+        TapPath(game, std::string("HomePanel/Entries/") + entry);
+        EXPECT_TRUE(MenuObject(panel).activeInHierarchy());
+        EXPECT_FALSE(MenuObject("HomePanel").activeSelf());
+        PressEscape(game);
+        EXPECT_FALSE(MenuObject(panel).activeInHierarchy());
+        EXPECT_TRUE(MenuObject("HomePanel").activeSelf());
+    }
+    PressEscape(game);
+    EXPECT_TRUE(MenuObject("ExitPrompt").activeSelf()) << "home asks before it quits";
+    TapPath(game, "ExitPrompt/Card/STAY");
+    EXPECT_TRUE(MenuObject("HomePanel").activeSelf());
+    EXPECT_FALSE(game.engine().quitRequested());
+
+    TapPath(game, "HomePanel/PLAY");
+    TapPath(game, "ModeChoice/Cards/Slot_1/CAMPAIGN");
+    ASSERT_TRUE(MenuObject("CampaignPanel").activeSelf());
+    const engine::Transform& rows = MenuObject("CampaignPanel/Missions/List/Content").transform();
+    ASSERT_EQ(rows.childCount(), 50);
+    EXPECT_TRUE(MenuObject("CampaignPanel/Missions/List/ScrollTrack").activeSelf())
+        << "it shows that it scrolls";
+    EXPECT_TRUE(MenuObject("CampaignPanel/Missions/List/Content/Campaign_0/Shine").activeSelf());
+    EXPECT_TRUE(MenuObject("CampaignPanel/Missions/List/Content/Campaign_1/Lock").activeSelf());
 }

@@ -1,5 +1,5 @@
 // The game played by itself from a fresh store, as a person would: the splash and its loading
-// screen, the main menu with episode 0's first mission current and the rest locked, two missions
+// screen, the home screen, the campaign list with its first mission open and the rest locked, two missions
 // won one after the other through the complete screen's next button, and a store that holds what
 // they paid.
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "game/menu/MissionSelectionScreen.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/story/MM_LS.h"
 
 namespace {
 
@@ -28,9 +28,10 @@ bool StepUntil(HeadlessGame& game, double seconds, Done done) {
     return done();
 }
 
-const MissionSelectionScreen* MissionList() {
+const storyModeAlt::MM_LS* CampaignList() {
     for (const auto& object : engine::World::Current().objects())
-        if (const auto* list = object->GetComponent<MissionSelectionScreen>(); list && object->activeInHierarchy())
+        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>();
+            list && object->activeInHierarchy())
             return list;
     return nullptr;
 }
@@ -47,13 +48,13 @@ TEST(WholeFlow, FromTheSplashThroughTwoMissionsAndTheirPay) {
     content::StartAutoplay();
     engine::SceneManager::LoadScene("Splash");
 
-    ASSERT_TRUE(StepUntil(game, 30, [] { return MissionList() != nullptr; })) << "the menu after loading";
-    const MissionSelectionScreen& list = *MissionList();
-    EXPECT_EQ(list.CurrentMission(), 0);
-    ASSERT_NE(list.CurrentMissionButton(), nullptr);
-    EXPECT_TRUE(list.CurrentMissionButton()->interactable());
-    for (std::size_t m = 1; m < list.Episode_Missions.size(); ++m)
-        EXPECT_FALSE(list.Episode_Missions[m].button->interactable()) << "mission " << m << " is locked";
+    // Through the home screen's PLAY and the campaign card to the campaign list.
+    ASSERT_TRUE(StepUntil(game, 30, [] { return CampaignList() != nullptr; })) << "the menu after loading";
+    const storyModeAlt::MM_LS& list = *CampaignList();
+    ASSERT_NE(list.FrontierButton(), nullptr);
+    EXPECT_EQ(list.FrontierButton(), list.LevelContainer[0].button.get());
+    for (std::size_t m = 1; m < list.LevelContainer.size(); ++m)
+        EXPECT_FALSE(list.LevelContainer[m].button->interactable()) << "mission " << m << " is locked";
 
     const auto episodeProgress = [] { return engine::PlayerPrefs::GetInt("Episode_0"); };
     ASSERT_TRUE(StepUntil(game, 600, [&] { return episodeProgress() == 2; })) << content::OutcomeSummary();

@@ -38,6 +38,13 @@ void SetProgress(int episode, int done) {
     PlayerPrefs::SetInt(keys::Key(keys::Episode_, episode), done);
 }
 
+/// The menu's handler with the story panel showing: its play starts the selected episode.
+void AddStoryHandler() {
+    auto& handler = GameObject::Create("Handler").AddComponent<MainMenuHandler>();
+    handler.screen.resize(MainMenuHandler::kPanelCount);
+    handler.screen[MainMenuHandler::kStory] = &GameObject::Create("StoryShown");
+}
+
 /// Runs a function when its object is switched on.
 class OnEnableProbe : public engine::Component {
 public:
@@ -59,7 +66,7 @@ public:
         holder = &GameObject::Create("Holder").AddComponent<MMDataPersistenceHolderScript>();
         holder->episodeSceneName = {"Yard", "Docks"};
         vask::test::AddToneSoundManager();
-        GameObject::Create("Handler").AddComponent<MainMenuHandler>();
+        AddStoryHandler();
     }
     /// The shipped story panel, its faces told apart by size.
     MissionSelectionScreen& OpenList() {
@@ -211,8 +218,7 @@ TEST(MainMenuHandler, PlayLoadsTheSelectedEpisodesSceneAndAnEpisodeWithoutOneSta
         SCOPED_TRACE(c.episode);
         MenuScene menu;
         menu.engine().scenes().Register("Yard", [](engine::Scene&) {});
-        menu.LoadScene("Menu",
-                       [](engine::Scene&) { GameObject::Create("Handler").AddComponent<MainMenuHandler>(); });
+        menu.LoadScene("Menu", [](engine::Scene&) { AddStoryHandler(); });
         menu.holder->selectedEpisode = c.episode;  // "Docks" (episode 1) is named but not registered
         const int clicksBefore = menu.audio->Count("click0");
         MainMenuHandler::instance->OnBtnPlayClick();

@@ -1,0 +1,16 @@
+#pragma once
+// Opens one main-menu panel as soon as the menu's navigation is up, as a tap on its entry would, and
+// goes away: the way to look at a panel from the command line.
+#include "engine/core/Component.h"
+#include "game/menu/Screens.h"
+
+namespace content {
+
+class MenuPanelOpener : public engine::Component {
+public:
+    Screens screen = Screens::MainMenu;
+
+    void Update() override;
+};
+
+}  // namespace content

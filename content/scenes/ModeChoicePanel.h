@@ -1,0 +1,19 @@
+#pragma once
+// The panel PLAY opens: a card per way to play (the story episodes, the fifty-mission campaign, team
+// deathmatch), the first two with their progress.
+#include <functional>
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace content {
+
+struct ModeChoiceActions {
+    std::function<void()> story, campaign, teamDeathmatch, back;
+};
+
+engine::GameObject& AddModeChoicePanel(engine::RectTransform& parent, const ModeChoiceActions& actions);
+
+}  // namespace content
