@@ -13,6 +13,8 @@
 #include "content/scenes/UIShowcase.h"
 #include "content/scenes/WeaponDisplay.h"
 #include "content/scenes/WeaponShowcase.h"
+#include "content/scenes/WeaponStoreScene.h"
+#include "content/store/StoreCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -20,13 +22,25 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/AutoplayMenus.h"
 #include "game/player/AutoplayPilot.h"
+#include "game/store/StoreLedger.h"
+#include "game/store/WeaponCatalogue.h"
 #include "game/tdm/MultiplayerHandlerScript.h"
 
 namespace content {
 
+namespace {
+
+/// The run goes through the menus (not one mission from the command line): its summary tells what
+/// the store took and what the player owns.
+bool menuRun = false;
+
+}  // namespace
+
 void RegisterScenes(engine::SceneRegistry& scenes) {
     MissionOutcome::BeginRun(false);  // every run registers its scenes first
     MatchOutcome::BeginRun(false);
+    StoreLedger::BeginRun();
+    menuRun = true;
     scenes.Register("Splash", BuildSplash);
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MM", BuildMainMenu);
@@ -45,6 +59,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
+    scenes.Register("WeaponSelection", BuildWeaponSelection);
 }
 
 namespace {
@@ -64,6 +79,7 @@ void DrawTeams(MMDataPersistenceHolderScript& holder) {
 std::string PrepareMission(int mode, int episode, int mission) {
     MissionOutcome::BeginRun(true);
     MatchOutcome::BeginRun(true);
+    menuRun = false;
     AddPersistence();
     // A first run draws its set-up (the player's name) from the random numbers: start the mission
     // from the run's seed again, so a seed plays the same mission on a fresh or a used store.
@@ -100,13 +116,20 @@ std::string MatchFieldsAfterMission(std::string match) {
     return match;
 }
 
+/// Coins spent on weapons in the run and the catalogue weapons owned at its end.
+std::string StoreFields() {
+    return " spent=" + std::to_string(StoreLedger::SpentThisRun()) +
+           " weapons=" + std::to_string(WeaponCatalogue::OwnedCount(ShippedCatalogue()));
+}
+
 }  // namespace
 
 std::string OutcomeSummary() {
     const std::string match = MatchOutcome::Summary();
+    const std::string store = menuRun ? StoreFields() : "";
     if (std::string mission = MissionOutcome::Summary(); !mission.empty())
-        return match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match);
-    if (!match.empty()) return match;
+        return (match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match)) + store;
+    if (!match.empty()) return match + store;
     const std::string arena = BotArenaSummary();
     return (arena.empty() ? "" : arena + " ") + "result=running";
 }

@@ -121,6 +121,7 @@ void AutoplayMenus::WatchProgress() {
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
     if (engine::Button* restart = RestartChoice()) return restart;
+    if (engine::Button* shop = shopper_.Choice()) return shop;
     // The mission that makes the few before a match goes back to the menu instead of on.
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
         return result;
