@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/BalanceLog.h"
 #include "content/MatchOutcome.h"
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
@@ -103,6 +104,7 @@ void StartAutoplay() {
     engine::SceneManager::DontDestroyOnLoad(pilot);
     pilot.AddComponent<AutoplayPilot>();
     pilot.AddComponent<AutoplayMenus>();
+    pilot.AddComponent<BalanceLog>();
 }
 
 namespace {

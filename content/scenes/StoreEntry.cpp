@@ -31,7 +31,8 @@ public:
 }  // namespace
 
 void AddStoreEntry(RectTransform& canvas) {
-    RectTransform& rt = Element("STORE", canvas, kTopRight, {-36, -30}, {260, 110});
+    // Left of TEAM DEATHMATCH, in the title row.
+    RectTransform& rt = Element("STORE", canvas, kTopRight, {-545, -30}, {240, 108});
     AddButton(rt, "STORE", palette::kAccent).onClick.AddListener([] {
         PlayButtonSound(0);
         OpenStore();
