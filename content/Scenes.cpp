@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/BalanceLog.h"
 #include "content/MatchOutcome.h"
 #include "content/MenuPanelOpener.h"
 #include "content/MissionOutcome.h"
@@ -14,6 +15,8 @@
 #include "content/scenes/UIShowcase.h"
 #include "content/scenes/WeaponDisplay.h"
 #include "content/scenes/WeaponShowcase.h"
+#include "content/scenes/WeaponStoreScene.h"
+#include "content/store/StoreCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -23,6 +26,8 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/AutoplayMenus.h"
 #include "game/player/AutoplayPilot.h"
+#include "game/store/StoreLedger.h"
+#include "game/store/WeaponCatalogue.h"
 #include "game/tdm/MultiplayerHandlerScript.h"
 
 namespace content {
@@ -38,6 +43,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     MissionOutcome::BeginRun(false);  // every run registers its scenes first
     MatchOutcome::BeginRun(false);
     throughMenus = false;
+    StoreLedger::BeginRun();
     scenes.Register("Splash", BuildSplash);
     scenes.Register("MainMenu", BuildMainMenu);
     scenes.Register("MM", BuildMainMenu);
@@ -56,8 +62,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
-    // The main menu's TRAINING: the first mission of the yard, until a warehouse of its own is built.
-    scenes.Register(MainMenuHandler::kDemoScene, BuildEpisodeYard);
+    scenes.Register("WeaponSelection", BuildWeaponSelection);
 }
 
 namespace {
@@ -76,10 +81,10 @@ void DrawTeams(MMDataPersistenceHolderScript& holder) {
 
 bool OpenMenuPanelWhenUp(const std::string& name) {
     static const std::pair<const char*, Screens> kPanels[] = {
-        {"modes", Screens::iapShopGold},         {"story", Screens::iapShopAll},
-        {"campaign", Screens::LevelSelection},   {"arenas", Screens::ModeSelectionTDM},
-        {"exit", Screens::ExitScreen},           {"settings", Screens::SettingScreen},
-        {"profile", Screens::iapShopCash},       {"ranks", Screens::XP_screen},
+        {"modes", Screens::iapShopGold},       {"story", Screens::iapShopAll},
+        {"campaign", Screens::LevelSelection}, {"arenas", Screens::ModeSelectionTDM},
+        {"exit", Screens::ExitScreen},         {"settings", Screens::SettingScreen},
+        {"profile", Screens::iapShopCash},     {"ranks", Screens::XP_screen},
         {"squad", Screens::WeaponSelection}};
     for (const auto& [panel, screen] : kPanels) {
         if (name != panel) continue;
@@ -126,6 +131,7 @@ void StartAutoplay() {
     engine::SceneManager::DontDestroyOnLoad(pilot);
     pilot.AddComponent<AutoplayPilot>();
     pilot.AddComponent<AutoplayMenus>();
+    pilot.AddComponent<BalanceLog>();
 }
 
 namespace {
@@ -139,16 +145,22 @@ std::string MatchFieldsAfterMission(std::string match) {
     return match;
 }
 
+/// Coins spent on weapons in the run and the catalogue weapons owned at its end.
+std::string StoreFields() {
+    return " spent=" + std::to_string(StoreLedger::SpentThisRun()) +
+           " weapons=" + std::to_string(WeaponCatalogue::OwnedCount(ShippedCatalogue()));
+}
+
 }  // namespace
 
 std::string OutcomeSummary() {
     const std::string match = MatchOutcome::Summary();
     std::string mission = MissionOutcome::Summary();
     if (throughMenus) {
-        // A run through the menus always tells how many of each it played.
+        // A run through the menus always tells how many of each it played, and what the store took.
         if (mission.empty()) mission = "missions=0";
         return mission + " " + (match.empty() ? std::string("matches=0") : MatchFieldsAfterMission(match)) +
-               (mission == "missions=0" && match.empty() ? " result=running" : "");
+               (mission == "missions=0" && match.empty() ? " result=running" : "") + StoreFields();
     }
     if (!mission.empty()) return match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match);
     if (!match.empty()) return match;

@@ -12,8 +12,8 @@
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
 #include "content/weapons/GunShapes.h"
-#include "content/weapons/ThrowableModels.h"
 #include "content/weapons/ScopeView.h"
+#include "content/weapons/ThrowableModels.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -361,6 +361,10 @@ std::vector<engine::Ref<GameObject>> BuildWeaponList(engine::Transform& weaponRo
     for (const WeaponData& weapon : weapons)
         list[weapon.id] = engine::Instantiate(WeaponPrefab(weapon, scoped), &weaponRoot);
     return list;
+}
+
+const char* WeaponShotSound(WeaponModel kind) {
+    return ShotSoundOf(kind);
 }
 
 }  // namespace content

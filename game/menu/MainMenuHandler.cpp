@@ -101,8 +101,9 @@ void MainMenuHandler::ConsumeRequests() {
     MMDataPersistenceHolderScript* holder = mmDataContainer;
     if (!holder) return;
     if (holder->isWeaponStore) {
-        OnBtnPlayClick();
+        // A result screen's STORE: the player asked for the store, so the menu goes straight on to it.
         holder->isWeaponStore = false;
+        BtnOnStoreClick();
     } else if (holder->isTDMNextMatch) {
         Show(kHome, false);
         Show(kArenaChoice, true);

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/persistence/playerprefz.h"
 
 using engine::PlayerPrefs;
 
@@ -29,6 +30,10 @@ void WriteSettingsAndName() {
 
 void WriteProgressAndCompanions() {
     PlayerPrefs::SetInt(keys::PrimaryWeaponID, 0);
+    // The weapon selector picks the start weapon from its category and gun; in category 0 the gun
+    // number is the weapon ID, so the first mission starts with weapon 0, the one the player owns.
+    PlayerPrefs::SetInt(playerprefz::STR_CurrentWeaponType, 0);
+    PlayerPrefs::SetInt(keys::Key(playerprefz::STR_CurrentGun, 0), 0);
     PlayerPrefs::SetInt(keys::haveCoins, 0);
     for (int n = 0; n <= 4; ++n) PlayerPrefs::SetInt(keys::Key(keys::Episode_, n), 0);
     for (int n = 0; n <= 3; ++n) PlayerPrefs::SetInt(keys::Key(keys::IsEpisode_, n), 1);

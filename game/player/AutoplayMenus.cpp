@@ -198,6 +198,7 @@ engine::Button* AutoplayMenus::Choice() const {
     if (Showing("AdLoading")) return nullptr;
     if (engine::Button* triple = TripleCoinsChoice()) return triple;
     if (engine::Button* restart = RestartChoice()) return restart;
+    if (engine::Button* shop = shopper_.Choice()) return shop;
     // The mission that makes the few before a match goes back to the menu instead of on.
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
         return result;

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/player/AutoplayShopper.h"
 
 namespace engine {
 class Button;
@@ -69,4 +70,5 @@ private:
     bool visitedSquad_ = false, visitedStore_ = false;
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
+    mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel
 };

@@ -22,7 +22,10 @@ void MultiplayerHandlerScript::OnEnable() {
     holder->TeamRedNames.clear();
     // The arena is chosen before the load can run: without a loading screen it runs at once.
     SetEnv();
-    if (engine::SceneManager::GetActiveScene().name() != "MainMenu") return;
+    // The main menu is also loaded as "MM" (the weapon store's way back).
+    if (const std::string& scene = engine::SceneManager::GetActiveScene().name();
+        scene != "MainMenu" && scene != "MM")
+        return;
     DrawTeams(*holder);
     Launch();
 }

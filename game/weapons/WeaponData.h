@@ -38,10 +38,22 @@ struct GunStats {
     bool shellReload = false;  ///< loads shell by shell
 };
 
+/// What the store shows and charges for a catalogue weapon.
+struct StoreEntry {
+    int category = 0;   ///< the store's panel: 0 primary, 1 secondary
+    std::string klass;  ///< the kind of weapon it is compared with ("smg", "rifle", "pistol"...)
+    int price = 0;      ///< coins; 0 (free, owned from the start) or at least 10
+    float power = 0;    ///< the four bars, 0 to 1
+    float damage = 0;
+    float range = 0;
+    float grip = 0;
+};
+
 struct WeaponData {
     int id = 0;        ///< index in the weapon list
     std::string name;  ///< display name
     std::string tag;   ///< ownership key
     WeaponModel model = WeaponModel::Pistol;
-    std::optional<GunStats> gun;  ///< empty for the knife and the detonator
+    std::optional<GunStats> gun;      ///< empty for the knife and the detonator
+    std::optional<StoreEntry> store;  ///< set for the weapons the store sells
 };

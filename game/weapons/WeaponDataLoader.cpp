@@ -18,6 +18,11 @@ constexpr std::size_t kMaxNameLength = 48;
 constexpr int kKnifeID = 23;
 constexpr int kDetonatorID = 31;
 
+constexpr std::size_t kMaxClassLength = 16;
+constexpr float kMaxPrice = 10000000;
+
+constexpr std::array<std::pair<std::string_view, int>, 2> kCategories{{{"primary", 0}, {"secondary", 1}}};
+
 constexpr std::array<std::pair<std::string_view, WeaponModel>, 13> kModels{{
     {"pistol", WeaponModel::Pistol},
     {"revolver", WeaponModel::Revolver},
@@ -63,6 +68,25 @@ GunStats ReadGun(const JsonField& field) {
     return gun;
 }
 
+/// A price counts down in tenths on the store's coin label, so it is free or at least ten coins.
+int Price(const JsonField& field) {
+    const int price = WholeNumber(field, -static_cast<int>(kMaxPrice), static_cast<int>(kMaxPrice));
+    if (price < 0 || (price > 0 && price < 10)) field.Fail("expected 0 or a price of at least 10 coins");
+    return price;
+}
+
+StoreEntry ReadStoreEntry(const JsonField& field) {
+    StoreEntry entry;
+    entry.category = field["category"].OneOf(kCategories);
+    entry.klass = field["class"].Name(kMaxClassLength);
+    entry.price = Price(field["price"]);
+    entry.power = field["statPower"].Number(0, 1);
+    entry.damage = field["statDamage"].Number(0, 1);
+    entry.range = field["statRange"].Number(0, 1);
+    entry.grip = field["statGrip"].Number(0, 1);
+    return entry;
+}
+
 bool IsFirearm(WeaponModel model) {
     return model != WeaponModel::Knife && model != WeaponModel::Detonator;
 }
@@ -71,10 +95,12 @@ WeaponData ReadWeapon(const JsonField& field) {
     WeaponData weapon;
     weapon.model = field["model"].OneOf(kModels);
     if (IsFirearm(weapon.model)) {
-        field.ExpectObject({"id", "name", "tag", "model", "fireRate", "damage", "range", "spreadNormal",
-                            "spreadAim", "magazine", "reserve", "reloadTime", "aimFOV", "pellets", "force",
-                            "scope", "shellReload"});
+        field.ExpectObject({"id",     "name",         "tag",       "model",      "fireRate",    "damage",
+                            "range",  "spreadNormal", "spreadAim", "magazine",   "reserve",     "reloadTime",
+                            "aimFOV", "pellets",      "force",     "scope",      "shellReload", "category",
+                            "class",  "price",        "statPower", "statDamage", "statRange",   "statGrip"});
         weapon.gun = ReadGun(field);
+        if (field.Has("price")) weapon.store = ReadStoreEntry(field);
     } else {
         field.ExpectObject({"id", "name", "tag", "model"});
     }
@@ -84,14 +110,43 @@ WeaponData ReadWeapon(const JsonField& field) {
     return weapon;
 }
 
+/// The weapon a bad field belongs to, for the end of the error line: its ID and tag as far as they
+/// can be read.
+std::string WhoseField(const JsonField& item) {
+    std::string who;
+    if (const auto id = item.Optional("id"); id && !id->IsString() && !id->IsObject())
+        who = engine::Log::Join("weapon ", static_cast<int>(id->Number(-1e9f, 1e9f)));
+    if (const auto tag = item.Optional("tag"); tag && tag->IsString())
+        who += (who.empty() ? "" : " ") + ("\"" + tag->String(kMaxNameLength) + "\"");
+    return who.empty() ? who : " (" + who + ")";
+}
+
+WeaponData ReadNamedWeapon(const JsonField& item) {
+    try {
+        return ReadWeapon(item);
+    } catch (const engine::LevelFormatError& error) {
+        std::string who;
+        try {
+            who = WhoseField(item);
+        } catch (const engine::LevelFormatError&) {
+            // an ID or tag too odd to name the weapon by: the path alone says where
+        }
+        throw engine::LevelFormatError(error.what() + who);
+    }
+}
+
 std::vector<WeaponData> ReadTable(const JsonField& root) {
     root.ExpectObject({"weapons"});
     const JsonField list = root["weapons"];
     std::vector<WeaponData> weapons;
     std::set<int> ids;
+    std::set<std::string> tags;
     for (const JsonField& item : list.Items(WeaponDataLoader::kMaxWeaponID + 1)) {
-        weapons.push_back(ReadWeapon(item));
+        weapons.push_back(ReadNamedWeapon(item));
         if (!ids.insert(weapons.back().id).second) item["id"].Fail("this weapon ID is taken already");
+        // The tag is the weapon's ownership key: two weapons with one tag would be bought together.
+        if (!tags.insert(weapons.back().tag).second)
+            item["tag"].Fail(engine::Log::Join("this tag is taken already (weapon ", weapons.back().id, ")"));
     }
     for (int required : {0, kKnifeID, kDetonatorID})
         if (!ids.contains(required)) list.Fail(engine::Log::Join("weapon ID ", required, " is missing"));
