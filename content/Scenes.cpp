@@ -12,6 +12,7 @@
 #include "content/scenes/TDMArenaScenes.h"
 #include "content/scenes/UIShowcase.h"
 #include "content/scenes/WeaponDisplay.h"
+#include "content/scenes/WeaponRack.h"
 #include "content/scenes/WeaponShowcase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +46,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
+    scenes.Register("WeaponRack", BuildWeaponRack);
 }
 
 namespace {

@@ -11,9 +11,9 @@
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
-#include "content/weapons/GunShapes.h"
-#include "content/weapons/ThrowableModels.h"
 #include "content/weapons/ScopeView.h"
+#include "content/weapons/ThrowableModels.h"
+#include "content/weapons/WeaponLooks.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -224,33 +224,12 @@ void ApplyStats(genericShooter& gun, const GunStats& stats, const Poses& poses) 
     gun.speed = 1.5f;
 }
 
-/// The shot of a weapon kind in the sound set.
-const char* ShotSoundOf(WeaponModel kind) {
-    switch (kind) {
-        case WeaponModel::Shotgun:
-        case WeaponModel::Thumper:
-            return "weapons/shot_shotgun.wav";
-        case WeaponModel::Smg:
-        case WeaponModel::Rifle:
-        case WeaponModel::Lmg:
-            return "weapons/shot_rifle.wav";
-        case WeaponModel::Sniper:
-            return "weapons/shot_sniper.wav";
-        case WeaponModel::Minigun:
-            return "weapons/shot_minigun.wav";
-        case WeaponModel::Rpg:
-            return "weapons/rocket_launch.wav";
-        default:
-            return "weapons/shot_pistol.wav";
-    }
-}
-
 /// The gun's own sources (2D: the player hears their gun in the head) and its clips.
-void AddGunSounds(genericShooter& gun, WeaponModel kind) {
+void AddGunSounds(genericShooter& gun, int weaponId) {
     GameObject& root = gun.gameObject();
     gun.myAudioSource = &root.AddComponent<engine::AudioSource>();
     gun.fireAudioSource = &root.AddComponent<engine::AudioSource>();
-    gun.fireSound = LoadSound(ShotSoundOf(kind));
+    gun.fireSound = WeaponFireSound(weaponId);
     gun.reloadSound = LoadSound("weapons/reload.wav");
     gun.readySound = LoadSound("weapons/weapon_switch.wav");
     gun.emptySound = LoadSound("weapons/empty_click.wav");
@@ -305,7 +284,7 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
     // The clips move "Model"; the gun turns "Hold" inside it for its pose.
     GameObject& clipRoot = GameObject::Create("Model", &root.transform());
     GameObject& modelRoot = GameObject::Create("Hold", &clipRoot.transform());
-    const GunShape shape = BuildGunShape(modelRoot, weapon.model);
+    const GunShape shape = BuildWeaponModel(modelRoot, weapon.id);
     const Poses poses = PosesOf(weapon.model, shape);
     modelRoot.transform().SetLocalEulerAngles(poses.hipTurn);
     if (weapon.gun) {
@@ -314,7 +293,7 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
             muzzles.emplace_back(&MuzzleFlash(modelRoot, shape.muzzles[i], static_cast<int>(i)));
         genericShooter& gun = AddGun(root, weapon.model);
         ApplyStats(gun, *weapon.gun, poses);
-        AddGunSounds(gun, weapon.model);
+        AddGunSounds(gun, weapon.id);
         gun.muzzle = muzzles.front();
         gun.rayfirer = rig.rayFirer;
         gun.player = rig.player;
