@@ -11,9 +11,14 @@ namespace {
 using engine::Material;
 using glm::vec3;
 
-constexpr float kCheekToButt = 0.04f;  // the eye sits this far ahead of a shouldered stock's butt
+// Aiming, the cheek rests on the stock this share of its length behind the receiver, so the stock
+// stays under the view; on a bullpup the cheek is this far ahead of the butt, on the receiver.
+constexpr float kCheekOnStock = 0.4f;
+constexpr float kBullpupCheek = 0.12f;
 constexpr float kBarrelY = 0.01f;
 constexpr float kRailHeight = 0.012f;
+constexpr float kConventionalGrip = 0.07f;  // ahead of the receiver's rear
+constexpr float kBullpupHoldBack = 0.5f;    // a bullpup is held back by half its grip's lead
 
 /// Where the parts of a long gun meet, along Z and up.
 struct Layout {
@@ -28,7 +33,7 @@ Layout LayoutOf(const LongGunLook& g) {
     l.foreEnd = l.front + g.handguardLength;
     const bool bullpup = g.stock == Stock::Bullpup;
     // A bullpup's grip is at the front of its long receiver and its magazine behind the grip.
-    l.grip = bullpup ? l.front - 0.07f : l.rear + 0.07f;
+    l.grip = bullpup ? l.front - 0.07f : l.rear + kConventionalGrip;
     l.magazine = (bullpup ? l.grip - 0.12f : l.front - 0.08f) + g.magazineShift;
     return l;
 }
@@ -125,10 +130,10 @@ void StockOf(GunKit& kit, const LongGunLook& g, const Layout& l) {
     }
 }
 
-/// Where a sight without magnification sits: over the rear of the receiver, over the grip on a
-/// bullpup (whose rear is at the cheek).
+/// Where a sight without magnification sits: over the front of the receiver, over the grip on a
+/// bullpup. At the hip a sight further back would stand over the action buttons.
 float OpticZ(const LongGunLook& g, const Layout& l) {
-    return g.stock == Stock::Bullpup ? l.grip : l.rear + 0.07f;
+    return g.stock == Stock::Bullpup ? l.grip : l.front - 0.07f;
 }
 
 /// The sight line and what stands on it.
@@ -149,10 +154,11 @@ float Sights(GunKit& kit, const LongGunLook& g, const Layout& l) {
         }
         case Sight::CarryHandle: {
             const float line = l.top + 0.045f;
-            kit.Box({0, l.top + 0.03f, l.rear + 0.1f}, {0.022f, 0.012f, 0.14f}, g.body);
-            for (const float z : {l.rear + 0.04f, l.rear + 0.16f})
+            const float back = l.rear + 0.12f;
+            kit.Box({0, l.top + 0.03f, back + 0.06f}, {0.022f, 0.012f, 0.14f}, g.body);
+            for (const float z : {back, back + 0.12f})
                 kit.Box({0, l.top + 0.012f, z}, {0.02f, 0.025f, 0.02f}, g.body);
-            kit.IronSights(0, line, l.rear + 0.04f, l.foreEnd + 0.01f);
+            kit.IronSights(0, line, back, l.foreEnd + 0.01f);
             return line;
         }
         case Sight::RedDot:
@@ -164,9 +170,11 @@ float Sights(GunKit& kit, const LongGunLook& g, const Layout& l) {
             kit.Holo(railTop + 0.03f, OpticZ(g, l) + 0.02f, railTop, g.optic);
             return railTop + 0.03f;
         case Sight::Scope: {
-            const float axis = railTop + 0.02f + g.scopeRadius;
+            // Low over the receiver, its eyepiece ahead of the cheek, so at the hip it stays small.
+            const float axis = railTop + 0.01f + g.scopeRadius;
+            const float rear = (g.stock == Stock::Bullpup ? l.grip : l.front) - g.scopeLength * 0.7f;
             kit.Rail(railTop, l.rear + 0.02f, l.front, 0.022f);
-            kit.Scope(axis, l.rear - 0.02f, g.scopeLength, g.scopeRadius, railTop, g.optic);
+            kit.Scope(axis, rear, g.scopeLength, g.scopeRadius, railTop, g.optic);
             return axis;
         }
     }
@@ -201,17 +209,17 @@ void Hands(GunKit& kit, const LongGunLook& g, const Layout& l) {
     }
 }
 
-/// The butt at the shoulder, just behind the eye; a gun without a stock is pushed out against its
-/// sling, its rear sight a hand ahead of the eye.
+/// From the eye at the cheek weld to the receiver's middle; a gun without a stock is pushed out
+/// against its sling, its rear sight a hand ahead of the eye.
 float AimDepth(const LongGunLook& g, const Layout& l) {
     constexpr float kSlungOut = 0.3f;
     switch (g.stock) {
         case Stock::None:
             return -l.rear + kSlungOut;
         case Stock::Bullpup:
-            return -l.rear + 0.02f - kCheekToButt;
+            return -l.rear - kBullpupCheek;
         default:
-            return -l.rear + g.stockLength - kCheekToButt;
+            return -l.rear + g.stockLength * kCheekOnStock;
     }
 }
 
@@ -232,6 +240,7 @@ GunShape BuildLongGun(GunKit& kit, const LongGunLook& g) {
     Extras(kit, g, l);
     Hands(kit, g, l);
     GunShape shape{muzzles, Sights(kit, g, l), 0, std::nullopt};
+    shape.holdShift = (l.grip - (l.rear + kConventionalGrip)) * kBullpupHoldBack;
     shape.aimDepth = AimDepth(g, l);
     if (g.magazine.y > 0)
         shape.magazine = kit.Magazine(g.feed, {0, -l.top + 0.01f, l.magazine}, g.magazine, g.magazinePaint,

@@ -25,6 +25,9 @@ struct GunShape {
     /// From the eye to the model's origin when aiming: a handgun at arm's length; a stocked gun with
     /// its butt at the shoulder, just behind the eye, so the view runs along the top of the gun.
     float aimDepth = 0.52f;
+    /// How far ahead of a conventional gun's the grip sits (a bullpup's, in front of its magazine):
+    /// at the hip the gun is held back by as much, so the hand stays where the view expects it.
+    float holdShift = 0;
 };
 
 enum class Stock { None, Solid, Skeleton, Wire, Tube, Thumbhole, Bullpup };

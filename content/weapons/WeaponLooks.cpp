@@ -65,11 +65,11 @@ GunShape Vector(GunKit& kit) {
 /// MP-9: a stubby black gun whose long magazine goes through its grip, an upright fore-grip and a
 /// folding wire stock.
 GunShape Mp9(GunKit& kit) {
-    const LongGunLook g{.receiverLength = 0.2f,
-                        .height = 0.06f,
-                        .width = 0.044f,
-                        .handguardLength = 0.06f,
-                        .barrelEnd = 0.22f,
+    const LongGunLook g{.receiverLength = 0.24f,
+                        .height = 0.064f,
+                        .width = 0.046f,
+                        .handguardLength = 0.07f,
+                        .barrelEnd = 0.27f,
                         .barrelRadius = 0.009f,
                         .stockLength = 0.2f,
                         .stock = Stock::Wire,
@@ -367,9 +367,9 @@ GunShape Striker(GunKit& kit) {
                         .body = p::kPolymer,
                         .furniture = p::kPolymer};
     GunShape shape = BuildLongGun(kit, g);
-    kit.Tube({0, -0.01f, 0.1f}, 0.1f, 0.065f, p::kGunmetal);             // the drum of twelve shells
-    kit.Tube({0, -0.01f, 0.095f}, 0.11f, 0.02f, p::kSteel);              // its hub
-    kit.Box({0.05f, 0.03f, 0.15f}, {0.03f, 0.015f, 0.012f}, p::kSteel);  // the winding key
+    kit.Tube({0, -0.01f, 0.1f}, 0.1f, 0.065f, p::kGunmetal);              // the drum of twelve shells
+    kit.Tube({0, -0.01f, 0.095f}, 0.11f, 0.02f, p::kSteel);               // its hub
+    kit.Box({-0.05f, 0.03f, 0.15f}, {0.03f, 0.015f, 0.012f}, p::kSteel);  // the winding key
     return shape;
 }
 
@@ -517,7 +517,8 @@ GunShape DoubleGlock(GunKit& kit) {
     look.x = -0.045f;
     look.side = -1;
     const vec3 left = BuildHandgun(kit, look);
-    return {{right, left}, HandgunSight(look), 0, std::nullopt};
+    // Aiming, the right gun's sights are on the crosshair and the left one is held off beside it.
+    return {{right, left}, HandgunSight(look), right.x, std::nullopt};
 }
 
 // --- the rest of the hands' weapons ----------------------------------------------------------

@@ -76,7 +76,7 @@ Hip HipOf(WeaponModel kind) {
         case WeaponModel::Smg:
             return {{0.012f, -0.172f, 0.3f}, {6, -10, -4}};
         case WeaponModel::Sniper:
-            return {{0.03f, -0.2f, 0.3f}, {7, -10, -4}};
+            return {{0.005f, -0.2f, 0.32f}, {7, -10, -4}};
         case WeaponModel::Lmg:
         case WeaponModel::Thumper:
             return {{0.02f, -0.18f, 0.3f}, {7, -10, -4}};
@@ -85,13 +85,14 @@ Hip HipOf(WeaponModel kind) {
         case WeaponModel::Rpg:
             return {{0.025f, -0.19f, 0.3f}, {5, -6, -3}};
         default:
-            return {{0.035f, -0.18f, 0.3f}, {7, -10, -4}};
+            return {{0.03f, -0.18f, 0.3f}, {7, -10, -4}};
     }
 }
 
 Poses PosesOf(WeaponModel kind, const GunShape& shape) {
     const Hip hip = HipOf(kind);
-    return {hip.place, {-shape.sightX, -shape.sightHeight, shape.aimDepth}, hip.place + kRunDrop, hip.turn};
+    const vec3 place = hip.place - vec3(0, 0, shape.holdShift);
+    return {place, {-shape.sightX, -shape.sightHeight, shape.aimDepth}, place + kRunDrop, hip.turn};
 }
 
 GameObject& MuzzleFlash(GameObject& modelRoot, vec3 at, int index) {
