@@ -1,5 +1,6 @@
 #include "content/weapons/GunShapes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -136,6 +137,11 @@ float OpticZ(const LongGunLook& g, const Layout& l) {
     return g.stock == Stock::Bullpup ? l.grip : l.front - 0.07f;
 }
 
+/// The rail begins a little behind the sight on it: any further back it would loom under the eye.
+float RailStart(const LongGunLook& g, const Layout& l) {
+    return std::max(l.rear + 0.02f, OpticZ(g, l) - 0.06f);
+}
+
 /// The sight line and what stands on it.
 float Sights(GunKit& kit, const LongGunLook& g, const Layout& l) {
     const float railTop = l.top + kRailHeight;
@@ -162,11 +168,11 @@ float Sights(GunKit& kit, const LongGunLook& g, const Layout& l) {
             return line;
         }
         case Sight::RedDot:
-            kit.Rail(railTop, l.rear + 0.02f, l.front, 0.022f);
+            kit.Rail(railTop, RailStart(g, l), l.front, 0.022f);
             kit.RedDot(railTop + 0.03f, OpticZ(g, l), railTop, g.optic);
             return railTop + 0.03f;
         case Sight::Holo:
-            kit.Rail(railTop, l.rear + 0.02f, l.foreEnd - 0.02f, 0.022f);
+            kit.Rail(railTop, RailStart(g, l), l.foreEnd - 0.02f, 0.022f);
             kit.Holo(railTop + 0.03f, OpticZ(g, l) + 0.02f, railTop, g.optic);
             return railTop + 0.03f;
         case Sight::Scope: {

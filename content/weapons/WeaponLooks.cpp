@@ -450,18 +450,17 @@ GunShape Minigun(GunKit& kit) {
 
 // --- launcher --------------------------------------------------------------------------------
 
-/// RPG: a slim tube with its wooden heat guard, the flared blast cone, two grips, the optical
-/// sight on its left bracket and the pointed warhead ("LoadedRound") in the muzzle.
+/// RPG: a slim tube with its wooden heat guard, the flared blast cone, two grips, the sights on
+/// their left bracket and the pointed warhead ("LoadedRound") in the muzzle.
 GunShape Rpg(GunKit& kit) {
     kit.Tube({0, 0.02f, -0.42f}, 0.92f, 0.03f, p::kOlive);
     kit.Tube({0, 0.02f, -0.05f}, 0.3f, 0.038f, p::kWood);  // the heat guard
     kit.Tube({0, 0.02f, -0.56f}, 0.1f, 0.05f, p::kBlued);  // the blast cone
     kit.Tube({0, 0.02f, -0.6f}, 0.04f, 0.062f, p::kBlued);
     constexpr float kSightX = -0.055f, kSightLine = 0.1f;
-    // The iron sights stand on a bracket on the tube's left, the optic behind them.
+    // The iron sights stand on a bracket on the tube's left, as on the real thing.
     kit.Box({-0.045f, 0.045f, 0.085f}, {0.025f, 0.03f, 0.16f}, p::kBlued);
     kit.IronSights(kSightX, kSightLine, 0.02f, 0.15f);
-    kit.Tube({kSightX - 0.03f, 0.07f, -0.12f}, 0.1f, 0.016f, p::kPolymer);  // the optical sight
     for (float z : {0.0f, 0.2f}) kit.PistolGrip({0, -0.01f, z}, {0.034f, 0.09f, 0.045f}, p::kPolymer);
     kit.GripHand({0, -0.055f, -0.015f});
     kit.FistHand({0, -0.055f, 0.185f});
