@@ -14,6 +14,7 @@
 #include "content/scenes/TDMArenaScenes.h"
 #include "content/scenes/UIShowcase.h"
 #include "content/scenes/WeaponDisplay.h"
+#include "content/scenes/WeaponRack.h"
 #include "content/scenes/WeaponShowcase.h"
 #include "content/scenes/WeaponStoreScene.h"
 #include "content/store/StoreCatalogue.h"
@@ -63,6 +64,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
     scenes.Register("WeaponSelection", BuildWeaponSelection);
+    scenes.Register("WeaponRack", BuildWeaponRack);
 }
 
 namespace {

@@ -57,7 +57,8 @@ constexpr int kMaxManifestDepth = 3;
 /// The manifest of the set; read once per run, it does not change while the game runs.
 const nlohmann::json& Manifest() {
     static const nlohmann::json manifest = [] {
-        const engine::DataFileText file = engine::ReadDataFile(SoundsDirectory() + "/soundset.json", kMaxManifestBytes);
+        const engine::DataFileText file =
+            engine::ReadDataFile(SoundsDirectory() + "/soundset.json", kMaxManifestBytes);
         if (!file.text) StopForBadData(file.error + " (in " + SoundsDirectory() + ")");
         std::string why = "not a JSON object of sound manager fields";
         auto json = engine::ParseJsonBounded(*file.text, kMaxManifestDepth, why);
@@ -74,7 +75,7 @@ const nlohmann::json& Entry(const char* field, bool list) {
     const bool ok = it != manifest.end() && (list ? it->is_array() && !it->empty() : it->is_string());
     if (!ok)
         StopForBadData("soundset.json: \"" + std::string(field) + "\" must be " +
-             (list ? "a non-empty list of file names" : "a file name"));
+                       (list ? "a non-empty list of file names" : "a file name"));
     return *it;
 }
 
@@ -119,6 +120,15 @@ std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& path) {
     if (!clip) StopForBadData("sound '" + path + "' cannot be loaded from " + SoundsDirectory());
     slot = clip;
     return clip;
+}
+
+std::shared_ptr<const engine::AudioClip> WeaponFireSound(int weaponId) {
+    constexpr const char* kField = "weaponFireSFX";
+    const nlohmann::json& shots = Entry(kField, true);
+    if (weaponId < 0 || static_cast<std::size_t>(weaponId) >= shots.size())
+        StopForBadData("soundset.json: \"" + std::string(kField) + "\" has no shot for weapon " +
+                       std::to_string(weaponId));
+    return LoadEntry(kField, shots[static_cast<std::size_t>(weaponId)]);
 }
 
 SoundManagerScript& AddSoundManager() {

@@ -15,6 +15,9 @@ std::string SoundsDirectory();
 /// A sound of the set by its path under the sounds folder ("weapons/shot_rifle.wav"). Clips are
 /// shared while anything holds them. A missing or broken file stops the game with one line.
 std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& path);
+/// The shot of catalogue weapon `weaponId`, each gun its own: soundset.json's "weaponFireSFX" lists
+/// them by weapon ID. A weapon without one there stops the game with one line.
+std::shared_ptr<const engine::AudioClip> WeaponFireSound(int weaponId);
 /// The sound manager with its music and effects sources (both 2D), every clip that
 /// soundset.json names for its fields, and beside it the footstep loops by gait and ground. It
 /// survives scene loads; a later copy removes itself.

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "content/weapons/GunShapes.h"
-#include "content/weapons/WeaponModels.h"
+#include "content/weapons/WeaponLooks.h"
 #include "engine/ai/SoldierRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -30,15 +29,6 @@ const Material kSkin{.color = {0.80f, 0.62f, 0.48f, 1}};
 const Material kHelmet{.color = {0.24f, 0.30f, 0.22f, 1}};
 constexpr float kGunScale = 1.6f;  // the first-person models are built small, close to the eye
 
-/// The model the equipped primary weapon is drawn with; a rifle when the table has no such ID.
-WeaponModel EquippedModel() {
-    static const std::vector<WeaponData> weapons = LoadShippedWeapons();
-    const int id = engine::PlayerPrefs::GetInt(keys::PrimaryWeaponID);
-    for (const WeaponData& weapon : weapons)
-        if (weapon.id == id && weapon.gun) return weapon.model;
-    return WeaponModel::Rifle;
-}
-
 /// A soldier standing ready, the gun held across the chest.
 void BuildSoldier() {
     GameObject& soldier = GameObject::Create("MenuSoldier");
@@ -58,7 +48,7 @@ void BuildSoldier() {
     GameObject& gun = engine::SoldierRig::AddArms(chest, rig, {0, 0.13f, -0.08f}, 1, kUniform);
     GameObject& model = GameObject::Create("GunModel", &gun.transform());
     model.transform().SetLocalScale(vec3(kGunScale));
-    BuildGunShape(model, EquippedModel());
+    BuildWeaponModel(model, engine::PlayerPrefs::GetInt(keys::PrimaryWeaponID), Hands::Hidden);
 }
 
 void BuildPad() {

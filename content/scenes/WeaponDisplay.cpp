@@ -1,11 +1,10 @@
 #include "content/scenes/WeaponDisplay.h"
 
-#include <array>
 #include <vector>
 
 #include "content/ShippedLevels.h"
 #include "content/scenes/MenuScenes.h"
-#include "content/weapons/GunShapes.h"
+#include "content/weapons/WeaponLooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -19,15 +18,12 @@ namespace {
 using engine::GameObject;
 using glm::vec3;
 
-constexpr std::array kShownKinds{WeaponModel::Pistol,  WeaponModel::Smg,     WeaponModel::Rifle,
-                                 WeaponModel::Shotgun, WeaponModel::Sniper,  WeaponModel::Lmg,
-                                 WeaponModel::Minigun, WeaponModel::Rpg,     WeaponModel::Akimbo,
-                                 WeaponModel::Thumper, WeaponModel::Revolver};
-constexpr float kStandHeight = 1.3f;  // the guns at eye level of the camera
-constexpr float kStandDistance = 3;   // ahead of the player's spawn point
+constexpr int kCatalogueGuns = 23;             // weapon IDs 0 to 22
+constexpr float kStandHeight = 1.3f;           // the guns at eye level of the camera
+constexpr float kStandDistance = 3;            // ahead of the player's spawn point
 const vec3 kCameraOffset{0.85f, 0.15f, 0.2f};  // level with the gun, from its right side
 
-/// Puts one kind on the stand at a time, in turn.
+/// Puts one gun on the stand at a time, in turn.
 class DisplayDirector : public engine::Component {
 public:
     std::vector<engine::Ref<GameObject>> kinds;
@@ -41,12 +37,12 @@ public:
     }
 };
 
-/// Every kind built on the stand, all but the first put away.
+/// Every catalogue gun built on the stand, all but the first put away.
 std::vector<engine::Ref<GameObject>> Stand(GameObject& root) {
     std::vector<engine::Ref<GameObject>> kinds;
-    for (const WeaponModel kind : kShownKinds) {
+    for (int id = 0; id < kCatalogueGuns; ++id) {
         GameObject& model = GameObject::Create("Gun", &root.transform());
-        BuildGunShape(model, kind);
+        BuildWeaponModel(model, id);
         model.SetActive(kinds.empty());
         kinds.emplace_back(&model);
     }

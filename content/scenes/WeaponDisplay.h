@@ -1,5 +1,5 @@
 #pragma once
-// "WeaponDisplay": each kind of gun as the player holds it, hands and all, on a stand in the yard,
+// "WeaponDisplay": each catalogue gun in turn as the player holds it, hands and all, on a stand in the yard,
 // seen from outside by an orbit camera that turns round it on its own; one finger (or the mouse
 // button held) drags it round faster. The scene to look a gun model over from every side.
 namespace engine {
@@ -8,7 +8,7 @@ class Scene;
 
 namespace content {
 
-/// Seconds each kind is on the stand.
+/// Seconds each gun is on the stand.
 inline constexpr float kDisplaySecondsPerWeapon = 3;
 
 void BuildWeaponDisplay(engine::Scene& scene);

@@ -1,6 +1,5 @@
 #include "content/scenes/WeaponShowcase.h"
 
-#include <array>
 #include <cmath>
 
 #include "content/PlayerRig.h"
@@ -20,9 +19,8 @@ using engine::VirtualButton;
 
 constexpr float kSettleSeconds = 1;
 
-/// One weapon of each kind, by weapon ID: pistol, SMG, rifle, shotgun, sniper, light machine gun,
-/// minigun, rocket launcher, akimbo pistols, grenade launcher, revolver.
-constexpr std::array kShownWeapons{1, 0, 8, 2, 12, 20, 21, 22, 14, 16, 13};
+/// Every catalogue gun, weapon IDs 0 to 22 in turn.
+constexpr std::size_t kShownWeapons = 23;
 
 /// Switches the player's weapon on a timetable and holds the aim or run control for each phase.
 class ShowcaseDirector : public engine::Component {
@@ -36,7 +34,7 @@ public:
         const auto slot = static_cast<std::size_t>(t / kShowcaseSecondsPerWeapon);
         const int phase =
             static_cast<int>(std::fmod(t, kShowcaseSecondsPerWeapon) * 3 / kShowcaseSecondsPerWeapon);
-        const int weapon = kShownWeapons[slot % kShownWeapons.size()];
+        const int weapon = static_cast<int>(slot % kShownWeapons);
         if (selector && weapon != shown_) {
             selector->SwitchWeaponWithIndex(weapon);
             shown_ = weapon;

@@ -1,6 +1,6 @@
 #pragma once
-// "WeaponShowcase": the player in the yard holding each weapon kind in turn, at the hip, aiming and
-// sprinting; the scene to take screenshots of after changing a gun's model or poses.
+// "WeaponShowcase": the player in the yard holding each catalogue gun in turn (weapon IDs 0 to 22), at the
+// hip, aiming and sprinting; the scene to take screenshots of after changing a gun's model or poses.
 namespace engine {
 class Scene;
 }

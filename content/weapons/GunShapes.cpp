@@ -1,353 +1,299 @@
 #include "content/weapons/GunShapes.h"
 
-#include <cmath>
-#include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
-#include <glm/vec2.hpp>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/ModelBuilder.h"
 
 namespace content {
 
 namespace {
 
-using engine::GameObject;
 using engine::Material;
-using engine::ModelBuilder;
-using engine::PrimitiveType;
-using glm::vec2;
 using glm::vec3;
 
-Material Paint(float r, float g, float b) {
-    return Material{{r, g, b, 1}};
-}
-// Light enough to keep their shape in the shade of a wall at phone brightness.
-const Material kGunmetal = Paint(0.4f, 0.41f, 0.44f);
-const Material kBlued = Paint(0.25f, 0.26f, 0.29f);
-const Material kSteel = Paint(0.68f, 0.7f, 0.72f);
-const Material kWood = Paint(0.56f, 0.35f, 0.18f);
-const Material kOlive = Paint(0.45f, 0.49f, 0.29f);
-const Material kSand = Paint(0.8f, 0.7f, 0.5f);
-const Material kRed = Paint(0.8f, 0.12f, 0.1f);
-const Material kLens = Paint(0.2f, 0.32f, 0.5f);
-const Material kSkin = Paint(0.86f, 0.66f, 0.52f);
-const Material kSleeve = Paint(0.42f, 0.4f, 0.33f);
+// Aiming, the cheek rests on the stock this share of its length behind the receiver, so the stock
+// stays under the view; on a bullpup the cheek is this far ahead of the butt, on the receiver.
+constexpr float kCheekOnStock = 0.4f;
+constexpr float kBullpupCheek = 0.12f;
+constexpr float kBarrelY = 0.01f;
+constexpr float kRailHeight = 0.012f;
+constexpr float kConventionalGrip = 0.07f;  // ahead of the receiver's rear
+constexpr float kBullpupHoldBack = 0.5f;    // a bullpup is held back by half its grip's lead
 
-constexpr vec2 kForearm{0.075f, 0.075f};
-constexpr float kCheekToButt = 0.04f;  // the eye sits this far ahead of a shouldered stock's butt
-// Where a forearm leaves the view, from the hand: the right one to the lower right corner, the
-// supporting one across to the lower left.
-constexpr vec3 kRightElbow{0.1f, -0.2f, -0.34f};
-constexpr vec3 kSupportElbow{-0.2f, -0.2f, -0.3f};
-
-void Box(ModelBuilder& model, vec3 centre, vec3 size, const Material& paint, vec3 euler = vec3(0)) {
-    model.Part(PrimitiveType::Box, centre, size, paint, euler);
-}
-
-/// A tube along +Z from `start`, `length` long.
-void Tube(ModelBuilder& model, vec3 start, float length, float radius, const Material& paint) {
-    model.Part(PrimitiveType::Cylinder, start + vec3(0, 0, length / 2), {radius * 2, length / 2, radius * 2},
-               paint, {90, 0, 0});
-}
-
-/// A box from `from` to `to`, `thickness` across: a forearm.
-void Beam(ModelBuilder& model, vec3 from, vec3 to, vec2 thickness, const Material& paint) {
-    const vec3 along = to - from;
-    const float length = glm::length(along);
-    const vec3 d = along / length;
-    const vec3 euler{glm::degrees(std::asin(-d.y)), glm::degrees(std::atan2(d.x, d.z)), 0};
-    Box(model, (from + to) * 0.5f, {thickness.x, thickness.y, length}, paint, euler);
-}
-
-/// A hand of `size` round `at` and the sleeved forearm running from it out of the view.
-void Arm(ModelBuilder& model, vec3 at, vec3 size, vec3 elbowOffset) {
-    Box(model, at, size, kSkin);
-    Beam(model, at, at + elbowOffset, kForearm, kSleeve);
-}
-
-void GripHand(ModelBuilder& model, vec3 grip, float side = 1) {
-    Arm(model, grip, {0.052f, 0.07f, 0.062f}, {side * kRightElbow.x, kRightElbow.y, kRightElbow.z});
-}
-
-void SupportHand(ModelBuilder& model, vec3 under) {
-    Arm(model, under + vec3(0, -0.01f, 0), {0.068f, 0.045f, 0.09f}, kSupportElbow);
-}
-
-/// A pistol grip raked back, its top at `top`.
-void PistolGrip(ModelBuilder& model, vec3 top, vec3 size, const Material& paint) {
-    Box(model, top - vec3(0, size.y / 2, 0.015f), size, paint, {15, 0, 0});
-}
-
-/// A rear notch and a front post whose tops make the sight line at `height`: aiming, the post sits
-/// in the gap between the two ears of the notch, on the crosshair. Both stand on blocks that reach
-/// down into the gun.
-void IronSights(ModelBuilder& model, float x, float height, float rearZ, float frontZ) {
-    constexpr float kEar = 0.005f, kGap = 0.006f, kEarHeight = 0.008f, kBlock = 0.04f;
-    for (const float side : {-1.0f, 1.0f})
-        Box(model, {x + side * (kGap + kEar) / 2, height - kEarHeight / 2, rearZ}, {kEar, kEarHeight, 0.01f},
-            kBlued);
-    Box(model, {x, height - kEarHeight - kBlock / 2, rearZ}, {kGap + 2 * kEar, kBlock, 0.014f}, kBlued);
-    Box(model, {x, height - 0.007f, frontZ}, {0.004f, 0.014f, 0.006f}, kBlued);
-    Box(model, {x, height - 0.014f - kBlock / 2, frontZ}, {0.014f, kBlock, 0.016f}, kBlued);
-}
-
-/// The moving part of a reload: a child of the model the reload clip slides out and back.
-GameObject& MagazineChild(GameObject& modelRoot, vec3 at) {
-    GameObject& magazine = GameObject::Create("Magazine", &modelRoot.transform());
-    magazine.transform().SetLocalPosition(at);
-    return magazine;
-}
-
-/// A handgun centred on `x`, held by its own hand (`side` -1 for a left hand); `drum` makes it a
-/// revolver. Returns its muzzle.
-vec3 Handgun(ModelBuilder& model, float x, bool drum, float side) {
-    const float sight = drum ? 0.035f : 0.042f;
-    PistolGrip(model, {x, -0.015f, -0.03f}, {0.03f, 0.1f, 0.045f}, drum ? kWood : kBlued);
-    if (drum) {
-        Box(model, {x, 0.005f, -0.01f}, {0.03f, 0.045f, 0.07f}, kSteel);
-        Tube(model, {x, 0.005f, -0.02f}, 0.05f, 0.024f, kGunmetal);
-        Tube(model, {x, 0.02f, 0.02f}, 0.13f, 0.009f, kSteel);
-    } else {
-        Box(model, {x, 0.015f, 0.04f}, {0.032f, 0.035f, 0.18f}, kGunmetal);
-        Box(model, {x, -0.012f, 0.035f}, {0.029f, 0.022f, 0.15f}, kBlued);
-    }
-    IronSights(model, x, sight, -0.04f, drum ? 0.14f : 0.12f);
-    GripHand(model, {x, -0.06f, -0.045f}, side);
-    return {x, drum ? 0.02f : 0.015f, drum ? 0.15f : 0.135f};
-}
-
-/// The parts every long gun shares; the kinds differ in sizes, paints and what they add.
-struct LongGun {
-    float receiverLength = 0.3f, height = 0.07f;
-    float handguardLength = 0.2f, barrelEnd = 0.6f, barrelRadius = 0.011f;
-    float stockLength = 0.24f;
-    Material body = kGunmetal, furniture = kBlued;
-    vec3 magazine{0};        ///< size below the receiver, zero for none
-    float magazineTilt = 0;  ///< degrees; negative sweeps its foot forward
-    float sightRise = 0.04f;
+/// Where the parts of a long gun meet, along Z and up.
+struct Layout {
+    float rear, front, top, grip, magazine, foreEnd;
 };
 
-float FrontOf(const LongGun& gun) {
-    return gun.receiverLength / 2;
+Layout LayoutOf(const LongGunLook& g) {
+    Layout l{};
+    l.rear = -g.receiverLength / 2;
+    l.front = g.receiverLength / 2;
+    l.top = g.height / 2;
+    l.foreEnd = l.front + g.handguardLength;
+    const bool bullpup = g.stock == Stock::Bullpup;
+    // A bullpup's grip is at the front of its long receiver and its magazine behind the grip.
+    l.grip = bullpup ? l.front - 0.07f : l.rear + kConventionalGrip;
+    l.magazine = (bullpup ? l.grip - 0.12f : l.front - 0.08f) + g.magazineShift;
+    return l;
 }
 
-void Magazine(GameObject& modelRoot, const LongGun& gun, GunShape& shape) {
-    if (gun.magazine.y <= 0) return;
-    const vec3 at{0, -gun.height / 2 - gun.magazine.y / 2 + 0.01f, FrontOf(gun) - 0.08f};
-    ModelBuilder(MagazineChild(modelRoot, at))
-        .Part(PrimitiveType::Box, vec3(0), gun.magazine, gun.body, {gun.magazineTilt, 0, 0});
-    shape.magazine = at;
-}
-
-GunShape BuildLongGun(ModelBuilder& model, GameObject& modelRoot, const LongGun& gun) {
-    const float h = gun.height, front = FrontOf(gun);
-    Box(model, vec3(0), {0.05f, h, gun.receiverLength}, gun.body);
-    Box(model, {0, -0.005f, front + gun.handguardLength / 2}, {0.056f, h * 0.8f, gun.handguardLength},
-        gun.furniture);
-    Tube(model, {0, 0.01f, front}, gun.barrelEnd - front, gun.barrelRadius, kBlued);
-    Box(model, {0, -0.015f, -front - gun.stockLength / 2 + 0.01f}, {0.044f, h * 1.15f, gun.stockLength},
-        gun.furniture);
-    const vec3 grip{0, -h / 2 - 0.045f, -front + 0.07f};
-    PistolGrip(model, grip + vec3(0, 0.045f, 0), {0.034f, 0.1f, 0.048f}, kBlued);
-    GripHand(model, grip);
-    SupportHand(model, {0, -h / 2, front + gun.handguardLength * 0.55f});
-    const float sight = h / 2 + gun.sightRise;
-    GunShape shape{{{0, 0.01f, gun.barrelEnd}}, sight, 0, std::nullopt};
-    shape.aimDepth = front + gun.stockLength - kCheekToButt;
-    Magazine(modelRoot, gun, shape);
-    return shape;
-}
-
-GunShape Rifle(ModelBuilder& model, GameObject& root) {
-    const LongGun gun{.body = kOlive, .magazine = {0.03f, 0.13f, 0.06f}, .magazineTilt = -12};
-    GunShape shape = BuildLongGun(model, root, gun);
-    Box(model, {0, 0.04f, -0.02f}, {0.022f, 0.01f, 0.22f}, kBlued);  // the rail the sights sit on
-    IronSights(model, 0, shape.sightHeight, -0.1f, FrontOf(gun) + gun.handguardLength);
-    return shape;
-}
-
-GunShape Smg(ModelBuilder& model, GameObject& root) {
-    const LongGun gun{.receiverLength = 0.22f,
-                      .height = 0.065f,
-                      .handguardLength = 0.08f,
-                      .barrelEnd = 0.3f,
-                      .stockLength = 0.16f,
-                      .magazine = {0.026f, 0.17f, 0.045f}};
-    GunShape shape = BuildLongGun(model, root, gun);
-    IronSights(model, 0, shape.sightHeight, -0.08f, FrontOf(gun) + gun.handguardLength);
-    return shape;
-}
-
-GunShape Shotgun(ModelBuilder& model, GameObject& root) {
-    // Its fore-end is the pump, over a magazine tube under the barrel.
-    const LongGun gun{.receiverLength = 0.26f,
-                      .height = 0.075f,
-                      .handguardLength = 0.15f,
-                      .barrelEnd = 0.64f,
-                      .barrelRadius = 0.015f,
-                      .stockLength = 0.26f,
-                      .furniture = kWood,
-                      .sightRise = 0.012f};
-    GunShape shape = BuildLongGun(model, root, gun);
-    Tube(model, {0, -0.022f, FrontOf(gun)}, 0.42f, 0.013f, kBlued);
-    Box(model, {0, shape.sightHeight - 0.004f, 0.63f}, vec3(0.008f), kSteel);  // the bead
-    return shape;
-}
-
-GunShape Sniper(ModelBuilder& model, GameObject& root) {
-    const LongGun gun{.receiverLength = 0.32f,
-                      .handguardLength = 0.3f,
-                      .barrelEnd = 0.88f,
-                      .stockLength = 0.3f,
-                      .body = kSand,
-                      .furniture = kSand,
-                      .magazine = {0.03f, 0.06f, 0.07f},
-                      .sightRise = 0.05f};
-    GunShape shape = BuildLongGun(model, root, gun);
-    const float axis = shape.sightHeight - 0.022f;
-    Tube(model, {0, axis, -0.14f}, 0.3f, 0.021f, kBlued);
-    Tube(model, {0, axis, 0.12f}, 0.07f, 0.03f, kBlued);  // the objective bell
-    Tube(model, {0, axis, 0.19f}, 0.002f, 0.026f, kLens);
-    for (float z : {-0.08f, 0.06f}) Box(model, {0, 0.045f, z}, {0.02f, 0.03f, 0.02f}, kGunmetal);
-    Box(model, {0.04f, 0.02f, -0.06f}, {0.05f, 0.012f, 0.012f}, kSteel);  // the bolt handle
-    return shape;
-}
-
-GunShape Lmg(ModelBuilder& model, GameObject& root) {
-    const LongGun gun{.receiverLength = 0.34f,
-                      .height = 0.085f,
-                      .handguardLength = 0.22f,
-                      .barrelEnd = 0.7f,
-                      .barrelRadius = 0.016f,
-                      .stockLength = 0.22f,
-                      .body = kOlive,
-                      .magazine = {0.1f, 0.1f, 0.13f}};
-    GunShape shape = BuildLongGun(model, root, gun);
-    Box(model, {0, 0.06f, 0.05f}, {0.03f, 0.03f, 0.14f}, kBlued);  // the carrying handle
-    IronSights(model, 0, shape.sightHeight, -0.12f, FrontOf(gun) + gun.handguardLength);
-    for (float side : {-1.0f, 1.0f})  // the folded bipod
-        Box(model, {side * 0.02f, -0.03f, 0.5f}, {0.01f, 0.01f, 0.18f}, kBlued);
-    return shape;
-}
-
-GunShape ThumperShape(ModelBuilder& model, GameObject& root) {
-    const LongGun gun{.receiverLength = 0.26f,
-                      .height = 0.08f,
-                      .handguardLength = 0.16f,
-                      .barrelEnd = 0.5f,
-                      .barrelRadius = 0.02f,
-                      .stockLength = 0.22f,
-                      .furniture = kWood};
-    GunShape shape = BuildLongGun(model, root, gun);
-    Tube(model, {-0.04f, 0.01f, FrontOf(gun)}, gun.barrelEnd - FrontOf(gun), gun.barrelRadius, kBlued);
-    IronSights(model, -0.02f, shape.sightHeight, -0.1f, 0.3f);  // over the rib between the barrels
-    shape.sightX = -0.02f;
-    shape.muzzles = {{0, 0.01f, gun.barrelEnd}, {-0.04f, 0.01f, gun.barrelEnd}};
-    return shape;
-}
-
-GunShape Minigun(ModelBuilder& model, GameObject& modelRoot) {
-    Box(model, vec3(0), {0.13f, 0.13f, 0.24f}, kGunmetal);
-    Box(model, {0, -0.01f, -0.17f}, {0.1f, 0.1f, 0.12f}, kBlued);       // the motor
-    Box(model, {0.1f, -0.04f, -0.04f}, {0.08f, 0.12f, 0.15f}, kOlive);  // the ammunition box
-    Box(model, {0, 0.1f, -0.02f}, {0.03f, 0.03f, 0.16f}, kBlued);       // the carrying handle
-    for (float z : {-0.08f, 0.04f}) Box(model, {0, 0.078f, z}, {0.02f, 0.03f, 0.02f}, kBlued);
-    constexpr float kSightLine = 0.13f;  // over the carrying handle
-    IronSights(model, 0, kSightLine, -0.08f, 0.06f);
-    GameObject& barrels = GameObject::Create("Barrels", &modelRoot.transform());
-    barrels.transform().SetLocalPosition({0, 0, 0.12f});
-    ModelBuilder cluster(barrels);
-    for (int i = 0; i < 6; ++i) {
-        const float a = glm::radians(60.0f * i);
-        Tube(cluster, {0.036f * std::cos(a), 0.036f * std::sin(a), 0}, 0.48f, 0.011f, kSteel);
+void ForeEnd(GunKit& kit, const LongGunLook& g, const Layout& l) {
+    const float mid = (l.front + l.foreEnd) / 2, len = g.handguardLength;
+    switch (g.fore) {
+        case Fore::Plain:
+            kit.Box({0, -0.005f, mid}, {g.width * 1.1f, g.height * 0.8f, len}, g.furniture);
+            break;
+        case Fore::Rail:
+            kit.Box({0, -0.003f, mid}, {g.width * 1.05f, g.height * 0.85f, len}, g.furniture);
+            for (const float side : {-1.0f, 1.0f})
+                kit.Box({side * g.width * 0.56f, -0.003f, mid}, {0.006f, 0.014f, len * 0.9f}, paint::kBlued);
+            kit.Box({0, -g.height * 0.43f - 0.004f, mid}, {0.016f, 0.008f, len * 0.9f}, paint::kBlued);
+            break;
+        case Fore::Pump:  // ridged, round the magazine tube under the barrel
+            kit.Box({0, -0.024f, mid}, {g.width * 0.95f, 0.045f, len}, g.furniture);
+            for (int i = 0; i < 3; ++i)
+                kit.Box({0, -0.024f, l.front + len * (0.25f + 0.25f * i)}, {g.width * 1.02f, 0.05f, 0.008f},
+                        paint::kDarkWood);
+            break;
+        case Fore::Shroud:  // a vented jacket round the barrel
+            kit.Tube({0, kBarrelY, l.front}, len, g.barrelRadius * 2.6f, g.barrel);
+            for (int i = 0; i < 3; ++i)
+                kit.Box({0, kBarrelY, l.front + len * (0.2f + 0.3f * i)},
+                        {g.barrelRadius * 5.4f, 0.008f, 0.02f}, paint::kPolymer);
+            break;
+        case Fore::Wood:  // a slim fore-stock running under the barrel, with a barrel band
+            kit.Box({0, -0.012f, mid}, {g.width * 0.9f, g.height * 0.62f, len}, g.furniture);
+            kit.Box({0, -0.004f, l.foreEnd - 0.03f}, {g.width * 0.95f, g.height * 0.72f, 0.012f},
+                    paint::kSteel);
+            break;
     }
-    Tube(cluster, {0, 0, 0.36f}, 0.03f, 0.056f, kBlued);  // the clamp holding the barrels
-    PistolGrip(model, {0, -0.065f, -0.1f}, {0.034f, 0.1f, 0.048f}, kBlued);
-    GripHand(model, {0, -0.11f, -0.115f});
-    Box(model, {-0.075f, -0.01f, 0.03f}, {0.02f, 0.06f, 0.03f}, kBlued);  // the side handle
-    Arm(model, {-0.09f, -0.01f, 0.03f}, {0.05f, 0.07f, 0.06f}, kSupportElbow);
-    return {{{0, 0, 0.6f}}, kSightLine, 0, std::nullopt};
 }
 
-GunShape Launcher(ModelBuilder& model, GameObject& modelRoot) {
-    Tube(model, {0, 0.02f, -0.45f}, 0.95f, 0.045f, kOlive);
-    Tube(model, {0, 0.02f, -0.5f}, 0.08f, 0.06f, kBlued);  // the blast cone
-    // The sights stand on a bracket on the tube's left, as on the real thing.
-    constexpr float kSightX = -0.055f, kSightLine = 0.1f;
-    Box(model, {-0.045f, 0.045f, 0.085f}, {0.025f, 0.03f, 0.16f}, kBlued);
-    IronSights(model, kSightX, kSightLine, 0.02f, 0.15f);
-    for (float z : {0.0f, 0.2f}) PistolGrip(model, {0, -0.025f, z}, {0.034f, 0.09f, 0.045f}, kBlued);
-    GripHand(model, {0, -0.07f, -0.015f});
-    Arm(model, {0, -0.07f, 0.185f}, {0.052f, 0.07f, 0.062f}, kSupportElbow);
-    GameObject& loaded = GameObject::Create("LoadedRound", &modelRoot.transform());
-    loaded.transform().SetLocalPosition({0, 0.02f, 0.52f});
-    ModelBuilder(loaded).Part(PrimitiveType::Sphere, vec3(0), {0.1f, 0.1f, 0.16f}, kSand);
-    // On the shoulder the tube's rear end is behind the head; the rear sight is a hand ahead of the eye.
-    return {{{0, 0.02f, 0.55f}}, kSightLine, kSightX, std::nullopt, 0.2f};
+/// The muzzle device at the barrel's end; returns where the flash comes out.
+float MuzzleDevice(GunKit& kit, const LongGunLook& g) {
+    const float end = g.barrelEnd, r = g.barrelRadius;
+    switch (g.muzzle) {
+        case Muzzle::None:
+            return end;
+        case Muzzle::FlashHider:
+            kit.Tube({0, kBarrelY, end}, 0.045f, r * 1.45f, paint::kPolymer);
+            return end + 0.045f;
+        case Muzzle::Brake:  // two chambers with the ports between them
+            kit.Box({0, kBarrelY, end + 0.015f}, {r * 4.6f, r * 2.6f, 0.03f}, g.barrel);
+            kit.Box({0, kBarrelY, end + 0.045f}, {r * 4.6f, r * 2.6f, 0.025f}, g.barrel);
+            kit.Tube({0, kBarrelY, end}, 0.06f, r * 0.9f, paint::kPolymer);
+            return end + 0.058f;
+        case Muzzle::Compensator:  // slotted on top, to hold the muzzle down
+            kit.Box({0, kBarrelY + r * 0.3f, end + 0.025f}, {r * 2.4f, r * 2.6f, 0.05f}, g.barrel);
+            kit.Box({0, kBarrelY + r * 1.4f, end + 0.025f}, {r * 1.6f, 0.004f, 0.036f}, paint::kPolymer);
+            return end + 0.05f;
+    }
+    return end;
 }
 
-GunShape Knife(ModelBuilder& model) {
-    Box(model, vec3(0), {0.03f, 0.035f, 0.11f}, kBlued);
-    Box(model, {0, 0, 0.06f}, {0.05f, 0.05f, 0.012f}, kSteel);
-    Box(model, {0, 0.005f, 0.14f}, {0.006f, 0.032f, 0.16f}, kSteel);
-    GripHand(model, {0, 0, -0.005f});
-    return {};
+void StockOf(GunKit& kit, const LongGunLook& g, const Layout& l) {
+    const float len = g.stockLength, h = g.height, back = l.rear - len;
+    const Material& p = g.furniture;
+    switch (g.stock) {
+        case Stock::None:
+            kit.Box({0, 0, l.rear - 0.01f}, {g.width * 0.8f, h * 0.8f, 0.02f}, paint::kPolymer);
+            break;
+        case Stock::Solid:  // a slim wrist swelling into a tall butt
+            kit.Box({0, -0.012f, l.rear - len * 0.3f}, {g.width * 0.85f, h * 0.85f, len * 0.62f}, p,
+                    {-4, 0, 0});
+            kit.Box({0, -0.025f, back + len * 0.3f}, {g.width * 0.9f, h * 1.5f, len * 0.6f}, p, {-4, 0, 0});
+            break;
+        case Stock::Skeleton:
+            kit.Box({0, h * 0.3f, l.rear - len / 2}, {0.02f, 0.018f, len}, p);
+            kit.Beam({0, -h * 0.4f, l.rear}, {0, -h * 0.9f, back + 0.02f}, {0.018f, 0.016f}, p);
+            kit.Box({0, -h * 0.25f, back + 0.01f}, {g.width * 0.8f, h * 1.5f, 0.02f}, p);
+            break;
+        case Stock::Wire:  // two rods and a butt plate
+            for (const float side : {-1.0f, 1.0f})
+                kit.Box({side * g.width * 0.4f, h * 0.15f, l.rear - len / 2}, {0.006f, 0.006f, len}, p);
+            kit.Box({0, -h * 0.1f, back + 0.006f}, {g.width * 0.9f, h * 1.3f, 0.012f}, p);
+            break;
+        case Stock::Tube:  // a buffer tube with the sliding stock on it
+            kit.Tube({0, h * 0.05f, back + 0.05f}, len - 0.05f, 0.014f, paint::kPolymer);
+            kit.Box({0, -0.008f, back + 0.06f}, {g.width * 0.75f, h * 0.9f, 0.12f}, p, {-8, 0, 0});
+            kit.Box({0, -0.02f, back + 0.008f}, {g.width * 0.85f, h * 1.45f, 0.016f}, paint::kPolymer);
+            break;
+        case Stock::Thumbhole:  // a comb over the hole the hand goes through, closed below
+            kit.Box({0, h * 0.25f, l.rear - len / 2}, {g.width * 0.8f, h * 0.45f, len}, p);
+            kit.Box({0, -h * 0.95f, back + len * 0.35f}, {g.width * 0.8f, h * 0.5f, len * 0.7f}, p);
+            kit.Box({0, -h * 0.3f, back + 0.03f}, {g.width * 0.9f, h * 1.7f, 0.06f}, p);
+            break;
+        case Stock::Bullpup:  // the receiver is the stock: only the butt pad behind it
+            kit.Box({0, -0.005f, l.rear - 0.01f}, {g.width * 1.05f, h * 1.25f, 0.02f}, paint::kPolymer);
+            break;
+    }
 }
 
-GunShape Detonator(ModelBuilder& model) {
-    Box(model, vec3(0), {0.06f, 0.11f, 0.04f}, kSand);
-    Tube(model, {0.02f, 0.055f, 0}, 0.1f, 0.004f, kBlued);
-    model.Part(PrimitiveType::Sphere, {0, 0.03f, -0.025f}, vec3(0.025f), kRed);
-    GripHand(model, {0, -0.03f, 0});
-    return {};
+/// Where a sight without magnification sits: over the front of the receiver, over the grip on a
+/// bullpup. At the hip a sight further back would stand over the action buttons.
+float OpticZ(const LongGunLook& g, const Layout& l) {
+    return g.stock == Stock::Bullpup ? l.grip : l.front - 0.07f;
+}
+
+/// The rail begins a little behind the sight on it: any further back it would loom under the eye.
+float RailStart(const LongGunLook& g, const Layout& l) {
+    return std::max(l.rear + 0.02f, OpticZ(g, l) - 0.06f);
+}
+
+/// The sight line and what stands on it.
+float Sights(GunKit& kit, const LongGunLook& g, const Layout& l) {
+    const float railTop = l.top + kRailHeight;
+    switch (g.sight) {
+        case Sight::Iron: {
+            const float line = l.top + g.sightRise;
+            kit.IronSights(0, line, l.rear + 0.05f, l.foreEnd - 0.01f);
+            return line;
+        }
+        case Sight::Bead: {  // a rib along the barrels with a bead at the muzzle
+            const float line = l.top + 0.008f, ribTop = line - 0.006f, barrelTop = kBarrelY + g.barrelRadius;
+            kit.Box({0, (ribTop + barrelTop) / 2, (l.front + g.barrelEnd) / 2},
+                    {0.01f, ribTop - barrelTop + 0.004f, g.barrelEnd - l.front}, g.barrel);
+            kit.Box({0, line - 0.004f, g.barrelEnd - 0.01f}, glm::vec3(0.008f), paint::kBrass);
+            return line;
+        }
+        case Sight::CarryHandle: {
+            const float line = l.top + 0.045f;
+            const float back = l.rear + 0.12f;
+            kit.Box({0, l.top + 0.03f, back + 0.06f}, {0.022f, 0.012f, 0.14f}, g.body);
+            for (const float z : {back, back + 0.12f})
+                kit.Box({0, l.top + 0.012f, z}, {0.02f, 0.025f, 0.02f}, g.body);
+            kit.IronSights(0, line, back, l.foreEnd + 0.01f);
+            return line;
+        }
+        case Sight::RedDot:
+            kit.Rail(railTop, RailStart(g, l), l.front, 0.022f);
+            kit.RedDot(railTop + 0.03f, OpticZ(g, l), railTop, g.optic);
+            return railTop + 0.03f;
+        case Sight::Holo:
+            kit.Rail(railTop, RailStart(g, l), l.foreEnd - 0.02f, 0.022f);
+            kit.Holo(railTop + 0.03f, OpticZ(g, l) + 0.02f, railTop, g.optic);
+            return railTop + 0.03f;
+        case Sight::Scope: {
+            // Low over the receiver, its eyepiece ahead of the cheek, so at the hip it stays small.
+            const float axis = railTop + 0.01f + g.scopeRadius;
+            const float rear = (g.stock == Stock::Bullpup ? l.grip : l.front) - g.scopeLength * 0.7f;
+            kit.Rail(railTop, l.rear + 0.02f, l.front, 0.022f);
+            kit.Scope(axis, rear, g.scopeLength, g.scopeRadius, railTop, g.optic);
+            return axis;
+        }
+    }
+    return l.top;
+}
+
+void Extras(GunKit& kit, const LongGunLook& g, const Layout& l) {
+    if (g.gasTube)
+        kit.Tube({0, kBarrelY + g.barrelRadius * 2.2f, l.front}, g.handguardLength + 0.04f, 0.007f, g.barrel);
+    if (g.boltHandle) {
+        kit.Box({g.width / 2 + 0.02f, 0.012f, l.rear + 0.06f}, {0.04f, 0.008f, 0.01f}, paint::kSteel);
+        kit.Ball({g.width / 2 + 0.042f, 0.008f, l.rear + 0.06f}, vec3(0.016f), paint::kSteel);
+    }
+    if (g.bipod) {  // folded along the fore-end
+        for (const float side : {-1.0f, 1.0f})
+            kit.Box({side * 0.018f, -g.height * 0.5f - 0.006f, l.foreEnd - 0.02f}, {0.01f, 0.01f, 0.2f},
+                    paint::kBlued, {-4, 0, 0});
+        kit.Box({0, -g.height * 0.45f, l.foreEnd + 0.07f}, {0.05f, 0.016f, 0.03f}, paint::kBlued);
+    }
+}
+
+void Hands(GunKit& kit, const LongGunLook& g, const Layout& l) {
+    const vec3 gripTop{0, -l.top, l.grip};
+    kit.PistolGrip(gripTop, {0.034f, 0.1f, 0.048f}, g.grip);
+    kit.GripHand(gripTop - vec3(0, 0.045f, 0.015f));
+    const float support = l.front + g.handguardLength * 0.5f;
+    if (g.verticalGrip) {
+        kit.Box({0, -l.top - 0.045f, support}, {0.026f, 0.07f, 0.03f}, g.grip, {-8, 0, 0});
+        kit.FistHand({0, -l.top - 0.05f, support});
+    } else {
+        kit.SupportHand({0, -l.top * (g.fore == Fore::Pump ? 1.3f : 1.0f), support});
+    }
+}
+
+/// From the eye at the cheek weld to the receiver's middle; a gun without a stock is pushed out
+/// against its sling, its rear sight a hand ahead of the eye.
+float AimDepth(const LongGunLook& g, const Layout& l) {
+    constexpr float kSlungOut = 0.3f;
+    switch (g.stock) {
+        case Stock::None:
+            return -l.rear + kSlungOut;
+        case Stock::Bullpup:
+            return -l.rear - kBullpupCheek;
+        default:
+            return -l.rear + g.stockLength * kCheekOnStock;
+    }
 }
 
 }  // namespace
 
-GunShape BuildGunShape(GameObject& modelRoot, WeaponModel kind) {
-    ModelBuilder model(modelRoot);
-    switch (kind) {
-        case WeaponModel::Pistol:
-        case WeaponModel::Revolver: {
-            const bool drum = kind == WeaponModel::Revolver;
-            const vec3 muzzle = Handgun(model, 0, drum, 1);
-            SupportHand(model, {-0.03f, -0.075f, -0.03f});
-            return {{muzzle}, drum ? 0.035f : 0.042f, 0, std::nullopt};
-        }
-        case WeaponModel::Akimbo: {
-            const vec3 right = Handgun(model, 0.045f, false, 1);
-            const vec3 left = Handgun(model, -0.045f, false, -1);
-            return {{right, left}, 0.042f, 0, std::nullopt};
-        }
-        case WeaponModel::Smg:
-            return Smg(model, modelRoot);
-        case WeaponModel::Rifle:
-            return Rifle(model, modelRoot);
-        case WeaponModel::Shotgun:
-            return Shotgun(model, modelRoot);
-        case WeaponModel::Sniper:
-            return Sniper(model, modelRoot);
-        case WeaponModel::Lmg:
-            return Lmg(model, modelRoot);
-        case WeaponModel::Thumper:
-            return ThumperShape(model, modelRoot);
-        case WeaponModel::Minigun:
-            return Minigun(model, modelRoot);
-        case WeaponModel::Rpg:
-            return Launcher(model, modelRoot);
-        case WeaponModel::Knife:
-            return Knife(model);
-        case WeaponModel::Detonator:
-            return Detonator(model);
+GunShape BuildLongGun(GunKit& kit, const LongGunLook& g) {
+    const Layout l = LayoutOf(g);
+    kit.Box(vec3(0), {g.width, g.height, g.receiverLength}, g.body);
+    ForeEnd(kit, g, l);
+    std::vector<vec3> muzzles;
+    for (int i = 0; i < g.barrels; ++i) {
+        const float x = g.barrels == 1 ? 0 : g.barrelSpacing * (0.5f - static_cast<float>(i));
+        kit.Tube({x, kBarrelY, l.front}, g.barrelEnd - l.front, g.barrelRadius, g.barrel);
+        muzzles.push_back({x, kBarrelY, g.barrelEnd});
     }
-    return {};
+    muzzles.front().z = MuzzleDevice(kit, g);
+    StockOf(kit, g, l);
+    Extras(kit, g, l);
+    Hands(kit, g, l);
+    GunShape shape{muzzles, Sights(kit, g, l), 0, std::nullopt};
+    shape.holdShift = (l.grip - (l.rear + kConventionalGrip)) * kBullpupHoldBack;
+    shape.aimDepth = AimDepth(g, l);
+    if (g.magazine.y > 0)
+        shape.magazine = kit.Magazine(g.feed, {0, -l.top + 0.01f, l.magazine}, g.magazine, g.magazinePaint,
+                                      g.magazineTilt);
+    return shape;
 }
 
-void BuildRocketShape(GameObject& root) {
-    ModelBuilder model(root);
-    Tube(model, {0, 0, -0.15f}, 0.3f, 0.035f, kOlive);
-    model.Part(PrimitiveType::Sphere, {0, 0, 0.16f}, vec3(0.07f), kSand);
+float HandgunSight(const HandgunLook& h) {
+    return h.cylinder ? 0.035f : h.slideHeight / 2 + 0.015f + 0.01f;
+}
+
+vec3 BuildHandgun(GunKit& kit, const HandgunLook& h) {
+    const float x = h.x, sight = HandgunSight(h);
+    kit.PistolGrip({x, -0.015f, -0.03f}, {h.width * 0.95f, h.gripLength, 0.045f}, h.grip, h.gripRake);
+    vec3 muzzle;
+    if (h.cylinder) {
+        kit.Box({x, 0.005f, -0.01f}, {0.03f, 0.045f, 0.07f}, h.frame);
+        kit.Tube({x, 0.005f, -0.022f}, 0.05f, 0.024f, h.slide);
+        kit.Tube({x, 0.02f, 0.02f}, h.barrelLength, 0.009f, h.slide);
+        kit.Box({x, 0.014f, 0.02f + h.barrelLength / 2}, {0.012f, 0.01f, h.barrelLength},
+                h.slide);                                                           // the lug
+        kit.Box({x, 0.03f, -0.05f}, {0.01f, 0.012f, 0.02f}, h.frame, {-30, 0, 0});  // the hammer
+        kit.IronSights(x, sight, -0.04f, 0.02f + h.barrelLength - 0.01f);
+        muzzle = {x, 0.02f, 0.02f + h.barrelLength};
+    } else {
+        const float front = -0.05f + h.slideLength;
+        kit.Box({x, 0.015f, front - h.slideLength / 2}, {h.width, h.slideHeight, h.slideLength}, h.slide);
+        kit.Box({x, -0.012f, front - h.slideLength / 2 - 0.01f},
+                {h.width * 0.9f, 0.022f, h.slideLength * 0.8f}, h.frame);
+        if (h.exposedBarrel) kit.Tube({x, 0.02f, front - 0.06f}, 0.07f, 0.008f, paint::kSteel);
+        if (h.squared)  // the boxy slide's serrations
+            for (int i = 0; i < 3; ++i)
+                kit.Box({x, 0.016f, -0.035f + 0.01f * i}, {h.width + 0.002f, h.slideHeight * 0.8f, 0.004f},
+                        paint::kPolymer);
+        kit.Box({x, -0.03f, 0.005f}, {0.006f, 0.012f, 0.03f}, h.frame);  // the trigger guard
+        kit.IronSights(x, sight, -0.04f, front - 0.012f);
+        muzzle = {x, 0.015f, front + 0.005f};
+    }
+    kit.GripHand({x, -0.06f, -0.045f}, h.side);
+    return muzzle;
+}
+
+void BuildRocketShape(engine::GameObject& root) {
+    GunKit kit(root, false);
+    kit.Tube({0, 0, -0.15f}, 0.22f, 0.02f, paint::kOlive);
+    kit.Ball({0, 0, 0.12f}, {0.08f, 0.08f, 0.2f}, paint::kDrab);
+    kit.Tube({0, 0, 0.2f}, 0.05f, 0.008f, paint::kSteel);
 }
 
 }  // namespace content

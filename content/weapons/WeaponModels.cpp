@@ -11,9 +11,9 @@
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/weapons/BulletEffects.h"
-#include "content/weapons/GunShapes.h"
 #include "content/weapons/ScopeView.h"
 #include "content/weapons/ThrowableModels.h"
+#include "content/weapons/WeaponLooks.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -76,7 +76,7 @@ Hip HipOf(WeaponModel kind) {
         case WeaponModel::Smg:
             return {{0.012f, -0.172f, 0.3f}, {6, -10, -4}};
         case WeaponModel::Sniper:
-            return {{0.03f, -0.2f, 0.3f}, {7, -10, -4}};
+            return {{0.005f, -0.2f, 0.32f}, {7, -10, -4}};
         case WeaponModel::Lmg:
         case WeaponModel::Thumper:
             return {{0.02f, -0.18f, 0.3f}, {7, -10, -4}};
@@ -85,13 +85,14 @@ Hip HipOf(WeaponModel kind) {
         case WeaponModel::Rpg:
             return {{0.025f, -0.19f, 0.3f}, {5, -6, -3}};
         default:
-            return {{0.035f, -0.18f, 0.3f}, {7, -10, -4}};
+            return {{0.03f, -0.18f, 0.3f}, {7, -10, -4}};
     }
 }
 
 Poses PosesOf(WeaponModel kind, const GunShape& shape) {
     const Hip hip = HipOf(kind);
-    return {hip.place, {-shape.sightX, -shape.sightHeight, shape.aimDepth}, hip.place + kRunDrop, hip.turn};
+    const vec3 place = hip.place - vec3(0, 0, shape.holdShift);
+    return {place, {-shape.sightX, -shape.sightHeight, shape.aimDepth}, place + kRunDrop, hip.turn};
 }
 
 GameObject& MuzzleFlash(GameObject& modelRoot, vec3 at, int index) {
@@ -224,33 +225,12 @@ void ApplyStats(genericShooter& gun, const GunStats& stats, const Poses& poses) 
     gun.speed = 1.5f;
 }
 
-/// The shot of a weapon kind in the sound set.
-const char* ShotSoundOf(WeaponModel kind) {
-    switch (kind) {
-        case WeaponModel::Shotgun:
-        case WeaponModel::Thumper:
-            return "weapons/shot_shotgun.wav";
-        case WeaponModel::Smg:
-        case WeaponModel::Rifle:
-        case WeaponModel::Lmg:
-            return "weapons/shot_rifle.wav";
-        case WeaponModel::Sniper:
-            return "weapons/shot_sniper.wav";
-        case WeaponModel::Minigun:
-            return "weapons/shot_minigun.wav";
-        case WeaponModel::Rpg:
-            return "weapons/rocket_launch.wav";
-        default:
-            return "weapons/shot_pistol.wav";
-    }
-}
-
 /// The gun's own sources (2D: the player hears their gun in the head) and its clips.
-void AddGunSounds(genericShooter& gun, WeaponModel kind) {
+void AddGunSounds(genericShooter& gun, int weaponId) {
     GameObject& root = gun.gameObject();
     gun.myAudioSource = &root.AddComponent<engine::AudioSource>();
     gun.fireAudioSource = &root.AddComponent<engine::AudioSource>();
-    gun.fireSound = LoadSound(ShotSoundOf(kind));
+    gun.fireSound = WeaponFireSound(weaponId);
     gun.reloadSound = LoadSound("weapons/reload.wav");
     gun.readySound = LoadSound("weapons/weapon_switch.wav");
     gun.emptySound = LoadSound("weapons/empty_click.wav");
@@ -305,7 +285,7 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
     // The clips move "Model"; the gun turns "Hold" inside it for its pose.
     GameObject& clipRoot = GameObject::Create("Model", &root.transform());
     GameObject& modelRoot = GameObject::Create("Hold", &clipRoot.transform());
-    const GunShape shape = BuildGunShape(modelRoot, weapon.model);
+    const GunShape shape = BuildWeaponModel(modelRoot, weapon.id);
     const Poses poses = PosesOf(weapon.model, shape);
     modelRoot.transform().SetLocalEulerAngles(poses.hipTurn);
     if (weapon.gun) {
@@ -314,7 +294,7 @@ void BuildWeapon(GameObject& root, const WeaponData& weapon, const WeaponRig& ri
             muzzles.emplace_back(&MuzzleFlash(modelRoot, shape.muzzles[i], static_cast<int>(i)));
         genericShooter& gun = AddGun(root, weapon.model);
         ApplyStats(gun, *weapon.gun, poses);
-        AddGunSounds(gun, weapon.model);
+        AddGunSounds(gun, weapon.id);
         gun.muzzle = muzzles.front();
         gun.rayfirer = rig.rayFirer;
         gun.player = rig.player;
@@ -361,10 +341,6 @@ std::vector<engine::Ref<GameObject>> BuildWeaponList(engine::Transform& weaponRo
     for (const WeaponData& weapon : weapons)
         list[weapon.id] = engine::Instantiate(WeaponPrefab(weapon, scoped), &weaponRoot);
     return list;
-}
-
-const char* WeaponShotSound(WeaponModel kind) {
-    return ShotSoundOf(kind);
 }
 
 }  // namespace content

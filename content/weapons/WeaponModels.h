@@ -41,7 +41,4 @@ std::vector<engine::Ref<engine::GameObject>> BuildWeaponList(engine::Transform& 
                                                              const WeaponRig& rig,
                                                              const std::vector<WeaponData>& weapons);
 
-/// The shot of a weapon kind in the sound set ("weapons/shot_rifle.wav").
-const char* WeaponShotSound(WeaponModel kind);
-
 }  // namespace content

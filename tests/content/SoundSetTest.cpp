@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -126,13 +127,25 @@ TEST(SoundSet, TheCombatClipsLoadAndTheGrenadeIsTheLoudestBlast) {
         return sum;
     };
     double loudestShot = 0;
-    for (const char* shot : {"pistol", "shotgun", "rifle", "sniper", "minigun"})
-        loudestShot = std::max(loudestShot,
-                               Loudness(*content::LoadSound("weapons/shot_" + std::string(shot) + ".wav")));
+    for (const auto& path : SoundFiles()) {
+        const std::string name = path.filename().string();
+        if (name.starts_with("shot_") || name.starts_with("fire_"))
+            loudestShot = std::max(loudestShot, Loudness(*content::LoadSound("weapons/" + name)));
+    }
     for (int take = 0; take < 3; ++take) {
         const auto blast = content::LoadSound("weapons/grenade_explosion_" + std::to_string(take) + ".wav");
         EXPECT_GE(blast->length(), 3.0f) << "a long low tail";
         EXPECT_GT(Loudness(*blast), 2 * loudestShot) << take;
+    }
+}
+
+TEST(SoundSet, EveryCatalogueGunFiresItsOwnShot) {
+    std::set<std::string> shots;
+    for (int id = 0; id <= 22; ++id) {
+        const auto shot = content::WeaponFireSound(id);
+        ASSERT_NE(shot, nullptr) << id;
+        EXPECT_GT(shot->length(), 0.1f) << id;
+        EXPECT_TRUE(shots.insert(shot->name()).second) << "weapon " << id << " shares " << shot->name();
     }
 }
 

@@ -1,4 +1,4 @@
-// Every kind of gun as the weapon camera draws it at the hip on a 16:9 phone screen, at 1280x720
+// Every catalogue gun as the weapon camera draws it at the hip on a 16:9 phone screen, at 1280x720
 // and 2400x1080: it stays in the lower third of the picture and clear of the touch controls, and is
 // big enough to read. The gun's pixels are those that change when it is put in the hands.
 #include <gtest/gtest.h>
@@ -32,9 +32,7 @@ constexpr float kCanvasHeight = 1080;  // the HUD canvases scale by height
 constexpr glm::vec2 kActionButtons{715, 360};
 constexpr glm::vec2 kJoystick{352, 328};
 
-/// One kind of each, by weapon ID: pistol, SMG, rifle, shotgun, sniper, light machine gun, minigun,
-/// rocket launcher, akimbo pistols, double-barrel, revolver.
-constexpr int kKinds[] = {1, 0, 8, 2, 12, 20, 21, 22, 14, 16, 13};
+constexpr int kCatalogueGuns = 23;  // weapon IDs 0 to 22, each its own model
 
 struct Screen {
     int width, height;
@@ -121,7 +119,7 @@ TEST_P(WeaponViewTest, AtTheHipEveryGunStaysInTheLowerThirdClearOfTheTouchContro
     const Screen screen = GetParam();
     for (int frame = 0; frame < 5; ++frame) engine.RunFrame();
     const engine::PixelImage empty = Frame();
-    for (const int id : kKinds) {
+    for (int id = 0; id < kCatalogueGuns; ++id) {
         const Footprint f = Hold(id, empty);
         SCOPED_TRACE(testing::Message() << "weapon " << id << " at " << screen.width << "x" << screen.height);
         EXPECT_GT(f.pixels, screen.height * screen.height / 50) << "too small to read";

@@ -10,6 +10,7 @@ import sys
 
 import dsp
 import effects
+import firearms
 import music
 import voices
 from levels import measure
@@ -24,7 +25,8 @@ FOOTSTEP_PEAKS = {"walk": -12.0, "run": -10.0, "crouch": -16.0}
 
 
 def jobs():
-    """(file, peak dBFS, builder, arguments) of every sound. Peaks set the balance of the set:
+    """(file, peak dBFS or None for a builder that levels its own, builder, arguments) of every
+    sound. Peaks set the balance of the set:
     shots and explosions loudest, voices clear above the action, footsteps and clicks low."""
     j = [("weapons/shot_%s.wav" % name, peak, effects.gunshot, (name,)) for name, peak in SHOT_PEAKS.items()]
     j += [("weapons/rocket_launch.wav", -2.0, effects.rocket_launch, ()),
@@ -33,6 +35,8 @@ def jobs():
           ("weapons/empty_click.wav", -10.0, effects.empty_click, ()),
           ("weapons/weapon_switch.wav", -10.0, effects.weapon_switch, ())]
     j += combat_jobs()
+    # Each catalogue gun's own shot, levelled to its class (no peak here: firearms.CLASS_LEVELS).
+    j += [("weapons/fire_%s.wav" % stem, None, firearms.levelled, (stem,)) for stem, _ in firearms.WEAPONS]
     # The motor's three parts peak alike, so the loop takes over where the spin-up ends.
     j += [("weapons/minigun_spin_%s.wav" % part, -13.0, build, ())
           for part, build in (("up", effects.minigun_spin_up), ("loop", effects.minigun_spin_loop),
@@ -82,6 +86,8 @@ def render(job):
     out.parent.mkdir(parents=True, exist_ok=True)
     if out.suffix == ".ogg":
         dsp.write_ogg(out, build(*args), peak_db)
+    elif peak_db is None:
+        dsp.write_wav(out, build(*args))
     else:
         dsp.write_wav(out, dsp.normalize(build(*args), peak_db))
     return path
@@ -112,6 +118,7 @@ def manifest():
         "atGrenade": voice_files("grenade"),
         "atHeadshots": voice_files("headshot"),
         "animalSFX": ["ambient/bark_%d.wav" % i for i in range(2)],
+        "weaponFireSFX": firearms.files(),
     }
 
 
