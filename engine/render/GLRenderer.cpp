@@ -48,10 +48,15 @@ bool GLRenderer::Init(const WindowConfig& config, std::string& error) {
     scene_ = std::make_unique<GLSceneDrawer>(*textures_, error);
     overlay_ = std::make_unique<GLOverlayDrawer>(*textures_, error);
     target_ = std::make_unique<GLRenderTarget>(error);
-    smoothing_ = IsSoftwareRasterizer() ? AntiAliasing::Fxaa : AntiAliasing::Msaa;
+    softwareRasterizer_ = IsSoftwareRasterizer();
+    smoothing_ = softwareRasterizer_ ? AntiAliasing::Fxaa : AntiAliasing::Msaa;
     Renderer::SetVSync(config.vsync);
     SetScreenSize(window_->drawableSize());
     return error.empty();
+}
+
+int GLRenderer::suggestedQualityLevel() const {
+    return softwareRasterizer_ ? QualitySettings::kLow : QualitySettings::kHigh;
 }
 
 void GLRenderer::SetVSync(bool on) {

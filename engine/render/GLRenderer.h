@@ -45,6 +45,8 @@ public:
     bool fullscreen() const override;
     std::optional<WindowPlacement> windowPlacement() const override;
     bool hasFocus() const override;
+    /// HIGH on a graphics chip; LOW on a rasteriser that runs on the CPU.
+    int suggestedQualityLevel() const override;
     /// Pixel size of the 3D target (the window scaled by the quality level).
     glm::ivec2 sceneTargetSize() const;
     /// How edges are smoothed where the quality level asks for it: multisampling on GPUs, FXAA
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<GLRenderTarget> target_;
     std::chrono::steady_clock::time_point nextFrame_;
     AntiAliasing smoothing_ = AntiAliasing::Msaa;
+    bool softwareRasterizer_ = false;  ///< drawing on the CPU: every pixel is dear
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ public:
     virtual std::optional<WindowPlacement> windowPlacement() const { return std::nullopt; }
     /// The window has input focus (a game pauses when it loses it).
     virtual bool hasFocus() const { return true; }
+    /// The quality level a first run starts at on this device: what it can draw smoothly.
+    virtual int suggestedQualityLevel() const { return QualitySettings::kLow; }
 
     /// Save this frame, as presented, to a PNG file when the frame ends.
     void RequestScreenshot(std::string path);

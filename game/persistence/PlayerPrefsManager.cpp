@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
 
@@ -21,7 +22,10 @@ void WriteSettingsAndName() {
     PlayerPrefs::SetInt(keys::MMT, 0);
     PlayerPrefs::SetInt(keys::isSound, 1);
     PlayerPrefs::SetInt(keys::isMusic, 1);
-    PlayerPrefs::SetInt(keys::GameQuality, 0);
+    // A phone or desktop with a graphics chip starts at the look it can afford; without a renderer
+    // (or on a software one) at LOW.
+    const engine::Renderer* renderer = engine::Renderer::Find();
+    PlayerPrefs::SetInt(keys::GameQuality, renderer ? renderer->suggestedQualityLevel() : 0);
     PlayerPrefs::SetInt(keys::Difficulty, 1);
     PlayerPrefs::SetInt(keys::GrenadeCounter, 3);
     PlayerPrefs::SetInt(keys::EquipedWeaponID, 0);
