@@ -13,6 +13,7 @@
 #include "content/scenes/UIShowcase.h"
 #include "content/scenes/WeaponDisplay.h"
 #include "content/scenes/WeaponShowcase.h"
+#include "content/services/AdsShowcase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -45,6 +46,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
+    scenes.Register("AdsShowcase", BuildAdsShowcase);
 }
 
 namespace {

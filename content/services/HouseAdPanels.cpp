@@ -15,7 +15,7 @@ namespace {
 using namespace widgets;
 
 constexpr glm::vec2 kCard{1500, 880};
-constexpr float kPictureHeight = 470;
+constexpr float kPictureHeight = 400;
 constexpr glm::vec2 kBannerSize{1160, 150};
 
 /// One promotion of the game's own modes.
@@ -92,7 +92,7 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     picture_->raycastTarget = false;
     AdMark(frame, kTopLeft, {20, -20}, 1);
     RectTransform& iconDisc = Element("IconDisc", frame, kBottomRight, {-36, -70}, {190, 190});
-    AddPanel(iconDisc, palette::kRaised, 95).raycastTarget = false;
+    AddPanel(iconDisc, palette::kGold, 95).raycastTarget = false;
     icon_ = &AddPicture(Element("Icon", iconDisc, kCentre, {0, 0}, {130, 130}), {});
     const float textTop = -24 - kPictureHeight - 24;
     kicker_ = &Placed(card, "VASK STRIKE", {.size = 30, .color = palette::kAccent, .style = FontStyle::Bold},
@@ -102,7 +102,7 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     body_ = &Placed(card, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::UpperLeft}, kTopLeft,
                     {56, textTop - 132}, {980, 100});
     // The video's progress along the foot of the card.
-    RectTransform& track = Element("Progress", card, kBottomLeft, {56, 150}, {1000, 16});
+    RectTransform& track = Element("Progress", card, kBottomLeft, {56, 128}, {1000, 16});
     AddPanel(track, palette::kTrack, 8).raycastTarget = false;
     RectTransform& fill = engine::UISystem::CreateElement("Fill", track);
     fill.Stretch();
@@ -111,7 +111,7 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     progressFill_->raycastTarget = false;
     progress_ = &track.gameObject();
     countdown_ = &Placed(card, "", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold}, kBottomLeft,
-                         {56, 74}, {800, 56});
+                         {56, 52}, {800, 56});
     // Close and skip share the corner; while the close is not ready its wait shows there instead.
     const auto cornerButton = [&card, this](const char* caption, glm::vec4 color) {
         engine::Button& button = AddButton(Element(caption, card, kBottomRight, {-48, 44}, {300, 130}), caption, color);
@@ -135,7 +135,7 @@ void HouseAdPanels::BuildBanner(engine::RectTransform& canvas) {
     AddPanel(strip, {0.07f, 0.09f, 0.14f, 0.96f}, 20);
     AddRing(strip, "Edge", palette::kAccent, 3, 0);
     RectTransform& iconDisc = Element("IconDisc", strip, {0, 0.5f}, {20, 0}, {116, 116});
-    AddPanel(iconDisc, palette::kRaised, 58).raycastTarget = false;
+    AddPanel(iconDisc, palette::kGold, 58).raycastTarget = false;
     bannerIcon_ = &AddPicture(Element("Icon", iconDisc, kCentre, {0, 0}, {84, 84}), {});
     bannerText_ = &Placed(strip, "", {.size = 32, .color = palette::kText}, {0, 0.5f}, {160, 0}, {720, 120});
     RectTransform& play = Element("Play", strip, {1, 0.5f}, {-28, 0}, {210, 92});

@@ -170,32 +170,39 @@ void BundledEntries(CrossPromoClientController& promo) {
 }
 
 void IconPanel(RectTransform& root, CrossPromoClientController& promo) {
-    RectTransform& panel = Element("CrossPromoIcons", root, kTopRight, {-24, -24}, {220, 262});
+    RectTransform& panel = Element("CrossPromoIcons", root, kTopRight, {-24, -24}, {260, 276});
     AddPanel(panel, palette::kPanel, 22);
-    Label(panel, "MORE TO PLAY", {.size = 24, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter})
+    Label(panel, "MORE GAMES", {.size = 22, .color = palette::kGold, .style = FontStyle::Bold})
         .rectTransform()
-        .Place(kTop, {0, -6}, {200, 40});
-    RectTransform& back = Element("IconBack", panel, kTop, {0, -48}, {190, 190});
+        .Place(kTopLeft, {18, -14}, {200, 36});
+    RectTransform& back = Element("IconBack", panel, kTop, {0, -62}, {200, 200});
     AddPanel(back, palette::kRaised, 20);
     promo._crossPromoBtn = &PictureButton(Element("Icon", back, kCentre, {0, 0}, {150, 150}));
-    promo._Bagde = &AddPicture(Element("Badge", panel, kTopLeft, {-10, 12}, {36, 36}), Sprites().Disc(), palette::kRed);
-    RectTransform& hide = Element("Hide", panel, kTopRight, {14, 14}, {64, 64});
-    AddButton(hide, "x", palette::kRaised).onClick.AddListener([ref = engine::Ref(&promo)] { if (ref) ref->HideBtnClick(); });
+    promo._Bagde = &AddPicture(Element("Badge", back, kTopLeft, {-10, 10}, {34, 34}), Sprites().Disc(), palette::kRed);
+    // A small mark in a larger touch area, so the panel stays small and the mark easy to hit.
+    RectTransform& hide = Element("Hide", panel, kTopRight, {16, 16}, {100, 100});
+    AddPicture(hide, {}, glm::vec4(0));
+    AddPicture(Centred("Mark", hide, kCentre, {0, 0}, {52, 52}), Sprites().Disc(), palette::kRaised).raycastTarget = false;
+    Label(hide, "x", {.size = 28, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    hide.gameObject().AddComponent<engine::Button>().onClick.AddListener([ref = engine::Ref(&promo)] {
+        if (ref) ref->HideBtnClick();
+    });
     promo._CrossPromoPannel = &panel.gameObject();
     promo._hideButton = &hide.gameObject();
 }
 
 void CustomBanner(RectTransform& root, CrossPromoClientController& promo) {
-    RectTransform& banner = Element("CrossPromoBanner", root, kCentre, {0, 0}, {600, 420});
-    AddPanel(banner, palette::kPanel, 22);
-    promo.BannerAd = &PictureButton(Element("Picture", banner, kTop, {0, -20}, {560, 315}));
-    Label(banner, "MORE FROM VASK STRIKE",
-          {.size = 30, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter})
-        .rectTransform()
-        .Place(kBottom, {0, 16}, {560, 60});
+    constexpr glm::vec2 kSize{640, 360};  // the pictures' own shape
+    RectTransform& banner = Element("CrossPromoBanner", root, kCentre, {0, 0}, kSize);
+    promo.BannerAd = &PictureButton(banner);
+    AddRing(banner, "Edge", palette::kGold, 4, 0);
+    RectTransform& caption = Element("Caption", banner, kBottom, {0, 0}, {kSize.x, 64});
+    AddPicture(caption, {}, {0.02f, 0.03f, 0.06f, 0.78f}).raycastTarget = false;
+    Label(caption, "MORE FROM VASK STRIKE",
+          {.size = 30, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     AdMark(banner);
     banner.transform().SetLocalScale(glm::vec3(0));  // laid out and shown per screen
-    promo._crossPromoBANNER = {{}, {ScreeName::Loading, StatusOfCrossButtonShow::NO, {0, 70, 0}, {600, 420}}};
+    promo._crossPromoBANNER = {{}, {ScreeName::Loading, StatusOfCrossButtonShow::NO, {0, 90, 0}, kSize}};
 }
 
 GameObject& CrossPromotion(RectTransform& canvas) {

@@ -15,7 +15,8 @@ bool IsBanner(AdKind kind) {
 }  // namespace
 
 HouseAdNetwork::HouseAdNetwork(HouseAdSettings settings, HouseAdView* view)
-    : settings_(settings), view_(view), random_(settings.seed) {}
+    : settings_(settings), view_(view), random_(settings.seed),
+      nextCreative_(static_cast<int>(settings.seed % kCreatives)) {}
 
 void HouseAdNetwork::Initialize(const std::string&, bool, InitDone done) {
     initLeft_ = settings_.initSeconds;
