@@ -74,6 +74,7 @@ void AddAdsManager(GameObject& object, HouseAdPanels& panels) {
     ads.RewardedIDAndroid = "house-rewarded";
     ads.REWARDED_ID_ANDROID = "house-games";
     ads._appPrivacyURL = kPrivacyPolicy;
+    ads._BannerAdPosition = ads._BannerAdPositionVistra = engine::AdPosition::Top;  // the menus' controls are below
     ads.installedVersion = VASK_VERSION;
     ads.primaryNetwork = Network(panels, 1);
     ads.secondaryNetwork = Network(panels, 2);
