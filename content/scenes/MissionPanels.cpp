@@ -247,7 +247,7 @@ void TripleCoinsOffer(RectTransform& card, MissionCompleteHandlerScript& screen,
     RectTransform& strip = Element("TripleCoins", card, kTop, {0, kStatRowTop - kStatRowStep * 5}, {900, kTouch});
     AddPanel(strip, {0.20f, 0.15f, 0.05f, 1}, 18);
     AddPicture(Element("Icon", strip, {0, 0.5f}, {24, 0}, {60, 60}), Sprites().IconSprite(engine::Icon::Coin));
-    PlacedLabel(strip, "x3 COINS FOR A VIDEO", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold},
+    PlacedLabel(strip, "x3 COINS", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold},
                 {0, 0.5f}, {100, 0}, {360, kTouch});
     PanelButton(strip, "TRIPLE COINS", {1, 0.5f}, {-230, 0}, {230, kTouch - 24}, palette::kAccent,
                 [&ui] { ui.DoubleCashAd(); });

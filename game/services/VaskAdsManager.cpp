@@ -144,7 +144,7 @@ void VaskAdsManager::InitializePrimary() {
         if (tavix_banner) primaryNetwork->Load(engine::AdKind::Banner, bannerView, this);
         if (!bannerView.empty()) primaryNetwork->HideBanner(bannerView);
         HideRectBanner();
-        if (cp_on) ShowRectBanner();
+        if (cp_on && !InFight()) ShowRectBanner();  // a run that starts in a mission keeps it off the fight
     }
     interstitialAd = TestMode ? "house-test-interstitial" : InterstitialIDAndroid;
 }
