@@ -105,9 +105,9 @@ void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     RowCaption(card, "Difficulty", at);
     auto& setting = ui.gameObject().AddComponent<DifficultySetting>();
     StepButton(card, "-", at + glm::vec2(260, 0), [&setting] { setting.Step(-1); });
-    setting.nameLabel =
-        &PlacedLabel(card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
-                     kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
+    setting.nameLabel = &PlacedLabel(
+        card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, kTopLeft,
+        at + glm::vec2(404, 0), {200, kTouch});
     StepButton(card, "+", at + glm::vec2(604, 0), [&setting] { setting.Step(1); });
 }
 
@@ -123,7 +123,8 @@ void SensitivityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
 
 /// Play the mission again from its start, or leave it for the main menu.
 void LeaveRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
-    PanelButton(card, "RESTART", kTopLeft, at, {300, kTouch}, palette::kRaised, [&ui] { ui.btnOnRestartClick(); });
+    PanelButton(card, "RESTART", kTopLeft, at, {300, kTouch}, palette::kRaised,
+                [&ui] { ui.btnOnRestartClick(); });
     PanelButton(card, "HOME", kTopLeft, at + glm::vec2(320, 0), {240, kTouch}, palette::kRaised,
                 [&ui] { ui.btnOnMMClick(); });
 }
@@ -244,15 +245,18 @@ void CoinBalance(RectTransform& card, MissionCompleteHandlerScript& screen) {
 
 /// The offer of a rewarded video that triples the mission's coins, or no thanks.
 void TripleCoinsOffer(RectTransform& card, MissionCompleteHandlerScript& screen, GP_UIManagerScript& ui) {
-    RectTransform& strip = Element("TripleCoins", card, kTop, {0, kStatRowTop - kStatRowStep * 5}, {900, kTouch});
+    RectTransform& strip =
+        Element("TripleCoins", card, kTop, {0, kStatRowTop - kStatRowStep * 5}, {900, kTouch});
     AddPanel(strip, {0.20f, 0.15f, 0.05f, 1}, 18);
-    AddPicture(Element("Icon", strip, {0, 0.5f}, {24, 0}, {60, 60}), Sprites().IconSprite(engine::Icon::Coin));
-    PlacedLabel(strip, "x3 COINS", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold},
-                {0, 0.5f}, {100, 0}, {360, kTouch});
+    AddPicture(Element("Icon", strip, {0, 0.5f}, {24, 0}, {60, 60}),
+               Sprites().IconSprite(engine::Icon::Coin));
+    PlacedLabel(strip, "x3 COINS", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold}, {0, 0.5f},
+                {100, 0}, {360, kTouch});
     PanelButton(strip, "TRIPLE COINS", {1, 0.5f}, {-230, 0}, {230, kTouch - 24}, palette::kAccent,
                 [&ui] { ui.DoubleCashAd(); });
-    engine::Button& noThanks = PanelButton(strip, "NO THANKS", {1, 0.5f}, {-12, 0}, {200, kTouch - 24},
-                                           palette::kRaised, [&strip] { strip.gameObject().SetActive(false); });
+    engine::Button& noThanks =
+        PanelButton(strip, "NO THANKS", {1, 0.5f}, {-12, 0}, {200, kTouch - 24}, palette::kRaised,
+                    [&strip] { strip.gameObject().SetActive(false); });
     screen.btnRewarded = &strip.gameObject();
     screen.btnNoThanks = &noThanks.gameObject();
 }

@@ -23,7 +23,8 @@ private:
         VaskAdsManager* ads = VaskAdsManager::instance;
         if (!ads) return;
         for (const auto& network : {ads->primaryNetwork, ads->secondaryNetwork})
-            if (auto* house = dynamic_cast<engine::HouseAdNetwork*>(network.get()); house && house->IsShowing())
+            if (auto* house = dynamic_cast<engine::HouseAdNetwork*>(network.get());
+                house && house->IsShowing())
                 house->Close();
     }
 

@@ -31,13 +31,15 @@ struct Creative {
 constexpr int kCreativeCount = 4;
 
 const Creative kCreatives[kCreativeCount] = {
-    {"TEAM DEATHMATCH", "5 against 5 in three arenas", "Five against five in three arenas. First team to 50 kills takes the match.", 1,
-     engine::Icon::Rifle},
-    {"STORY EPISODES", "Five episodes, fifty missions", "Five episodes of missions: plant the bomb, defuse it, rescue, capture the flag.", 0,
+    {"TEAM DEATHMATCH", "5 against 5 in three arenas",
+     "Five against five in three arenas. First team to 50 kills takes the match.", 1, engine::Icon::Rifle},
+    {"STORY EPISODES", "Five episodes, fifty missions",
+     "Five episodes of missions: plant the bomb, defuse it, rescue, capture the flag.", 0,
      engine::Icon::Crosshair},
-    {"WEAPON STORE", "Earn coins, arm up", "Pistols, shotguns, rifles and snipers: earn coins in the field and arm up.", 2,
-     engine::Icon::Sniper},
-    {"HEADSHOTS PAY", "600 coins a headshot", "600 coins for a headshot, 400 for a kill. Aim high, get rich.", 0, engine::Icon::Medal},
+    {"WEAPON STORE", "Earn coins, arm up",
+     "Pistols, shotguns, rifles and snipers: earn coins in the field and arm up.", 2, engine::Icon::Sniper},
+    {"HEADSHOTS PAY", "600 coins a headshot", "600 coins for a headshot, 400 for a kill. Aim high, get rich.",
+     0, engine::Icon::Medal},
 };
 
 const Creative& CreativeAt(int creative) {
@@ -101,8 +103,8 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
                       kTopLeft, {56, textTop}, {900, 44});
     title_ = &Placed(card, "", {.size = 64, .color = palette::kText, .style = FontStyle::Bold}, kTopLeft,
                      {56, textTop - 44}, {1100, 84});
-    body_ = &Placed(card, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::UpperLeft}, kTopLeft,
-                    {56, textTop - 132}, {980, 100});
+    body_ = &Placed(card, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::UpperLeft},
+                    kTopLeft, {56, textTop - 132}, {980, 100});
     // The video's progress along the foot of the card.
     RectTransform& track = Element("Progress", card, kBottomLeft, {56, 128}, {1000, 16});
     AddPanel(track, palette::kTrack, 8).raycastTarget = false;
@@ -112,11 +114,12 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     progressFill_->type = engine::Image::Type::Filled;
     progressFill_->raycastTarget = false;
     progress_ = &track.gameObject();
-    countdown_ = &Placed(card, "", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold}, kBottomLeft,
-                         {56, 52}, {800, 56});
+    countdown_ = &Placed(card, "", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold},
+                         kBottomLeft, {56, 52}, {800, 56});
     // Close and skip share the corner; while the close is not ready its wait shows there instead.
     const auto cornerButton = [&card, this](const char* caption, glm::vec4 color) {
-        engine::Button& button = AddButton(Element(caption, card, kBottomRight, {-48, 44}, {300, 130}), caption, color);
+        engine::Button& button =
+            AddButton(Element(caption, card, kBottomRight, {-48, 44}, {300, 130}), caption, color);
         button.onClick.AddListener([self = engine::Ref<HouseAdPanels>(this)] {
             if (self) self->CloseShowing();
         });
@@ -126,7 +129,8 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     skipButton_ = cornerButton("SKIP", palette::kRaised);
     RectTransform& wait = Element("CloseWait", card, kBottomRight, {-48, 44}, {300, 130});
     AddPanel(wait, palette::kRaised).raycastTarget = false;
-    closeWaitText_ = &Label(wait, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter});
+    closeWaitText_ =
+        &Label(wait, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter});
     closeWait_ = &wait.gameObject();
     screen_ = &dim.gameObject();
     dim.gameObject().SetActive(false);
@@ -139,8 +143,10 @@ void HouseAdPanels::BuildBanner(engine::RectTransform& canvas) {
     RectTransform& iconDisc = Element("IconDisc", strip, {0, 0.5f}, {14, 0}, {84, 84});
     AddPanel(iconDisc, palette::kGold, 42).raycastTarget = false;
     bannerIcon_ = &AddPicture(Element("Icon", iconDisc, kCentre, {0, 0}, {60, 60}), {});
-    bannerTitle_ = &Placed(strip, "", {.size = 28, .style = FontStyle::Bold}, {0, 0.5f}, {114, 18}, {360, 40});
-    bannerText_ = &Placed(strip, "", {.size = 24, .color = palette::kTextDim}, {0, 0.5f}, {114, -20}, {360, 36});
+    bannerTitle_ =
+        &Placed(strip, "", {.size = 28, .style = FontStyle::Bold}, {0, 0.5f}, {114, 18}, {360, 40});
+    bannerText_ =
+        &Placed(strip, "", {.size = 24, .color = palette::kTextDim}, {0, 0.5f}, {114, -20}, {360, 36});
     RectTransform& play = Element("Play", strip, {1, 0.5f}, {-16, 0}, {130, 70});
     AddPanel(play, palette::kAccent, 35).raycastTarget = false;
     Label(play, "PLAY", {.size = 28, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
@@ -169,7 +175,9 @@ void HouseAdPanels::ShowScreen(const engine::HouseAdScreen& screen) {
     if (progress_) progress_->SetActive(video);
     if (progressFill_) progressFill_->fillAmount = screen.progress();
     if (countdown_)
-        countdown_->text = !video ? "" : screen.rewardGiven ? "REWARD EARNED" : "REWARD IN " + std::to_string(left) + " s";
+        countdown_->text = !video               ? ""
+                           : screen.rewardGiven ? "REWARD EARNED"
+                                                : "REWARD IN " + std::to_string(left) + " s";
     const bool closable = video ? screen.rewardGiven : screen.canClose();
     if (closeButton_) closeButton_->SetActive(closable);
     if (skipButton_) skipButton_->SetActive(video && !closable);

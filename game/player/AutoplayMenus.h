@@ -6,7 +6,8 @@
 // list the current mission. Every few missions it opens TEAM DEATHMATCH instead, plays the arena
 // that comes up, goes on to the next match once and then back to the menu. A mission in which
 // nothing happens for two minutes of play (no kill, no score) is restarted from the pause panel, as
-// a stuck player would, with a line in the log saying so.
+// a stuck player would, with a line in the log saying so. An advertisement is closed once its
+// close button works, and a video it did not ask for is skipped.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -56,10 +57,10 @@ private:
         int kills = -1, teamA = -1, teamB = -1;  ///< -1 where no mission or match runs
         bool operator==(const Progress&) const = default;
     };
-    Progress progress_;        ///< the kills and scores last seen changing
-    float noProgressFor_ = 0;  ///< seconds of play since then
-    float sinceLoad_ = 0;      ///< the scene's age at the last look: it drops when a scene loads
-    bool restarting_ = false;  ///< stuck: on its way through the pause panel to RESTART
+    Progress progress_;         ///< the kills and scores last seen changing
+    float noProgressFor_ = 0;   ///< seconds of play since then
+    float sinceLoad_ = 0;       ///< the scene's age at the last look: it drops when a scene loads
+    bool restarting_ = false;   ///< stuck: on its way through the pause panel to RESTART
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
 };

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "LocalHttpServer.h"
 #include "StoryMissionRun.h"
@@ -44,7 +44,8 @@ std::vector<std::string> Events(const TestDataDir& dir) {
     for (std::string line; std::getline(in, line);) {
         const auto event = nlohmann::json::parse(line);
         std::string text = event["sink"].get<std::string>() + " " + event["name"].get<std::string>();
-        if (event.contains("status")) text += " " + event["status"].get<std::string>() + " " + event["level"].get<std::string>();
+        if (event.contains("status"))
+            text += " " + event["status"].get<std::string>() + " " + event["level"].get<std::string>();
         events.push_back(text);
     }
     return events;
@@ -66,7 +67,8 @@ MissionCompleteHandlerScript* PaidCompleteScreen() {
 }
 
 engine::HouseAdNetwork* ShowingNetwork() {
-    for (const auto& network : {VaskAdsManager::instance->primaryNetwork, VaskAdsManager::instance->secondaryNetwork})
+    for (const auto& network :
+         {VaskAdsManager::instance->primaryNetwork, VaskAdsManager::instance->secondaryNetwork})
         if (auto* house = dynamic_cast<engine::HouseAdNetwork*>(network.get()); house && house->IsShowing())
             return house;
     return nullptr;
@@ -80,7 +82,8 @@ AutoplayMenus& Menus() {
 
 /// Ads that always fill, so the run shows what a player would see with a network that answers.
 void AlwaysFill() {
-    for (const auto& network : {VaskAdsManager::instance->primaryNetwork, VaskAdsManager::instance->secondaryNetwork})
+    for (const auto& network :
+         {VaskAdsManager::instance->primaryNetwork, VaskAdsManager::instance->secondaryNetwork})
         dynamic_cast<engine::HouseAdNetwork&>(*network).settings().failureRate = 0;
 }
 
@@ -95,8 +98,10 @@ TEST(ServicesRun, AnAutoplayedMissionLeavesItsEventsInOrder) {
     const std::size_t launch = Find(events, "analytics-sdk GameLaunch:com.vask.strike");
     const std::size_t start = Find(events, "analytics-sdk progression start 0", launch);
     const std::size_t play = Find(events, "analytics-sdk level-0-play", start);
-    const std::size_t end = Find(events, won ? "analytics-sdk progression complete 0" : "analytics-sdk progression fail 0", play);
-    const std::size_t last = Find(events, won ? "analytics-sdk level-0-complete" : "analytics-sdk level-0-failed", end);
+    const std::size_t end =
+        Find(events, won ? "analytics-sdk progression complete 0" : "analytics-sdk progression fail 0", play);
+    const std::size_t last =
+        Find(events, won ? "analytics-sdk level-0-complete" : "analytics-sdk level-0-failed", end);
     EXPECT_LT(last, events.size()) << "launch, start, play, end and its level event in this order";
     EXPECT_LT(Find(events, "engine-analytics level-0-play"), events.size()) << "the second sink hears it too";
 }
@@ -111,7 +116,8 @@ TEST(ServicesRun, TheTripleCoinVideoWatchedToItsEndPaysThreeTimesTheMissionsCoin
     const int earned = PaidCompleteScreen()->RewardedAmount;
     ASSERT_GT(earned, 0);
     // The autoplay skips the video that comes in place of an interstitial, then takes the offer.
-    ASSERT_TRUE(StepUntilFor(run, 40, [earned] { return engine::PlayerPrefs::GetInt("haveCoins") == 4 * earned; }))
+    ASSERT_TRUE(
+        StepUntilFor(run, 40, [earned] { return engine::PlayerPrefs::GetInt("haveCoins") == 4 * earned; }))
         << engine::PlayerPrefs::GetInt("haveCoins") << " of " << 4 * earned;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MissionCompletDouble"), 1);
 }
@@ -142,7 +148,8 @@ TEST(ServicesRun, ARemoteSwitchFromALocalServerHoldsInTheRunAndOfflineInTheNext)
         vask::test::HeadlessGame game(dir, 1);
         engine::PlayerPrefs::SetString("RemoteConfigURL", server.url("/config.json"));
         engine::SceneManager::LoadScene("Splash");
-        ASSERT_TRUE(StepUntilFor(game, 4, [] { return VaskAdsManager::instance && VaskAdsManager::instance->allAds_off; }));
+        ASSERT_TRUE(StepUntilFor(
+            game, 4, [] { return VaskAdsManager::instance && VaskAdsManager::instance->allAds_off; }));
         EXPECT_EQ(VaskAdsManager::instance->showRewardedAfter, 3);
     }
     engine::Network::SetOffline(true);
