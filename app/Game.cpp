@@ -1,25 +1,25 @@
 #include "app/Game.h"
 
+#include <SDL.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <string_view>
-
-#include <SDL.h>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "app/DataDir.h"
 #include "app/FrameStats.h"
 #include "app/PlatformKits.h"
 #include "app/WindowPlacementStore.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/input/Input.h"
-#include "engine/render/Renderer.h"
 #include "content/Scenes.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/NetworkReachability.h"
 
 namespace app {
@@ -47,10 +47,11 @@ bool LimitReached(const Options& o, const engine::Engine& e, std::int64_t frames
 
 void PrintSummary(const std::string& scene, std::int64_t frames, double simSeconds, double wallMs,
                   const FrameStats& stats) {
-    std::printf("summary: scene=%s frames=%lld sim_s=%.2f wall_ms=%.0f frame_ms_p50=%.3f frame_ms_p99=%.3f "
-                "rss_mb=%.1f %s\n",
-                scene.c_str(), static_cast<long long>(frames), simSeconds, wallMs, stats.Quantile(0.5),
-                stats.Quantile(0.99), ResidentMegabytes(), content::OutcomeSummary().c_str());
+    std::printf(
+        "summary: scene=%s frames=%lld sim_s=%.2f wall_ms=%.0f frame_ms_p50=%.3f frame_ms_p99=%.3f "
+        "rss_mb=%.1f %s\n",
+        scene.c_str(), static_cast<long long>(frames), simSeconds, wallMs, stats.Quantile(0.5),
+        stats.Quantile(0.99), ResidentMegabytes(), content::OutcomeSummary().c_str());
     std::fflush(stdout);
 }
 
@@ -62,7 +63,8 @@ bool DisplayAvailable(const Options& o) {
         return false;
     }
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && o.screenshot.empty()) {
-        std::fprintf(stderr, "vaskstrike: no display available (only SDL's offscreen driver); run with --headless\n");
+        std::fprintf(stderr,
+                     "vaskstrike: no display available (only SDL's offscreen driver); run with --headless\n");
         return false;
     }
     return true;
@@ -131,7 +133,8 @@ int RunGame(const Options& o) {
     if (!engine.scenes().IsRegistered(start)) {
         std::string known;
         for (const std::string& name : engine.scenes().Names()) known += " " + name;
-        std::fprintf(stderr, "vaskstrike: unknown scene '%s'; the scenes are:%s\n", start.c_str(), known.c_str());
+        std::fprintf(stderr, "vaskstrike: unknown scene '%s'; the scenes are:%s\n", start.c_str(),
+                     known.c_str());
         return 2;
     }
     if (o.autoplay) content::StartAutoplay();
@@ -200,7 +203,8 @@ int RunPrefsCommand(const Options& o) {
     std::string error;
     const auto prefs = engine::Prefs::OpenReadOnly(StorePath(dataDir), error);
     if (!prefs) {
-        std::fprintf(stderr, "vaskstrike: the store %s cannot be read: %s\n", StorePath(dataDir).c_str(), error.c_str());
+        std::fprintf(stderr, "vaskstrike: the store %s cannot be read: %s\n", StorePath(dataDir).c_str(),
+                     error.c_str());
         return 1;
     }
     if (o.prefsVerb == "dump") {

@@ -18,6 +18,7 @@
 #include "content/scenes/WeaponShowcase.h"
 #include "content/scenes/WeaponStoreScene.h"
 #include "content/store/StoreCatalogue.h"
+#include "content/services/AdsShowcase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -65,6 +66,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
     scenes.Register("WeaponSelection", BuildWeaponSelection);
     scenes.Register("WeaponRack", BuildWeaponRack);
+    scenes.Register("AdsShowcase", BuildAdsShowcase);
 }
 
 namespace {

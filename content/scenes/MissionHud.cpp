@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "content/HideAfterSeconds.h"
-#include "content/scenes/ConsumablesHud.h"
 #include "content/PopInOnShow.h"
+#include "content/scenes/ConsumablesHud.h"
 #include "content/scenes/HitFeedbackHud.h"
 #include "content/scenes/MissionPanels.h"
 #include "content/scenes/Widgets.h"
@@ -19,13 +19,13 @@
 #include "game/mission/AutoDisabler.h"
 #include "game/mission/DoubleKillTMHandler.h"
 #include "game/mission/GP_UIManagerScript.h"
-#include "game/mission/SaveProblemNotice.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/mission/SaveProblemNotice.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
-#include "game/weapons/SlomoTimeManagerScript.h"
 #include "game/weapons/KnifeHandler.h"
+#include "game/weapons/SlomoTimeManagerScript.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
 
@@ -262,11 +262,10 @@ void AddPauseButton(RectTransform& hud, GP_UIManagerScript& ui) {
     RectTransform& disc = Element("Disc", pause, kCentre, {0, 0}, {88, 88});
     AddPicture(disc, Sprites().Disc(), palette::kPanel).raycastTarget = false;
     Label(disc, "II", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
-    pause.gameObject().AddComponent<engine::Button>().onClick.AddListener(
-        [&ui] {
-            ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen);
-            ui.TriggerOnPauseAd();
-        });
+    pause.gameObject().AddComponent<engine::Button>().onClick.AddListener([&ui] {
+        ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen);
+        ui.TriggerOnPauseAd();
+    });
 }
 
 /// The pop-up of the gameplay UI: a line of news across the upper middle (a picked-up item, an
@@ -274,7 +273,8 @@ void AddPauseButton(RectTransform& hud, GP_UIManagerScript& ui) {
 void AddPopUp(RectTransform& hud, GP_UIManagerScript& ui) {
     RectTransform& popup = Element("PopUp", hud, kCentre, {0, 250}, {1100, 96});
     AddPanel(popup, palette::kPanel, 24).raycastTarget = false;
-    ui.popupText = &Label(popup, "", {.size = 32, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    ui.popupText =
+        &Label(popup, "", {.size = 32, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     popup.gameObject().SetActive(false);
     ui.popupDialog = &popup.gameObject();
 }

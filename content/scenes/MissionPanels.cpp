@@ -246,15 +246,18 @@ void CoinBalance(RectTransform& card, MissionCompleteHandlerScript& screen) {
 
 /// The offer of a rewarded video that triples the mission's coins, or no thanks.
 void TripleCoinsOffer(RectTransform& card, MissionCompleteHandlerScript& screen, GP_UIManagerScript& ui) {
-    RectTransform& strip = Element("TripleCoins", card, kTop, {0, kStatRowTop - kStatRowStep * 5}, {900, kTouch});
+    RectTransform& strip =
+        Element("TripleCoins", card, kTop, {0, kStatRowTop - kStatRowStep * 5}, {900, kTouch});
     AddPanel(strip, {0.20f, 0.15f, 0.05f, 1}, 18);
-    AddPicture(Element("Icon", strip, {0, 0.5f}, {24, 0}, {60, 60}), Sprites().IconSprite(engine::Icon::Coin));
-    PlacedLabel(strip, "x3 COINS FOR A VIDEO", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold},
-                {0, 0.5f}, {100, 0}, {360, kTouch});
+    AddPicture(Element("Icon", strip, {0, 0.5f}, {24, 0}, {60, 60}),
+               Sprites().IconSprite(engine::Icon::Coin));
+    PlacedLabel(strip, "x3 COINS", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold}, {0, 0.5f},
+                {100, 0}, {360, kTouch});
     PanelButton(strip, "TRIPLE COINS", {1, 0.5f}, {-230, 0}, {230, kTouch - 24}, palette::kAccent,
                 [&ui] { ui.DoubleCashAd(); });
-    engine::Button& noThanks = PanelButton(strip, "NO THANKS", {1, 0.5f}, {-12, 0}, {200, kTouch - 24},
-                                           palette::kRaised, [&strip] { strip.gameObject().SetActive(false); });
+    engine::Button& noThanks =
+        PanelButton(strip, "NO THANKS", {1, 0.5f}, {-12, 0}, {200, kTouch - 24}, palette::kRaised,
+                    [&strip] { strip.gameObject().SetActive(false); });
     screen.btnRewarded = &strip.gameObject();
     screen.btnNoThanks = &noThanks.gameObject();
 }

@@ -15,12 +15,14 @@ namespace {
 using namespace widgets;
 
 constexpr glm::vec2 kCard{1500, 880};
-constexpr float kPictureHeight = 470;
-constexpr glm::vec2 kBannerSize{1160, 150};
+constexpr float kPictureHeight = 400;
+constexpr glm::vec2 kBannerSize{620, 112};  ///< fits between a menu's title and its corner button
+constexpr float kBannerShift = 90;          ///< right of the middle, clear of the title
 
 /// One promotion of the game's own modes.
 struct Creative {
     const char* title;
+    const char* tagline;  ///< the banner's one line
     const char* body;
     int backdrop;
     engine::Icon icon;
@@ -29,13 +31,15 @@ struct Creative {
 constexpr int kCreativeCount = 4;
 
 const Creative kCreatives[kCreativeCount] = {
-    {"TEAM DEATHMATCH", "Five against five in three arenas. First team to 50 kills takes the match.", 1,
-     engine::Icon::Rifle},
-    {"STORY EPISODES", "Five episodes of missions: plant the bomb, defuse it, rescue, capture the flag.", 0,
+    {"TEAM DEATHMATCH", "5 against 5 in three arenas",
+     "Five against five in three arenas. First team to 50 kills takes the match.", 1, engine::Icon::Rifle},
+    {"STORY EPISODES", "Five episodes, fifty missions",
+     "Five episodes of missions: plant the bomb, defuse it, rescue, capture the flag.", 0,
      engine::Icon::Crosshair},
-    {"WEAPON STORE", "Pistols, shotguns, rifles and snipers: earn coins in the field and arm up.", 2,
-     engine::Icon::Sniper},
-    {"HEADSHOTS PAY", "600 coins for a headshot, 400 for a kill. Aim high, get rich.", 0, engine::Icon::Medal},
+    {"WEAPON STORE", "Earn coins, arm up",
+     "Pistols, shotguns, rifles and snipers: earn coins in the field and arm up.", 2, engine::Icon::Sniper},
+    {"HEADSHOTS PAY", "600 coins a headshot", "600 coins for a headshot, 400 for a kill. Aim high, get rich.",
+     0, engine::Icon::Medal},
 };
 
 const Creative& CreativeAt(int creative) {
@@ -92,17 +96,17 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     picture_->raycastTarget = false;
     AdMark(frame, kTopLeft, {20, -20}, 1);
     RectTransform& iconDisc = Element("IconDisc", frame, kBottomRight, {-36, -70}, {190, 190});
-    AddPanel(iconDisc, palette::kRaised, 95).raycastTarget = false;
+    AddPanel(iconDisc, palette::kGold, 95).raycastTarget = false;
     icon_ = &AddPicture(Element("Icon", iconDisc, kCentre, {0, 0}, {130, 130}), {});
     const float textTop = -24 - kPictureHeight - 24;
     kicker_ = &Placed(card, "VASK STRIKE", {.size = 30, .color = palette::kAccent, .style = FontStyle::Bold},
                       kTopLeft, {56, textTop}, {900, 44});
     title_ = &Placed(card, "", {.size = 64, .color = palette::kText, .style = FontStyle::Bold}, kTopLeft,
                      {56, textTop - 44}, {1100, 84});
-    body_ = &Placed(card, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::UpperLeft}, kTopLeft,
-                    {56, textTop - 132}, {980, 100});
+    body_ = &Placed(card, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::UpperLeft},
+                    kTopLeft, {56, textTop - 132}, {980, 100});
     // The video's progress along the foot of the card.
-    RectTransform& track = Element("Progress", card, kBottomLeft, {56, 150}, {1000, 16});
+    RectTransform& track = Element("Progress", card, kBottomLeft, {56, 128}, {1000, 16});
     AddPanel(track, palette::kTrack, 8).raycastTarget = false;
     RectTransform& fill = engine::UISystem::CreateElement("Fill", track);
     fill.Stretch();
@@ -110,11 +114,12 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     progressFill_->type = engine::Image::Type::Filled;
     progressFill_->raycastTarget = false;
     progress_ = &track.gameObject();
-    countdown_ = &Placed(card, "", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold}, kBottomLeft,
-                         {56, 74}, {800, 56});
+    countdown_ = &Placed(card, "", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold},
+                         kBottomLeft, {56, 52}, {800, 56});
     // Close and skip share the corner; while the close is not ready its wait shows there instead.
     const auto cornerButton = [&card, this](const char* caption, glm::vec4 color) {
-        engine::Button& button = AddButton(Element(caption, card, kBottomRight, {-48, 44}, {300, 130}), caption, color);
+        engine::Button& button =
+            AddButton(Element(caption, card, kBottomRight, {-48, 44}, {300, 130}), caption, color);
         button.onClick.AddListener([self = engine::Ref<HouseAdPanels>(this)] {
             if (self) self->CloseShowing();
         });
@@ -124,24 +129,28 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     skipButton_ = cornerButton("SKIP", palette::kRaised);
     RectTransform& wait = Element("CloseWait", card, kBottomRight, {-48, 44}, {300, 130});
     AddPanel(wait, palette::kRaised).raycastTarget = false;
-    closeWaitText_ = &Label(wait, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter});
+    closeWaitText_ =
+        &Label(wait, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter});
     closeWait_ = &wait.gameObject();
     screen_ = &dim.gameObject();
     dim.gameObject().SetActive(false);
 }
 
 void HouseAdPanels::BuildBanner(engine::RectTransform& canvas) {
-    RectTransform& strip = Element("HouseAdBanner", canvas, kBottom, {0, 12}, kBannerSize);
-    AddPanel(strip, {0.07f, 0.09f, 0.14f, 0.96f}, 20);
+    RectTransform& strip = Element("HouseAdBanner", canvas, kTop, {kBannerShift, -8}, kBannerSize);
+    AddPanel(strip, {0.07f, 0.09f, 0.14f, 0.96f}, 18);
     AddRing(strip, "Edge", palette::kAccent, 3, 0);
-    RectTransform& iconDisc = Element("IconDisc", strip, {0, 0.5f}, {20, 0}, {116, 116});
-    AddPanel(iconDisc, palette::kRaised, 58).raycastTarget = false;
-    bannerIcon_ = &AddPicture(Element("Icon", iconDisc, kCentre, {0, 0}, {84, 84}), {});
-    bannerText_ = &Placed(strip, "", {.size = 32, .color = palette::kText}, {0, 0.5f}, {160, 0}, {720, 120});
-    RectTransform& play = Element("Play", strip, {1, 0.5f}, {-28, 0}, {210, 92});
-    AddPanel(play, palette::kAccent, 46).raycastTarget = false;
-    Label(play, "PLAY", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
-    AdMark(strip, kTopLeft, {-12, 18}, 0.7f);
+    RectTransform& iconDisc = Element("IconDisc", strip, {0, 0.5f}, {14, 0}, {84, 84});
+    AddPanel(iconDisc, palette::kGold, 42).raycastTarget = false;
+    bannerIcon_ = &AddPicture(Element("Icon", iconDisc, kCentre, {0, 0}, {60, 60}), {});
+    bannerTitle_ =
+        &Placed(strip, "", {.size = 28, .style = FontStyle::Bold}, {0, 0.5f}, {114, 18}, {360, 40});
+    bannerText_ =
+        &Placed(strip, "", {.size = 24, .color = palette::kTextDim}, {0, 0.5f}, {114, -20}, {360, 36});
+    RectTransform& play = Element("Play", strip, {1, 0.5f}, {-16, 0}, {130, 70});
+    AddPanel(play, palette::kAccent, 35).raycastTarget = false;
+    Label(play, "PLAY", {.size = 28, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    AdMark(strip, kBottomLeft, {6, 6}, 0.5f);
     banner_ = &strip.gameObject();
     strip.gameObject().SetActive(false);
 }
@@ -166,7 +175,9 @@ void HouseAdPanels::ShowScreen(const engine::HouseAdScreen& screen) {
     if (progress_) progress_->SetActive(video);
     if (progressFill_) progressFill_->fillAmount = screen.progress();
     if (countdown_)
-        countdown_->text = !video ? "" : screen.rewardGiven ? "REWARD EARNED" : "REWARD IN " + std::to_string(left) + " s";
+        countdown_->text = !video               ? ""
+                           : screen.rewardGiven ? "REWARD EARNED"
+                                                : "REWARD IN " + std::to_string(left) + " s";
     const bool closable = video ? screen.rewardGiven : screen.canClose();
     if (closeButton_) closeButton_->SetActive(closable);
     if (skipButton_) skipButton_->SetActive(video && !closable);
@@ -182,10 +193,11 @@ void HouseAdPanels::ShowBanner(engine::AdKind kind, engine::AdPosition position,
     if (kind != engine::AdKind::Banner || !banner_) return;  // the medium rectangle is never shown
     const Creative& ad = CreativeAt(creative);
     if (bannerIcon_) bannerIcon_->sprite = Sprites().IconSprite(ad.icon);
-    if (bannerText_) bannerText_->text = std::string(ad.title) + "\n" + ad.body;
+    if (bannerTitle_) bannerTitle_->text = ad.title;
+    if (bannerText_) bannerText_->text = ad.tagline;
     auto* rt = banner_->GetComponent<engine::RectTransform>();
     const bool top = position == engine::AdPosition::Top;
-    rt->Place(top ? kTop : kBottom, {0, top ? -12.0f : 12.0f}, kBannerSize);
+    rt->Place(top ? kTop : kBottom, {kBannerShift, top ? -8.0f : 8.0f}, kBannerSize);
     banner_->SetActive(true);
 }
 

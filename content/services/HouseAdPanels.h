@@ -41,7 +41,7 @@ private:
     std::vector<std::shared_ptr<engine::HouseAdNetwork>> networks_;
     engine::Ref<engine::GameObject> screen_, banner_;
     engine::Ref<engine::Image> picture_, icon_, progressFill_, bannerIcon_;
-    engine::Ref<engine::Text> kicker_, title_, body_, countdown_, bannerText_;
+    engine::Ref<engine::Text> kicker_, title_, body_, countdown_, bannerTitle_, bannerText_;
     engine::Ref<engine::GameObject> progress_, closeButton_, skipButton_, closeWait_;
     engine::Ref<engine::Text> closeWaitText_;
 };

@@ -47,11 +47,11 @@ engine::RemoteConfigSettings RemoteSettings() {
     engine::RemoteConfigSettings settings;
     settings.url = engine::PlayerPrefs::GetString(keys::RemoteConfigURL, "");
     settings.dataDir = engine::Application::persistentDataPath();
-    settings.schema = {{"appid", K::Text},         {"allAds_off", K::Bool},  {"vistra_banner", K::Bool},
-                       {"tavix_banner", K::Bool},  {"tavix_inter", K::Bool}, {"tavix_reward", K::Bool},
-                       {"cp_on", K::Bool},         {"updateapp", K::Bool},   {"showRewarded", K::Int},
-                       {"bannerid", K::Text},      {"interid", K::Text},     {"rewardid", K::Text},
-                       {"vistraid", K::Text},      {"ppurl", K::Text},       {"version", K::Text},
+    settings.schema = {{"appid", K::Text},        {"allAds_off", K::Bool},  {"vistra_banner", K::Bool},
+                       {"tavix_banner", K::Bool}, {"tavix_inter", K::Bool}, {"tavix_reward", K::Bool},
+                       {"cp_on", K::Bool},        {"updateapp", K::Bool},   {"showRewarded", K::Int},
+                       {"bannerid", K::Text},     {"interid", K::Text},     {"rewardid", K::Text},
+                       {"vistraid", K::Text},     {"ppurl", K::Text},       {"version", K::Text},
                        {"cp_entries", K::Entries}};
     return settings;
 }
@@ -59,7 +59,8 @@ engine::RemoteConfigSettings RemoteSettings() {
 /// Each network draws its failures from numbers of its own, seeded by the run.
 std::shared_ptr<engine::HouseAdNetwork> Network(HouseAdPanels& panels, std::uint64_t salt) {
     engine::HouseAdSettings settings;
-    settings.failureRate = std::clamp(engine::PlayerPrefs::GetFloat(keys::AdFailureRate, kDefaultFailureRate), 0.0f, 1.0f);
+    settings.failureRate =
+        std::clamp(engine::PlayerPrefs::GetFloat(keys::AdFailureRate, kDefaultFailureRate), 0.0f, 1.0f);
     settings.seed = engine::Engine::Current().config().seed * 31 + salt;
     auto network = std::make_shared<engine::HouseAdNetwork>(settings);
     panels.Watch(network);
@@ -74,6 +75,8 @@ void AddAdsManager(GameObject& object, HouseAdPanels& panels) {
     ads.RewardedIDAndroid = "house-rewarded";
     ads.REWARDED_ID_ANDROID = "house-games";
     ads._appPrivacyURL = kPrivacyPolicy;
+    ads._BannerAdPosition = ads._BannerAdPositionVistra =
+        engine::AdPosition::Top;  // the menus' controls are below
     ads.installedVersion = VASK_VERSION;
     ads.primaryNetwork = Network(panels, 1);
     ads.secondaryNetwork = Network(panels, 2);
@@ -82,9 +85,9 @@ void AddAdsManager(GameObject& object, HouseAdPanels& panels) {
 }
 
 void AddAnalytics(GameObject& object) {
-    auto events = std::make_shared<engine::AnalyticsEventsFile>(engine::Application::persistentDataPath(), [] {
-        return engine::PlayerPrefs::GetInt(keys::ShareUsageData, 1) != 0;
-    });
+    auto events = std::make_shared<engine::AnalyticsEventsFile>(
+        engine::Application::persistentDataPath(),
+        [] { return engine::PlayerPrefs::GetInt(keys::ShareUsageData, 1) != 0; });
     auto& analytics = object.AddComponent<VaskAnalyticsManager>();
     analytics.analyticsSdk = std::make_shared<engine::JsonlAnalyticsSink>("analytics-sdk", events);
     analytics.analyticsService = std::make_shared<engine::JsonlAnalyticsSink>("engine-analytics", events);
@@ -102,7 +105,8 @@ RectTransform& Card(RectTransform& canvas, const char* name, glm::vec2 size, flo
     return card;
 }
 
-engine::Text& CardText(RectTransform& card, const char* text, const TextStyle& style, float top, float height) {
+engine::Text& CardText(RectTransform& card, const char* text, const TextStyle& style, float top,
+                       float height) {
     engine::Text& label = Label(card, text, style);
     label.rectTransform().Place(kTop, {0, top}, {card.sizeDelta.x - 80, height});
     return label;
@@ -110,27 +114,38 @@ engine::Text& CardText(RectTransform& card, const char* text, const TextStyle& s
 
 GameObject& AdComingOverlay(RectTransform& canvas) {
     RectTransform& card = Card(canvas, "AdLoading", {760, 260}, 0.6f);
-    CardText(card, "ADVERTISEMENT",
-             {.size = 40, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, -50,
-             60);
-    CardText(card, "Your ad is on its way...", {.size = 32, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter},
-             -130, 60);
+    CardText(
+        card, "ADVERTISEMENT",
+        {.size = 40, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
+        -50, 60);
+    CardText(card, "Your ad is on its way...",
+             {.size = 32, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter}, -130, 60);
     return card.transform().parent()->gameObject();
 }
 
 GameObject& UpdatePrompt(RectTransform& canvas, VaskAdsManager& ads) {
     RectTransform& card = Card(canvas, "UpdatePanel", {1100, 560}, 0.7f);
-    CardText(card, "UPDATE AVAILABLE",
-             {.size = 60, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, -40, 90);
+    CardText(
+        card, "UPDATE AVAILABLE",
+        {.size = 60, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
+        -40, 90);
     CardText(card, "A new version of Vask Strike is out, with new missions and fixes.",
              {.size = 34, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter}, -150, 110);
-    const auto button = [&card](const char* caption, float x, float width, glm::vec4 color, std::function<void()> click) {
-        AddButton(Element(caption, card, kBottom, {x, 50}, {width, kTouch}), caption, color).onClick.AddListener(std::move(click));
+    const auto button = [&card](const char* caption, float x, float width, glm::vec4 color,
+                                std::function<void()> click) {
+        AddButton(Element(caption, card, kBottom, {x, 50}, {width, kTouch}), caption, color)
+            .onClick.AddListener(std::move(click));
     };
     const engine::Ref<VaskAdsManager> manager(&ads);
-    button("UPDATE NOW", -330, 380, palette::kAccent, [manager] { if (manager) manager->UpdateNow(); });
-    button("LATER", 30, 260, palette::kRaised, [manager] { if (manager) manager->UpdateLater(); });
-    button("DON'T ASK", 330, 300, palette::kRaised, [manager] { if (manager) manager->DontShowAgain(); });
+    button("UPDATE NOW", -330, 380, palette::kAccent, [manager] {
+        if (manager) manager->UpdateNow();
+    });
+    button("LATER", 30, 260, palette::kRaised, [manager] {
+        if (manager) manager->UpdateLater();
+    });
+    button("DON'T ASK", 330, 300, palette::kRaised, [manager] {
+        if (manager) manager->DontShowAgain();
+    });
     return card.transform().parent()->gameObject();
 }
 
@@ -144,16 +159,21 @@ engine::Button& PictureButton(RectTransform& rt) {
 void AdMark(RectTransform& parent) {
     RectTransform& mark = Element("AdMark", parent, kTopLeft, {-10, 14}, {64, 36});
     AddPanel(mark, palette::kGold, 10).raycastTarget = false;
-    Label(mark, "AD", {.size = 22, .color = {0.08f, 0.08f, 0.1f, 1}, .style = FontStyle::Bold,
-                       .align = TextAnchor::MiddleCenter, .effect = engine::TextEffect::None});
+    Label(mark, "AD",
+          {.size = 22,
+           .color = {0.08f, 0.08f, 0.1f, 1},
+           .style = FontStyle::Bold,
+           .align = TextAnchor::MiddleCenter,
+           .effect = engine::TextEffect::None});
 }
 
 std::optional<engine::Sprite> PictureNamed(const std::string& name) {
     for (int i = 0; i < kBackdrops; ++i)
         if (name == "backdrop" + std::to_string(i)) return Backdrop(i);
     static const std::pair<const char*, engine::Icon> icons[] = {
-        {"rifle", engine::Icon::Rifle},   {"pistol", engine::Icon::Pistol}, {"shotgun", engine::Icon::Shotgun},
-        {"sniper", engine::Icon::Sniper}, {"medal", engine::Icon::Medal},   {"crosshair", engine::Icon::Crosshair}};
+        {"rifle", engine::Icon::Rifle},     {"pistol", engine::Icon::Pistol},
+        {"shotgun", engine::Icon::Shotgun}, {"sniper", engine::Icon::Sniper},
+        {"medal", engine::Icon::Medal},     {"crosshair", engine::Icon::Crosshair}};
     for (const auto& [iconName, icon] : icons)
         if (name == iconName) return Sprites().IconSprite(icon);
     return std::nullopt;
@@ -170,32 +190,41 @@ void BundledEntries(CrossPromoClientController& promo) {
 }
 
 void IconPanel(RectTransform& root, CrossPromoClientController& promo) {
-    RectTransform& panel = Element("CrossPromoIcons", root, kTopRight, {-24, -24}, {220, 262});
+    RectTransform& panel = Element("CrossPromoIcons", root, kTopRight, {-24, -24}, {260, 276});
     AddPanel(panel, palette::kPanel, 22);
-    Label(panel, "MORE TO PLAY", {.size = 24, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter})
+    Label(panel, "MORE GAMES", {.size = 22, .color = palette::kGold, .style = FontStyle::Bold})
         .rectTransform()
-        .Place(kTop, {0, -6}, {200, 40});
-    RectTransform& back = Element("IconBack", panel, kTop, {0, -48}, {190, 190});
+        .Place(kTopLeft, {18, -14}, {200, 36});
+    RectTransform& back = Element("IconBack", panel, kTop, {0, -62}, {200, 200});
     AddPanel(back, palette::kRaised, 20);
     promo._crossPromoBtn = &PictureButton(Element("Icon", back, kCentre, {0, 0}, {150, 150}));
-    promo._Bagde = &AddPicture(Element("Badge", panel, kTopLeft, {-10, 12}, {36, 36}), Sprites().Disc(), palette::kRed);
-    RectTransform& hide = Element("Hide", panel, kTopRight, {14, 14}, {64, 64});
-    AddButton(hide, "x", palette::kRaised).onClick.AddListener([ref = engine::Ref(&promo)] { if (ref) ref->HideBtnClick(); });
+    promo._Bagde =
+        &AddPicture(Element("Badge", back, kTopLeft, {-10, 10}, {34, 34}), Sprites().Disc(), palette::kRed);
+    // A small mark in a larger touch area, so the panel stays small and the mark easy to hit.
+    RectTransform& hide = Element("Hide", panel, kTopRight, {16, 16}, {100, 100});
+    AddPicture(hide, {}, glm::vec4(0));
+    AddPicture(Centred("Mark", hide, kCentre, {0, 0}, {52, 52}), Sprites().Disc(), palette::kRaised)
+        .raycastTarget = false;
+    Label(hide, "x", {.size = 28, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
+    hide.gameObject().AddComponent<engine::Button>().onClick.AddListener([ref = engine::Ref(&promo)] {
+        if (ref) ref->HideBtnClick();
+    });
     promo._CrossPromoPannel = &panel.gameObject();
     promo._hideButton = &hide.gameObject();
 }
 
 void CustomBanner(RectTransform& root, CrossPromoClientController& promo) {
-    RectTransform& banner = Element("CrossPromoBanner", root, kCentre, {0, 0}, {600, 420});
-    AddPanel(banner, palette::kPanel, 22);
-    promo.BannerAd = &PictureButton(Element("Picture", banner, kTop, {0, -20}, {560, 315}));
-    Label(banner, "MORE FROM VASK STRIKE",
-          {.size = 30, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter})
-        .rectTransform()
-        .Place(kBottom, {0, 16}, {560, 60});
+    constexpr glm::vec2 kSize{640, 360};  // the pictures' own shape
+    RectTransform& banner = Element("CrossPromoBanner", root, kCentre, {0, 0}, kSize);
+    promo.BannerAd = &PictureButton(banner);
+    AddRing(banner, "Edge", palette::kGold, 4, 0);
+    RectTransform& caption = Element("Caption", banner, kBottom, {0, 0}, {kSize.x, 64});
+    AddPicture(caption, {}, {0.02f, 0.03f, 0.06f, 0.78f}).raycastTarget = false;
+    Label(caption, "MORE FROM VASK STRIKE",
+          {.size = 30, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
     AdMark(banner);
     banner.transform().SetLocalScale(glm::vec3(0));  // laid out and shown per screen
-    promo._crossPromoBANNER = {{}, {ScreeName::Loading, StatusOfCrossButtonShow::NO, {0, 70, 0}, {600, 420}}};
+    promo._crossPromoBANNER = {{}, {ScreeName::Loading, StatusOfCrossButtonShow::NO, {0, 90, 0}, kSize}};
 }
 
 GameObject& CrossPromotion(RectTransform& canvas) {

@@ -23,9 +23,11 @@ class AdListener {
 public:
     virtual ~AdListener() = default;
     virtual void OnAdLoaded(const std::string& /*placement*/) {}
-    virtual void OnAdFailedToLoad(const std::string& /*placement*/, AdError, const std::string& /*message*/) {}
+    virtual void OnAdFailedToLoad(const std::string& /*placement*/, AdError, const std::string& /*message*/) {
+    }
     virtual void OnAdOpening(const std::string& /*placement*/) {}
-    virtual void OnAdFailedToShow(const std::string& /*placement*/, AdError, const std::string& /*message*/) {}
+    virtual void OnAdFailedToShow(const std::string& /*placement*/, AdError, const std::string& /*message*/) {
+    }
     virtual void OnAdClicked(const std::string& /*placement*/) {}
     /// A rewarded video was seen to its end; the reward is the network's (amount and type).
     virtual void OnUserEarnedReward(const std::string& /*placement*/, double /*amount*/,

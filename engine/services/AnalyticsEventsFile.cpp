@@ -27,7 +27,8 @@ std::string UtcNow() {
 }  // namespace
 
 AnalyticsEventsFile::AnalyticsEventsFile(std::string dataDir, std::function<bool()> sharingAllowed)
-    : path_((std::filesystem::path(dataDir) / kFileName).string()), sharingAllowed_(std::move(sharingAllowed)) {}
+    : path_((std::filesystem::path(dataDir) / kFileName).string()),
+      sharingAllowed_(std::move(sharingAllowed)) {}
 
 void AnalyticsEventsFile::Write(nlohmann::ordered_json event) {
     if (sharingAllowed_ && !sharingAllowed_()) return;

@@ -15,7 +15,10 @@ bool IsBanner(AdKind kind) {
 }  // namespace
 
 HouseAdNetwork::HouseAdNetwork(HouseAdSettings settings, HouseAdView* view)
-    : settings_(settings), view_(view), random_(settings.seed) {}
+    : settings_(settings),
+      view_(view),
+      random_(settings.seed),
+      nextCreative_(static_cast<int>(settings.seed % kCreatives)) {}
 
 void HouseAdNetwork::Initialize(const std::string&, bool, InitDone done) {
     initLeft_ = settings_.initSeconds;
@@ -30,8 +33,9 @@ void HouseAdNetwork::Show(const std::string& placement, AdListener* listener) {
     const auto found = loaded_.find(placement);
     if (screen_ || found == loaded_.end() || IsBanner(found->second)) {
         if (listener)
-            listener->OnAdFailedToShow(placement, AdError::NotReady,
-                                       screen_ ? "another ad is showing" : "no ad is loaded for this placement");
+            listener->OnAdFailedToShow(
+                placement, AdError::NotReady,
+                screen_ ? "another ad is showing" : "no ad is loaded for this placement");
         return;
     }
     HouseAdScreen screen{.kind = found->second, .placement = placement, .creative = nextCreative_};

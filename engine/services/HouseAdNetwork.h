@@ -17,11 +17,11 @@
 namespace engine {
 
 struct HouseAdSettings {
-    float initSeconds = 0.3f;              ///< real seconds the network takes to start
-    float fillSeconds = 1;                 ///< real seconds a load takes
-    float failureRate = 0;                 ///< chance (0..1) that a load finds no ad
-    float interstitialCloseAfter = 5;      ///< real seconds before an interstitial can be closed
-    float rewardedSeconds = 15;            ///< real seconds of a rewarded video
+    float initSeconds = 0.3f;          ///< real seconds the network takes to start
+    float fillSeconds = 1;             ///< real seconds a load takes
+    float failureRate = 0;             ///< chance (0..1) that a load finds no ad
+    float interstitialCloseAfter = 5;  ///< real seconds before an interstitial can be closed
+    float rewardedSeconds = 15;        ///< real seconds of a rewarded video
     std::uint64_t seed = 1;
 };
 
@@ -29,9 +29,9 @@ struct HouseAdSettings {
 struct HouseAdScreen {
     AdKind kind = AdKind::Interstitial;
     std::string placement;
-    float elapsed = 0;     ///< real seconds shown
-    float length = 5;      ///< the close delay, or the video's length
-    int creative = 0;      ///< which of the game's promotions it shows
+    float elapsed = 0;  ///< real seconds shown
+    float length = 5;   ///< the close delay, or the video's length
+    int creative = 0;   ///< which of the game's promotions it shows
     bool rewardGiven = false;
 
     /// The close (or skip) button works: always for a video, after the delay for an interstitial.

@@ -109,15 +109,16 @@ HttpResult HttpGet(const std::string& url, const HttpLimits& limits) {
 }
 
 HttpRequest::HttpRequest(std::string url, HttpLimits limits)
-    : pending_(std::async(std::launch::async,
-                          [url = std::move(url), limits] { return HttpGet(url, limits); })) {}
+    : pending_(
+          std::async(std::launch::async, [url = std::move(url), limits] { return HttpGet(url, limits); })) {}
 
 HttpRequest::~HttpRequest() {
     if (pending_.valid()) pending_.wait();
 }
 
 const HttpResult* HttpRequest::Poll() {
-    if (!result_ && pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (!result_ && pending_.valid() &&
+        pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         result_ = pending_.get();
     return result_ ? &*result_ : nullptr;
 }

@@ -12,7 +12,7 @@
 namespace engine {
 
 struct HttpLimits {
-    double timeoutSeconds = 3;       ///< the whole request, connection included
+    double timeoutSeconds = 3;         ///< the whole request, connection included
     std::size_t maxBytes = 64 * 1024;  ///< a longer answer is refused, not cut
 };
 

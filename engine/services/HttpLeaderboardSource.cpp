@@ -30,8 +30,8 @@ HttpLeaderboardSource::HttpLeaderboardSource(std::string url, HttpLimits limits)
 HttpLeaderboardSource::~HttpLeaderboardSource() = default;
 
 std::optional<std::vector<LeaderboardEntry>> HttpLeaderboardSource::Parse(std::string_view text,
-                                                                           std::size_t maxBytes,
-                                                                           std::string& error) {
+                                                                          std::size_t maxBytes,
+                                                                          std::string& error) {
     std::vector<LeaderboardEntry> entries;
     error = ReadJsonDocument(text, "leaderboard", maxBytes, kMaxDepth, [&entries](const JsonField& root) {
         for (const JsonField& item : root.Items(kMaxEntries)) entries.push_back(ReadEntry(item));

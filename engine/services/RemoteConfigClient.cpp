@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxDepth = 4;                 ///< object → list → entry → text
-constexpr std::size_t kMaxText = 2048;       ///< the longest text (links included)
-constexpr std::size_t kMaxEntries = 16;      ///< the longest list
+constexpr int kMaxDepth = 4;             ///< object → list → entry → text
+constexpr std::size_t kMaxText = 2048;   ///< the longest text (links included)
+constexpr std::size_t kMaxEntries = 16;  ///< the longest list
 constexpr std::size_t kMaxEntryFields = 8;
 
 std::filesystem::path InDataDir(const std::string& dataDir, const char* name) {
@@ -110,8 +110,10 @@ std::optional<nlohmann::json> RemoteConfigClient::Check(std::string_view text, s
     return values;
 }
 
-std::optional<nlohmann::json> RemoteConfigClient::ReadFile(const std::string& name, std::string& error) const {
-    const DataFileText file = ReadDataFile(InDataDir(settings_.dataDir, name.c_str()).string(), settings_.limits.maxBytes);
+std::optional<nlohmann::json> RemoteConfigClient::ReadFile(const std::string& name,
+                                                           std::string& error) const {
+    const DataFileText file =
+        ReadDataFile(InDataDir(settings_.dataDir, name.c_str()).string(), settings_.limits.maxBytes);
     if (!file.text) {
         if (!file.missing) error = file.error;
         return std::nullopt;

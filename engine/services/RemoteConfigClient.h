@@ -56,7 +56,8 @@ public:
 
 private:
     /// The checked values of a document, or nothing with `error` saying why.
-    std::optional<nlohmann::json> Check(std::string_view text, std::string_view source, std::string& error) const;
+    std::optional<nlohmann::json> Check(std::string_view text, std::string_view source,
+                                        std::string& error) const;
     /// Take the fetched answer, or the cached copy (then the defaults) and say why.
     void Settle(const HttpResult* fetched, const std::string& why);
     std::optional<nlohmann::json> ReadFile(const std::string& name, std::string& error) const;

@@ -19,17 +19,17 @@
 #include "game/audio/SoundManagerScript.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/mission/MissionCompleteHandlerScript.h"
+#include "game/mission/MissionFailedHandlerScript.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
-#include "game/mission/MissionCompleteHandlerScript.h"
-#include "game/mission/MissionFailedHandlerScript.h"
 #include "game/player/camerarotate.h"
-#include "game/services/VaskAdsManager.h"
-#include "game/services/VaskAnalyticsManager.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
+#include "game/services/VaskAdsManager.h"
+#include "game/services/VaskAnalyticsManager.h"
 #include "game/weapons/raycastfire.h"
 
 GP_UIManagerScript* GP_UIManagerScript::instance = nullptr;
@@ -450,10 +450,10 @@ void GP_UIManagerScript::DoubleCashAd() {
     if (!engine::Network::IsReachable()) return;
     engine::PlayerPrefs::SetInt(keys::MissionCompletDouble, 1);
     if (VaskAdsManager* ads = VaskAdsManager::instance)
-        ads->ShowRewardedVideo([self = engine::Ref<GP_UIManagerScript>(this)](const std::string& state,
-                                                                             const std::string&) {
-            if (self && state == kRewardComplete) self->CounterAfterDoubleEarn();
-        });
+        ads->ShowRewardedVideo(
+            [self = engine::Ref<GP_UIManagerScript>(this)](const std::string& state, const std::string&) {
+                if (self && state == kRewardComplete) self->CounterAfterDoubleEarn();
+            });
 }
 
 void GP_UIManagerScript::ClaimReward() {

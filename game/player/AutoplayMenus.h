@@ -8,7 +8,8 @@
 // match once and then back to the menu, where it looks in on the squad and the store (when there
 // is one) before the next mission. On a menu panel with nothing to do it presses BACK. A mission in which
 // nothing happens for two minutes of play (no kill, no score) is restarted from the pause panel, as
-// a stuck player would, with a line in the log saying so.
+// a stuck player would, with a line in the log saying so. An advertisement is closed once its
+// close button works, and a video it did not ask for is skipped.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"

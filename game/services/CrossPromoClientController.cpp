@@ -50,8 +50,14 @@ void CrossPromoClientController::SetScale(const engine::Ref<engine::GameObject>&
 void CrossPromoClientController::OnEnable() {
     if (!clicksAttached_) {
         const engine::Ref<CrossPromoClientController> self(this);
-        if (_crossPromoBtn) _crossPromoBtn->onClick.AddListener([self] { if (self) self->OnClick(); });
-        if (BannerAd) BannerAd->onClick.AddListener([self] { if (self) self->OnClickbanner(); });
+        if (_crossPromoBtn)
+            _crossPromoBtn->onClick.AddListener([self] {
+                if (self) self->OnClick();
+            });
+        if (BannerAd)
+            BannerAd->onClick.AddListener([self] {
+                if (self) self->OnClickbanner();
+            });
         clicksAttached_ = true;
     }
     const VaskAdsManager* ads = VaskAdsManager::instance;
@@ -104,7 +110,8 @@ engine::Routine CrossPromoClientController::RotateBanner() {
     }
 }
 
-void CrossPromoClientController::Lay(engine::RectTransform* panel, const CrossPromoModel& layout, bool resize) {
+void CrossPromoClientController::Lay(engine::RectTransform* panel, const CrossPromoModel& layout,
+                                     bool resize) {
     if (!panel) return;
     panel->anchoredPosition = {layout.iconPosition.x, layout.iconPosition.y};
     if (resize) panel->sizeDelta = layout.iconSize;
@@ -116,7 +123,8 @@ void CrossPromoClientController::ShowIcons(ScreeName screenName) {
     if (at < _crossPromoModel.size()) {
         const CrossPromoModel& layout = _crossPromoModel[at];
         if (_hideButton) _hideButton->SetActive(layout.hideButtonShowstatus == StatusOfCrossButtonShow::YES);
-        Lay(_CrossPromoPannel ? _CrossPromoPannel->GetComponent<engine::RectTransform>() : nullptr, layout, true);
+        Lay(_CrossPromoPannel ? _CrossPromoPannel->GetComponent<engine::RectTransform>() : nullptr, layout,
+            true);
     }
     SetScale(_CrossPromoPannel, 1);
 }

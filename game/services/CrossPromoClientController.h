@@ -5,8 +5,8 @@
 // object it sits on. The player may put the icon panel away for 8 s.
 #include <functional>
 #include <glm/vec2.hpp>
-#include <optional>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 

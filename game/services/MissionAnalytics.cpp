@@ -8,13 +8,20 @@
 
 const char* MissionAnalytics::TypeName(StoryModeType type) {
     switch (type) {
-        case StoryModeType::BombDiffuse: return "BombDiffuse";
-        case StoryModeType::BombPlant: return "BombPlant";
-        case StoryModeType::RescueMission: return "RescueMission";
-        case StoryModeType::CaptureFlag: return "CaptureFlag";
-        case StoryModeType::ClearArea: return "ClearArea";
-        case StoryModeType::OtherMode: return "OtherMode";
-        case StoryModeType::NonStory: return "NonStory";
+        case StoryModeType::BombDiffuse:
+            return "BombDiffuse";
+        case StoryModeType::BombPlant:
+            return "BombPlant";
+        case StoryModeType::RescueMission:
+            return "RescueMission";
+        case StoryModeType::CaptureFlag:
+            return "CaptureFlag";
+        case StoryModeType::ClearArea:
+            return "ClearArea";
+        case StoryModeType::OtherMode:
+            return "OtherMode";
+        case StoryModeType::NonStory:
+            return "NonStory";
     }
     return "NonStory";
 }

@@ -49,14 +49,14 @@ void RewardedAdsListener::OnAdLoaded(const std::string& placement) {
 
 void RewardedAdsListener::OnAdFailedToLoad(const std::string& placement, engine::AdError error,
                                            const std::string& message) {
-    engine::Log::Info("Vistra Ads: Error loading Ad Unit " + placement + ": " + engine::AdErrorName(error) + " - " +
-                      message);
+    engine::Log::Info("Vistra Ads: Error loading Ad Unit " + placement + ": " + engine::AdErrorName(error) +
+                      " - " + message);
 }
 
 void RewardedAdsListener::OnAdFailedToShow(const std::string& placement, engine::AdError error,
                                            const std::string& message) {
-    engine::Log::Info("Vistra Ads: Error showing Ad Unit " + placement + ": " + engine::AdErrorName(error) + " - " +
-                      message);
+    engine::Log::Info("Vistra Ads: Error showing Ad Unit " + placement + ": " + engine::AdErrorName(error) +
+                      " - " + message);
 }
 
 void RewardedAdsListener::OnAdOpening(const std::string&) {
@@ -68,7 +68,8 @@ void RewardedAdsListener::OnAdClicked(const std::string&) {
 }
 
 void RewardedAdsListener::OnAdClosed(const std::string& placement, engine::AdCompletion completion) {
-    engine::Log::Info("Vistra Ads: OnVistraAdsShowComplete() " + placement + engine::AdCompletionName(completion));
+    engine::Log::Info("Vistra Ads: OnVistraAdsShowComplete() " + placement +
+                      engine::AdCompletionName(completion));
     LoadAd();
     if (completion != engine::AdCompletion::Completed) return;
     if (engine::Engine::Current().GetKit<engine::Audio>()) engine::AudioListener::SetPause(false);

@@ -28,7 +28,8 @@ public:
     void OnAdClicked(const std::string& placement) override;
     void OnAdClosed(const std::string& placement, engine::AdCompletion completion) override;
 
-    VASK_MESSAGES(engine::Component, engine::Msg("TakeManagerPlacement", &RewardedAdsListener::TakeManagerPlacement))
+    VASK_MESSAGES(engine::Component,
+                  engine::Msg("TakeManagerPlacement", &RewardedAdsListener::TakeManagerPlacement))
 
 private:
     /// 1.5 s after waking: the ads manager's rewarded placement.

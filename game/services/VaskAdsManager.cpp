@@ -118,8 +118,8 @@ void VaskAdsManager::ReadRemoteConfig() {
 void VaskAdsManager::AdsInitialization() {
     if (secondaryNetwork)
         secondaryNetwork->Initialize(REWARDED_ID_ANDROID, TestMode,
-                                     [self = engine::Ref<VaskAdsManager>(this)](bool ok, engine::AdError error,
-                                                                                const std::string& message) {
+                                     [self = engine::Ref<VaskAdsManager>(this)](
+                                         bool ok, engine::AdError error, const std::string& message) {
                                          if (!self) return;
                                          if (ok)
                                              self->OnInitializationComplete();
@@ -144,7 +144,7 @@ void VaskAdsManager::InitializePrimary() {
         if (tavix_banner) primaryNetwork->Load(engine::AdKind::Banner, bannerView, this);
         if (!bannerView.empty()) primaryNetwork->HideBanner(bannerView);
         HideRectBanner();
-        if (cp_on) ShowRectBanner();
+        if (cp_on && !InFight()) ShowRectBanner();  // a run that starts in a mission keeps it off the fight
     }
     interstitialAd = TestMode ? "house-test-interstitial" : InterstitialIDAndroid;
 }
@@ -311,10 +311,12 @@ engine::Routine VaskAdsManager::Overlay(std::function<void()> action) {
 
 void VaskAdsManager::OnAdLoaded(const std::string& placement) {
     if (placement == rewardedAd) engine::Log::Info("HandleRewardedAdLoaded event received");
-    if (placement == placementID && secondaryNetwork) secondaryNetwork->ShowBanner(placementID, _BannerAdPositionVistra);
+    if (placement == placementID && secondaryNetwork)
+        secondaryNetwork->ShowBanner(placementID, _BannerAdPositionVistra);
 }
 
-void VaskAdsManager::OnAdFailedToLoad(const std::string& placement, engine::AdError, const std::string& message) {
+void VaskAdsManager::OnAdFailedToLoad(const std::string& placement, engine::AdError,
+                                      const std::string& message) {
     if (placement == rewardedAd)
         engine::Log::Info("HandleRewardedAdFailedToLoad event received with message: " + message);
     if (placement == placementID) engine::Log::Error("Banner Error: " + message);
@@ -324,7 +326,8 @@ void VaskAdsManager::OnAdOpening(const std::string& placement) {
     if (placement == rewardedAd) engine::Log::Info("HandleRewardedAdOpening event received");
 }
 
-void VaskAdsManager::OnAdFailedToShow(const std::string& placement, engine::AdError, const std::string& message) {
+void VaskAdsManager::OnAdFailedToShow(const std::string& placement, engine::AdError,
+                                      const std::string& message) {
     if (placement == rewardedAd)
         engine::Log::Info("HandleRewardedAdFailedToShow event received with message: " + message);
 }
@@ -350,7 +353,8 @@ engine::Routine VaskAdsManager::RewardedAgainSoon() {
 
 void VaskAdsManager::RequestVistraBanner() {
     if (!secondaryNetwork) return;
-    if (!secondaryNetwork->IsLoaded(placementID)) secondaryNetwork->Load(engine::AdKind::Banner, placementID, this);
+    if (!secondaryNetwork->IsLoaded(placementID))
+        secondaryNetwork->Load(engine::AdKind::Banner, placementID, this);
     StartCoroutine(WaitAndShowVistraBanner());
 }
 

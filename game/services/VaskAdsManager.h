@@ -32,11 +32,11 @@ public:
     engine::AdPosition _BannerAdPositionVistra = engine::AdPosition::Bottom;
     engine::AdPosition _BannerAdPosition = engine::AdPosition::Bottom;
     engine::AdPosition _RectBannerAdPosition = engine::AdPosition::Centre;
-    bool TestMode = false;                           ///< the networks' test units
-    engine::Ref<engine::GameObject> _loadingpanel;   ///< "the ad is coming" overlay
-    engine::Ref<engine::GameObject> GDPRPanel;       ///< consent panel
+    bool TestMode = false;                          ///< the networks' test units
+    engine::Ref<engine::GameObject> _loadingpanel;  ///< "the ad is coming" overlay
+    engine::Ref<engine::GameObject> GDPRPanel;      ///< consent panel
     std::string VistraAdRewardPlacement = "Rewarded_Android";
-    std::string placementID = "bannerPlacement";     ///< the secondary banner
+    std::string placementID = "bannerPlacement";  ///< the secondary banner
     std::string vistra_Inter_ID = "Interstitial_Android";
     std::string _appPrivacyURL;
     engine::Ref<engine::GameObject> CrossPromoUI;  ///< the cross-promotion panel

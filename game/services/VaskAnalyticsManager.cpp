@@ -15,23 +15,40 @@ namespace {
 const char* FixedName(VaskAnalyticsEvent event) {
     using E = VaskAnalyticsEvent;
     switch (event) {
-        case E::GameLaunch: return "GameLaunch";
-        case E::PlayBtn: return "play-btn-click";
-        case E::SettingsBtn: return "settings-btn-click";
-        case E::RateUsBtn: return "rateus-btn-click";
-        case E::RateUsInGame: return "rateus-in-game";
-        case E::RateUsYes: return "rateus-yes";
-        case E::RateUsNo: return "rateus-no";
-        case E::MoreGamesBtn: return "moregames-btn-click";
-        case E::ExitBtn: return "exit-btn-click";
-        case E::HelpBtn: return "help-ban-click";
-        case E::ShopOpen: return "shop-open";
-        case E::WatchVideoUnlockLvl: return "watch-video-UnlcokLVL";
-        case E::WatchVideoEarnCoins: return "watch-video-EarnCoins";
-        case E::OnApplicationPause: return "OnApplicationPause";
-        case E::OnApplicationResume: return "OnApplicationResume";
-        case E::OnApplicationQuit: return "OnApplicationQuit";
-        default: return nullptr;
+        case E::GameLaunch:
+            return "GameLaunch";
+        case E::PlayBtn:
+            return "play-btn-click";
+        case E::SettingsBtn:
+            return "settings-btn-click";
+        case E::RateUsBtn:
+            return "rateus-btn-click";
+        case E::RateUsInGame:
+            return "rateus-in-game";
+        case E::RateUsYes:
+            return "rateus-yes";
+        case E::RateUsNo:
+            return "rateus-no";
+        case E::MoreGamesBtn:
+            return "moregames-btn-click";
+        case E::ExitBtn:
+            return "exit-btn-click";
+        case E::HelpBtn:
+            return "help-ban-click";
+        case E::ShopOpen:
+            return "shop-open";
+        case E::WatchVideoUnlockLvl:
+            return "watch-video-UnlcokLVL";
+        case E::WatchVideoEarnCoins:
+            return "watch-video-EarnCoins";
+        case E::OnApplicationPause:
+            return "OnApplicationPause";
+        case E::OnApplicationResume:
+            return "OnApplicationResume";
+        case E::OnApplicationQuit:
+            return "OnApplicationQuit";
+        default:
+            return nullptr;
     }
 }
 
@@ -39,30 +56,49 @@ const char* FixedName(VaskAnalyticsEvent event) {
 std::pair<const char*, const char*> NumberedName(VaskAnalyticsEvent event) {
     using E = VaskAnalyticsEvent;
     switch (event) {
-        case E::PlayerPurchased: return {"player-", "-purchased"};
-        case E::PlayerSelect: return {"player-", "-selected"};
-        case E::VehiclePurchased: return {"vehicle-", "-purchased"};
-        case E::VehicleSelect: return {"vehicle-", "-selected"};
-        case E::WeaponPurchased: return {"weapon-", "-purchased"};
-        case E::WeaponSelect: return {"weapon-", "-selected"};
-        case E::ToolPurchased: return {"tool-", "-purchased"};
-        case E::ToolSelect: return {"tool-", "-selected"};
-        case E::ItemPurchased: return {"item-", "-purchased"};
-        case E::ItemSelect: return {"item-", "-selected"};
-        case E::LevelPlay: return {"level-", "-play"};
-        case E::LevelFailed: return {"level-", "-failed"};
-        case E::LevelComplete: return {"level-", "-complete"};
-        case E::GameModeSelected: return {"gamemode-", "-selected"};
-        default: return {nullptr, nullptr};
+        case E::PlayerPurchased:
+            return {"player-", "-purchased"};
+        case E::PlayerSelect:
+            return {"player-", "-selected"};
+        case E::VehiclePurchased:
+            return {"vehicle-", "-purchased"};
+        case E::VehicleSelect:
+            return {"vehicle-", "-selected"};
+        case E::WeaponPurchased:
+            return {"weapon-", "-purchased"};
+        case E::WeaponSelect:
+            return {"weapon-", "-selected"};
+        case E::ToolPurchased:
+            return {"tool-", "-purchased"};
+        case E::ToolSelect:
+            return {"tool-", "-selected"};
+        case E::ItemPurchased:
+            return {"item-", "-purchased"};
+        case E::ItemSelect:
+            return {"item-", "-selected"};
+        case E::LevelPlay:
+            return {"level-", "-play"};
+        case E::LevelFailed:
+            return {"level-", "-failed"};
+        case E::LevelComplete:
+            return {"level-", "-complete"};
+        case E::GameModeSelected:
+            return {"gamemode-", "-selected"};
+        default:
+            return {nullptr, nullptr};
     }
 }
 
 std::optional<engine::ProgressionStatus> ProgressionOf(VaskAnalyticsEvent event) {
     switch (event) {
-        case VaskAnalyticsEvent::LevelPlay: return engine::ProgressionStatus::Start;
-        case VaskAnalyticsEvent::LevelFailed: return engine::ProgressionStatus::Fail;
-        case VaskAnalyticsEvent::LevelComplete: return engine::ProgressionStatus::Complete;
-        default: return std::nullopt;
+        case VaskAnalyticsEvent::LevelPlay:
+            return engine::ProgressionStatus::Start;
+        case VaskAnalyticsEvent::LevelFailed:
+            return engine::ProgressionStatus::Fail;
+        case VaskAnalyticsEvent::LevelComplete:
+            return engine::ProgressionStatus::Complete;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -124,7 +160,8 @@ std::string VaskAnalyticsManager::getStringFromEventType(VaskAnalyticsEvent even
     const auto [before, after] = NumberedName(event);
     if (!before) return "unrecognized";
     const std::string n = std::to_string(Magnitude(number));
-    if (const auto status = ProgressionOf(event); status && analyticsSdk) analyticsSdk->ProgressionEvent(*status, n);
+    if (const auto status = ProgressionOf(event); status && analyticsSdk)
+        analyticsSdk->ProgressionEvent(*status, n);
     return before + n + after;
 }
 

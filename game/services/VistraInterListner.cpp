@@ -27,7 +27,8 @@ void VistraInterListner::OnDestroy() {
 }
 
 void VistraInterListner::LoadAd() {
-    if (engine::AdNetwork* network = Network()) network->Load(engine::AdKind::Interstitial, Placement(), this);
+    if (engine::AdNetwork* network = Network())
+        network->Load(engine::AdKind::Interstitial, Placement(), this);
 }
 
 void VistraInterListner::ShowAd() {
@@ -37,12 +38,14 @@ void VistraInterListner::ShowAd() {
 
 void VistraInterListner::OnAdFailedToLoad(const std::string& placement, engine::AdError error,
                                           const std::string& message) {
-    engine::Log::Info("Error loading Ad Unit: " + placement + " - " + engine::AdErrorName(error) + " - " + message);
+    engine::Log::Info("Error loading Ad Unit: " + placement + " - " + engine::AdErrorName(error) + " - " +
+                      message);
 }
 
 void VistraInterListner::OnAdFailedToShow(const std::string& placement, engine::AdError error,
                                           const std::string& message) {
-    engine::Log::Info("Error showing Ad Unit " + placement + ": " + engine::AdErrorName(error) + " - " + message);
+    engine::Log::Info("Error showing Ad Unit " + placement + ": " + engine::AdErrorName(error) + " - " +
+                      message);
 }
 
 void VistraInterListner::OnAdClosed(const std::string&, engine::AdCompletion) {

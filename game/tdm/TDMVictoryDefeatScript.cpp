@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
-#include "game/tdm/DTMManagerScript.h"
 #include "game/services/VaskAdsManager.h"
+#include "game/tdm/DTMManagerScript.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #pragma once
 // The test's own HTTP server on 127.0.0.1 (tests/engine/services/http_fixture_server.py), started
 // for the test and stopped with it; `url("/config.json")` names one of its answers.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
 
 namespace vask::test {
 
@@ -29,7 +30,9 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     bool running() const { return port_ > 0; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     /// A link to a port nothing listens on: every request to it is refused.
     static std::string RefusedUrl() {

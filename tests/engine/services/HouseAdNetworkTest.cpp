@@ -22,7 +22,9 @@ struct Recorder : engine::AdListener {
     void OnAdFailedToShow(const std::string&, engine::AdError e, const std::string&) override {
         heard.push_back(std::string("show-failed:") + engine::AdErrorName(e));
     }
-    void OnUserEarnedReward(const std::string&, double, const std::string&) override { heard.push_back("reward"); }
+    void OnUserEarnedReward(const std::string&, double, const std::string&) override {
+        heard.push_back("reward");
+    }
     void OnAdClosed(const std::string&, engine::AdCompletion c) override {
         heard.push_back(std::string("closed:") + engine::AdCompletionName(c));
     }

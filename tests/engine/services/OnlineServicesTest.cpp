@@ -25,8 +25,9 @@ protected:
     void SetUp() override {
         if (!engine::HttpAvailable()) GTEST_SKIP() << "this build has no HTTP client (libcurl was missing)";
         ASSERT_TRUE(server_.running()) << "the local HTTP server did not start";
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vask-online-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("vask-online-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -63,12 +64,12 @@ TEST_F(OnlineServices, EveryFailedRequestEndsInOneLineWithinItsLimits) {
         std::string url;
         const char* error;  ///< part of the line; null for a good answer
     };
-    for (const Case& c : {Case{server_.url("/config.json"), nullptr},
-                          Case{server_.url("/slow/config.json"), "no answer within 500 ms"},
-                          Case{server_.url("/huge.json"), "larger than 64 KiB"},
-                          Case{server_.url("/nowhere"), "HTTP 404"},
-                          Case{LocalHttpServer::RefusedUrl(), "connect"},
-                          Case{"file:///etc/passwd", "not an http:// or https:// link"}}) {
+    for (const Case& c :
+         {Case{server_.url("/config.json"), nullptr},
+          Case{server_.url("/slow/config.json"), "no answer within 500 ms"},
+          Case{server_.url("/huge.json"), "larger than 64 KiB"}, Case{server_.url("/nowhere"), "HTTP 404"},
+          Case{LocalHttpServer::RefusedUrl(), "connect"},
+          Case{"file:///etc/passwd", "not an http:// or https:// link"}}) {
         const auto start = std::chrono::steady_clock::now();
         const engine::HttpResult result = engine::HttpGet(c.url, kQuick);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << c.url;
@@ -90,9 +91,9 @@ TEST_F(OnlineServices, AGoodAnswerIsCachedAndABadOneFallsBackToTheCache) {
         EXPECT_EQ(client->GetInt("showRewarded", 1), 3);
         EXPECT_TRUE(log.Contains("Remote configuration: fetched from"));
     }
-    for (const std::string& bad : {server_.url("/not-json"), server_.url("/bad-type.json"),
-                                   server_.url("/slow/config.json"), server_.url("/huge.json"),
-                                   LocalHttpServer::RefusedUrl(), std::string()}) {
+    for (const std::string& bad :
+         {server_.url("/not-json"), server_.url("/bad-type.json"), server_.url("/slow/config.json"),
+          server_.url("/huge.json"), LocalHttpServer::RefusedUrl(), std::string()}) {
         engine::LogCapture log;
         const auto client = Fetched(bad);
         EXPECT_TRUE(client->GetBool("allAds_off", false)) << bad << " keeps the cached switch";
@@ -108,7 +109,8 @@ TEST_F(OnlineServices, WithoutACacheABadAnswerLeavesTheDefaultsAndTheTesterFileL
     EXPECT_TRUE(log.Contains("Remote configuration: the defaults ("));
     EXPECT_TRUE(log.Contains("allAds_off: expected true or false"));
 
-    std::ofstream(dir_ / engine::RemoteConfigClient::kTesterFile) << R"({"showRewarded": 5, "allAds_off": true})";
+    std::ofstream(dir_ / engine::RemoteConfigClient::kTesterFile)
+        << R"({"showRewarded": 5, "allAds_off": true})";
     client = Fetched(server_.url("/config.json"));
     EXPECT_EQ(client->GetInt("showRewarded", 1), 5) << "the tester's value wins over the server's";
     EXPECT_EQ(client->GetString("version", ""), "9.9") << "keys the tester leaves out come from the server";
@@ -134,9 +136,9 @@ TEST_F(OnlineServices, TheOnlineLeaderboardHandsBackCheckedEntriesOrNothing) {
     ASSERT_EQ(good->size(), 2u);
     EXPECT_EQ((*good)[0].playerName, "Kestrel");
     EXPECT_EQ((*good)[1].playerKills, 95);
-    for (const std::string& bad : {server_.url("/leaderboard-bad.json"), server_.url("/not-json"),
-                                   server_.url("/config.json"), server_.url("/slow/leaderboard.json"),
-                                   LocalHttpServer::RefusedUrl()})
+    for (const std::string& bad :
+         {server_.url("/leaderboard-bad.json"), server_.url("/not-json"), server_.url("/config.json"),
+          server_.url("/slow/leaderboard.json"), LocalHttpServer::RefusedUrl()})
         EXPECT_FALSE(fetch(bad)) << bad;
     engine::Network::SetOffline(true);
     EXPECT_FALSE(fetch(server_.url("/leaderboard.json"))) << "offline asks nothing";

@@ -32,7 +32,8 @@ TEST(AdsManager, ShowRewardedThreeGivesAVideoThenTwoInterstitialsInTurn) {
     scene.test.StepSeconds(kStartUp);
     std::vector<std::string> seen;
     for (int i = 0; i < 5; ++i) seen.push_back(Opportunity(scene));
-    EXPECT_EQ(seen, (std::vector<std::string>{"video", "interstitial", "interstitial", "video", "interstitial"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"video", "interstitial", "interstitial", "video", "interstitial"}));
 }
 
 TEST(AdsManager, AllAdsOffShowsNoBannerNorOpportunityButADirectVideoStillPays) {
@@ -51,7 +52,8 @@ TEST(AdsManager, AllAdsOffShowsNoBannerNorOpportunityButADirectVideoStillPays) {
     ASSERT_TRUE(scene.Showing());
     scene.test.StepSeconds(15);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("totalcoins"), 0) << "only a video in place of an interstitial counts";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("totalcoins"), 0)
+        << "only a video in place of an interstitial counts";
 }
 
 TEST(AdsManager, ACountedVideoSeenToItsEndCountsAndOneSkippedDoesNot) {
@@ -91,11 +93,11 @@ TEST(AdsManager, TheUpdatePromptShowsOnlyForAnotherAnnouncedVersionWithUpdatesOn
         const char* remote;
         bool shown;
     };
-    for (const Case c : {Case{R"({"version": "2.0", "updateapp": true})", true},
-                         Case{R"({"version": "1.0", "updateapp": true})", false},
-                         Case{R"({"version": "0", "updateapp": true})", false},
-                         Case{R"({"version": "2.0", "updateapp": false})", false},
-                         Case{R"({"version": "2.0"})", false}}) {
+    for (const Case c :
+         {Case{R"({"version": "2.0", "updateapp": true})", true},
+          Case{R"({"version": "1.0", "updateapp": true})", false},
+          Case{R"({"version": "0", "updateapp": true})", false},
+          Case{R"({"version": "2.0", "updateapp": false})", false}, Case{R"({"version": "2.0"})", false}}) {
         engine::GameObject* panel = nullptr;
         ServicesScene scene(c.remote, false, [&panel](VaskAdsManager& ads) {
             ads.installedVersion = "1.0";
@@ -164,7 +166,8 @@ TEST(AdListeners, AFailedLoadLeavesTheVideoUnavailableUntilTheNextLoad) {
     scene.secondary->settings().failureRate = 1;
     scene.test.StepSeconds(kStartUp);
     EXPECT_FALSE(scene.ads->isRewardedAvailable());
-    EXPECT_TRUE(scene.test.log().Contains("Vistra Ads: Error loading Ad Unit Rewarded_Android: NO_FILL - No fill"));
+    EXPECT_TRUE(
+        scene.test.log().Contains("Vistra Ads: Error loading Ad Unit Rewarded_Android: NO_FILL - No fill"));
     scene.secondary->settings().failureRate = 0;
     scene.test.StepSeconds(3);
     EXPECT_FALSE(scene.ads->isRewardedAvailable()) << "nothing is retried by itself";

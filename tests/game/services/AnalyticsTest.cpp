@@ -97,7 +97,8 @@ TEST_F(Analytics, TheDebugSwitchOnlyDecidesTheLocalLog) {
         test_.log().Clear();
         sdk_->events.clear();
         manager.LogEvent("shop-open");
-        EXPECT_EQ(test_.log().Contains("VaskAnalytics EVENT: shop-open"), status == VaskAnalyticsManager::Status::YES);
+        EXPECT_EQ(test_.log().Contains("VaskAnalytics EVENT: shop-open"),
+                  status == VaskAnalyticsManager::Status::YES);
         EXPECT_EQ(sdk_->events, (std::vector<std::string>{"design shop-open"}));
     }
 }

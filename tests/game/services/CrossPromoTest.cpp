@@ -40,7 +40,9 @@ struct Promo {
         promo->bannerData = std::move(entries);
     }
     void Open() { canvas->gameObject().SetActive(true); }
-    const engine::Sprite& Icon() const { return promo->_crossPromoBtn->GetComponent<engine::Image>()->sprite; }
+    const engine::Sprite& Icon() const {
+        return promo->_crossPromoBtn->GetComponent<engine::Image>()->sprite;
+    }
 
     engine::RectTransform* canvas = nullptr;
     CrossPromoClientController* promo = nullptr;

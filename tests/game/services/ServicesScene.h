@@ -26,8 +26,9 @@ public:
     explicit ServicesScene(const std::string& remote = "{}", bool offline = false,
                            const std::function<void(VaskAdsManager&)>& configure = {}) {
         test.engine().AddKit<engine::Audio>(engine::Audio::Create(false));
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vask-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("vask-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / engine::RemoteConfigClient::kTesterFile) << remote;
@@ -75,7 +76,7 @@ private:
     engine::RemoteConfigSettings Schema() const {
         using K = engine::RemoteValueKind;
         engine::RemoteConfigSettings settings{.dataDir = dir_.string()};
-        settings.schema = {{"allAds_off", K::Bool}, {"cp_on", K::Bool},     {"updateapp", K::Bool},
+        settings.schema = {{"allAds_off", K::Bool},  {"cp_on", K::Bool},   {"updateapp", K::Bool},
                            {"showRewarded", K::Int}, {"version", K::Text}, {"tavix_inter", K::Bool}};
         return settings;
     }
