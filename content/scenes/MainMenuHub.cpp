@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GameLinks.h"
 #include "content/scenes/Backdrops.h"
 #include "content/scenes/CampaignPanel.h"
 #include "content/scenes/EpisodeMenuPanels.h"
@@ -229,7 +230,7 @@ void AddPanels(Hub& hub, GameObject& pictureBackdrop) {
 void BuildMainMenuHub() {
     BuildMenuBackdrop();
     Hub hub;
-    // The controller wakes first, to see a next-match request before the arena choice takes it up.
+    // The controller wakes first, to see a next-match request before the handler takes it up.
     hub.controller = &GameObject::Create("MainMenuController").AddComponent<MainMenuController>();
     hub.backKeys = &hub.controller->gameObject().AddComponent<MenuBackInput>();
     hub.canvas = &engine::UISystem::CreateCanvas("MainMenuRoot");
@@ -240,10 +241,12 @@ void BuildMainMenuHub() {
     RectTransform& handlerObject = engine::UISystem::CreateElement("MainMenuHandler", *hub.canvas);
     hub.handler = &handlerObject.gameObject().AddComponent<MainMenuHandler>();
     hub.handler->screen.resize(MainMenuHandler::kPanelCount);
+    hub.handler->rateUsLink = kRateUsURL;
+    hub.handler->privacyPolicyLink = kPrivacyPolicyURL;
+    hub.handler->moreGamesLink = kMoreGamesURL;
     AddHeaderArt(*hub.handler);
     AddPanels(hub, backdrop.gameObject());
-    // The handler wakes after the panels it switches, and after the arena choice has seen a
-    // next-match request.
+    // The handler wakes after the panels it switches.
     handlerObject.transform().SetAsLastSibling();
 }
 

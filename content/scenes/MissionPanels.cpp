@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/GameLinks.h"
 #include "content/scenes/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -23,10 +24,6 @@ namespace content {
 namespace {
 
 using namespace widgets;
-
-constexpr const char* kPrivacyPolicyURL = "https://vaskstrike.example/privacy";
-constexpr const char* kRateUsURL = "https://vaskstrike.example/store";
-constexpr const char* kMoreGamesURL = "https://vaskstrike.example/games";
 
 engine::Text& PlacedLabel(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 anchor,
                           glm::vec2 position, glm::vec2 size) {
