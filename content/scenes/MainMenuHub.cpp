@@ -13,6 +13,7 @@
 #include "content/scenes/TDMMenuPanels.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
@@ -234,6 +235,9 @@ void BuildMainMenuHub() {
     hub.controller = &GameObject::Create("MainMenuController").AddComponent<MainMenuController>();
     hub.backKeys = &hub.controller->gameObject().AddComponent<MenuBackInput>();
     hub.canvas = &engine::UISystem::CreateCanvas("MainMenuRoot");
+    // Phones are wider than 16:9: the menu keeps its full height and a wider screen gains width, so
+    // nothing is pushed off the foot at 2400×1080.
+    hub.canvas->gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
     RectTransform& backdrop = Inset(engine::UISystem::CreateElement("Backdrop", *hub.canvas), 0, 0, 0, 0);
     AddPicture(backdrop, Backdrop(0));
     RectTransform& shade = Inset(engine::UISystem::CreateElement("Shade", backdrop), 0, 0, 0, 0);

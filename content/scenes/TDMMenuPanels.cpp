@@ -48,12 +48,12 @@ void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& s
              EnvSelectionScript& fees) {
     const ArenaCard& card = kCards[arena];
     RectTransform& rt =
-        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -10}, {540, 620});
+        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -20}, {540, 600});
     AddPanel(rt, palette::kRaised);
-    AddPicture(Element("Picture", rt, kTop, {0, -20}, {500, 300}), Backdrop(card.picture));
-    Label(Element("Title", rt, kTop, {0, -330}, {500, 60}), card.title, Bold(36, palette::kAccent));
-    Label(Element("Blurb", rt, kTop, {0, -385}, {500, 50}), card.blurb, Bold(26, palette::kTextDim));
-    Label(Element("Fee", rt, kTop, {0, -440}, {500, 50}), FeeCaption(kArenaFees[arena]),
+    AddPicture(Element("Picture", rt, kTop, {0, -20}, {500, 270}), Backdrop(card.picture));
+    Label(Element("Title", rt, kTop, {0, -300}, {500, 60}), card.title, Bold(36, palette::kAccent));
+    Label(Element("Blurb", rt, kTop, {0, -355}, {500, 50}), card.blurb, Bold(26, palette::kTextDim));
+    Label(Element("Fee", rt, kTop, {0, -405}, {500, 50}), FeeCaption(kArenaFees[arena]),
           Bold(30, palette::kGold));
     RectTransform& border = AddRing(rt, "Chosen", palette::kGold, 6, 6);
     border.gameObject().SetActive(false);
