@@ -8,6 +8,7 @@
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GeneratedSprites.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
 #include "game/menu/MainMenuHandler.h"
@@ -102,6 +103,7 @@ GameObject& AddCampaignPanel(RectTransform& parent, const MenuBack& back) {
     AddPanel(card, palette::kPanel);
     RectTransform& view = Inset(engine::UISystem::CreateElement("List", card), 20, 20, 20, 20);
     RectTransform& list = AddScrollList(view, kRowGap);
+    list.gameObject().GetComponent<engine::LayoutGroup>()->padding = glm::vec4(14);  // the rings show whole
     for (int m = 0; m < static_cast<int>(campaign.Levels.size()); ++m)
         campaign.LevelContainer.push_back(
             AddMissionRow(list, m, campaign.Levels[static_cast<std::size_t>(m)]));

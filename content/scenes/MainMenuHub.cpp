@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GameLinks.h"
 #include "content/scenes/Backdrops.h"
 #include "content/scenes/CampaignPanel.h"
 #include "content/scenes/EpisodeMenuPanels.h"
@@ -12,6 +13,7 @@
 #include "content/scenes/TDMMenuPanels.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
@@ -229,10 +231,13 @@ void AddPanels(Hub& hub, GameObject& pictureBackdrop) {
 void BuildMainMenuHub() {
     BuildMenuBackdrop();
     Hub hub;
-    // The controller wakes first, to see a next-match request before the arena choice takes it up.
+    // The controller wakes first, to see a next-match request before the handler takes it up.
     hub.controller = &GameObject::Create("MainMenuController").AddComponent<MainMenuController>();
     hub.backKeys = &hub.controller->gameObject().AddComponent<MenuBackInput>();
     hub.canvas = &engine::UISystem::CreateCanvas("MainMenuRoot");
+    // Phones are wider than 16:9: the menu keeps its full height and a wider screen gains width, so
+    // nothing is pushed off the foot at 2400×1080.
+    hub.canvas->gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
     RectTransform& backdrop = Inset(engine::UISystem::CreateElement("Backdrop", *hub.canvas), 0, 0, 0, 0);
     AddPicture(backdrop, Backdrop(0));
     RectTransform& shade = Inset(engine::UISystem::CreateElement("Shade", backdrop), 0, 0, 0, 0);
@@ -240,10 +245,12 @@ void BuildMainMenuHub() {
     RectTransform& handlerObject = engine::UISystem::CreateElement("MainMenuHandler", *hub.canvas);
     hub.handler = &handlerObject.gameObject().AddComponent<MainMenuHandler>();
     hub.handler->screen.resize(MainMenuHandler::kPanelCount);
+    hub.handler->rateUsLink = kRateUsURL;
+    hub.handler->privacyPolicyLink = kPrivacyPolicyURL;
+    hub.handler->moreGamesLink = kMoreGamesURL;
     AddHeaderArt(*hub.handler);
     AddPanels(hub, backdrop.gameObject());
-    // The handler wakes after the panels it switches, and after the arena choice has seen a
-    // next-match request.
+    // The handler wakes after the panels it switches.
     handlerObject.transform().SetAsLastSibling();
 }
 

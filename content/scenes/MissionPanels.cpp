@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/GameLinks.h"
 #include "content/scenes/MissionStorePanels.h"
 #include "content/scenes/Widgets.h"
 #include "engine/anim/Animator.h"
@@ -24,10 +25,6 @@ namespace content {
 namespace {
 
 using namespace widgets;
-
-constexpr const char* kPrivacyPolicyURL = "https://vaskstrike.example/privacy";
-constexpr const char* kRateUsURL = "https://vaskstrike.example/store";
-constexpr const char* kMoreGamesURL = "https://vaskstrike.example/games";
 
 engine::Text& PlacedLabel(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 anchor,
                           glm::vec2 position, glm::vec2 size) {

@@ -18,7 +18,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr glm::vec2 kCard{520, 640};
+constexpr glm::vec2 kCard{520, 600};
 constexpr float kCardGap = 50;
 
 struct ModeCard {
@@ -33,7 +33,7 @@ constexpr ModeCard kCards[] = {{"STORY", "Five episodes of missions against wave
 
 /// The card's progress bar and its percentage.
 progressbarMode& AddProgress(RectTransform& card) {
-    RectTransform& track = Element("Progress", card, kBottomLeft, {30, 150}, {330, 16});
+    RectTransform& track = Element("Progress", card, kBottomLeft, {30, 140}, {330, 16});
     AddPicture(track, {}, palette::kTrack).raycastTarget = false;
     engine::Image& fill =
         AddPicture(Inset(engine::UISystem::CreateElement("Fill", track), 0, 0, 0, 0), {}, palette::kTeal);
@@ -41,7 +41,7 @@ progressbarMode& AddProgress(RectTransform& card) {
     fill.raycastTarget = false;
     auto& bar = card.gameObject().AddComponent<progressbarMode>();
     bar.fillbar = &fill;
-    bar.txt_percent = &Label(Element("Percent", card, kBottomRight, {-30, 130}, {120, 56}), "0%",
+    bar.txt_percent = &Label(Element("Percent", card, kBottomRight, {-30, 125}, {120, 50}), "0%",
                              {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleRight});
     return bar;
 }
@@ -66,12 +66,12 @@ engine::Button& AddCard(RectTransform& row, const ModeCard& card, int index) {
     RectTransform& rt = Element(card.title, slot, kTopLeft, {0, 0}, kCard);
     AddPanel(rt, palette::kRaised, 28);
     engine::Button& button = rt.gameObject().AddComponent<engine::Button>();
-    AddPicture(Element("Picture", rt, kTop, {0, -20}, {480, 250}), Backdrop(card.picture)).raycastTarget =
+    AddPicture(Element("Picture", rt, kTop, {0, -20}, {480, 220}), Backdrop(card.picture)).raycastTarget =
         false;
     Label(
-        Element("Title", rt, kTop, {0, -285}, {500, 64}), card.title,
+        Element("Title", rt, kTop, {0, -255}, {500, 64}), card.title,
         {.size = 40, .color = palette::kAccent, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
-    Label(Element("Blurb", rt, kTop, {0, -350}, {470, 90}), card.blurb,
+    Label(Element("Blurb", rt, kTop, {0, -320}, {470, 80}), card.blurb,
           {.size = 28, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter});
     // The whole card is the button; the pill says so.
     RectTransform& go = Element("Go", rt, kBottom, {0, 30}, {300, 84});
@@ -89,7 +89,7 @@ GameObject& AddModeChoicePanel(RectTransform& parent, const ModeChoiceActions& a
     auto& cards = panel.gameObject().AddComponent<storyModeAlt::MM_ModeSelect>();
     constexpr int kCount = static_cast<int>(std::size(kCards));
     const float width = kCount * kCard.x + (kCount - 1) * kCardGap;
-    RectTransform& row = Centred("Cards", panel, kCentre, {0, 0}, {width, kCard.y});
+    RectTransform& row = Centred("Cards", panel, kCentre, {0, 30}, {width, kCard.y});
     const std::function<void()> open[] = {actions.story, actions.campaign, actions.teamDeathmatch};
     for (int i = 0; i < kCount; ++i) {
         engine::Button& button = AddCard(row, kCards[i], i);

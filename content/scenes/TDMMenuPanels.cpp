@@ -48,12 +48,12 @@ void AddCard(RectTransform& choice, int arena, TDMBattleGroundSelectionScript& s
              EnvSelectionScript& fees) {
     const ArenaCard& card = kCards[arena];
     RectTransform& rt =
-        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -10}, {540, 620});
+        Element("Arena_" + std::to_string(arena), choice, kCentre, {(arena - 1) * 600.0f, -20}, {540, 600});
     AddPanel(rt, palette::kRaised);
-    AddPicture(Element("Picture", rt, kTop, {0, -20}, {500, 300}), Backdrop(card.picture));
-    Label(Element("Title", rt, kTop, {0, -330}, {500, 60}), card.title, Bold(36, palette::kAccent));
-    Label(Element("Blurb", rt, kTop, {0, -385}, {500, 50}), card.blurb, Bold(26, palette::kTextDim));
-    Label(Element("Fee", rt, kTop, {0, -440}, {500, 50}), FeeCaption(kArenaFees[arena]),
+    AddPicture(Element("Picture", rt, kTop, {0, -20}, {500, 270}), Backdrop(card.picture));
+    Label(Element("Title", rt, kTop, {0, -300}, {500, 60}), card.title, Bold(36, palette::kAccent));
+    Label(Element("Blurb", rt, kTop, {0, -355}, {500, 50}), card.blurb, Bold(26, palette::kTextDim));
+    Label(Element("Fee", rt, kTop, {0, -405}, {500, 50}), FeeCaption(kArenaFees[arena]),
           Bold(30, palette::kGold));
     RectTransform& border = AddRing(rt, "Chosen", palette::kGold, 6, 6);
     border.gameObject().SetActive(false);
@@ -83,9 +83,12 @@ GameObject& NotEnoughCoins(RectTransform& choice) {
     return popup.gameObject();
 }
 
-RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& selection,
-                           const MenuBack& back, TDMPanels& panels) {
+/// The arena choice carries the script that, shown after a match whose result asked for the next
+/// one, goes on to the next arena by itself.
+RectTransform& ArenaChoice(RectTransform& root, const MenuBack& back, TDMPanels& panels) {
     RectTransform& choice = FullPanel("ArenaChoice", root);
+    auto& selection = choice.gameObject().AddComponent<TDMBattleGroundSelectionScript>();
+    panels.selection = &selection;
     Label(Element("Title", choice, kTop, {0, -50}, {1700, 90}), "TEAM DEATHMATCH: CHOOSE AN ARENA", Bold(52));
     Label(Element("Rules", choice, kTop, {0, -150}, {1400, 50}),
           "5 v 5  -  first to 50 kills or the best score after 10 minutes", Bold(30, palette::kTextDim));
@@ -127,11 +130,10 @@ RectTransform& Matchmaking(RectTransform& root) {
 TDMPanels AddTeamDeathmatchPanels(RectTransform& canvas, const MenuBack& back) {
     RectTransform& root = engine::UISystem::CreateElement("TeamDeathmatch", canvas);
     root.Stretch();
-    auto& selection = root.gameObject().AddComponent<TDMBattleGroundSelectionScript>();
     TDMPanels panels;
     panels.root = &root.gameObject();
-    panels.arenaChoice = &ArenaChoice(root, selection, back, panels).gameObject();
-    selection.TDM_Loader = &Matchmaking(root).gameObject();
+    panels.arenaChoice = &ArenaChoice(root, back, panels).gameObject();
+    panels.selection->TDM_Loader = &Matchmaking(root).gameObject();
     return panels;
 }
 

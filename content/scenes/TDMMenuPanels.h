@@ -4,12 +4,15 @@
 // it goes straight on to the next arena.
 #include "content/scenes/MenuPanelSlots.h"
 
+class TDMBattleGroundSelectionScript;
+
 namespace content {
 
 struct TDMPanels {
-    engine::GameObject* root = nullptr;         ///< holds both panels and the arena choice's script
+    engine::GameObject* root = nullptr;         ///< holds both panels
     engine::GameObject* arenaChoice = nullptr;  ///< the menu's panel for team deathmatch
     engine::GameObject* notEnoughCoins = nullptr;
+    TDMBattleGroundSelectionScript* selection = nullptr;  ///< on the arena choice
 };
 
 /// Entry fee of each arena, in coins.

@@ -1,7 +1,6 @@
 #include "content/scenes/Widgets.h"
 
 #include "content/ScrollHint.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutGroup.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -282,6 +283,21 @@ void MainMenuHandler::OnEnvClick(int env_ID) {
 
 void MainMenuHandler::DirectToGameplay() {
     if (mmDataContainer) mmDataContainer->selectedMission = PlayerPrefs::GetInt(keys::LevelCount);
+}
+
+void MainMenuHandler::BtnOnRateUSClick() {
+    PlayButtonSound(1);
+    engine::OpenURL(rateUsLink);
+}
+
+void MainMenuHandler::BtnOnPrivacyPolicyLink() {
+    PlayButtonSound(1);
+    engine::OpenURL(privacyPolicyLink);
+}
+
+void MainMenuHandler::BtnOnMoreGameClick() {
+    PlayButtonSound(1);
+    engine::OpenURL(moreGamesLink);
 }
 
 void MainMenuHandler::BtnOnQuit() {

@@ -54,6 +54,7 @@ public:
     static constexpr const char* kStoreScene = "WeaponSelection";
 
     std::vector<engine::Ref<engine::GameObject>> screen;  ///< kPanelCount entries; empty ones are skipped
+    std::string rateUsLink, privacyPolicyLink, moreGamesLink;
     engine::Ref<engine::Image> _Background;
     std::vector<engine::Sprite> _BGforScreens;  ///< background by panel index
     engine::Ref<engine::Text> coinsCounter, coinText;
@@ -90,6 +91,9 @@ public:
     void BtnOnPlayerProfileIconClick();
     void BtnOnStoreClick();
     void BtnOnDemoEnvSelection();
+    void BtnOnRateUSClick();
+    void BtnOnPrivacyPolicyLink();
+    void BtnOnMoreGameClick();
     void BtnOnQuit();
     void OnEnvClick(int env_ID);
     void TriggerScreenByID(int screenID);
