@@ -4,6 +4,7 @@
 #include "content/scenes/Backdrops.h"
 #include "content/scenes/EpisodeMenuPanels.h"
 #include "content/scenes/LoadingOverlay.h"
+#include "content/scenes/PanelShortcuts.h"
 #include "content/scenes/StoryMissionPanel.h"
 #include "content/scenes/TDMMenuPanels.h"
 #include "content/scenes/Widgets.h"
@@ -53,6 +54,7 @@ void BuildMainMenu(engine::Scene&) {
     widgets::AddPicture(shade, {}, {0.02f, 0.03f, 0.06f, 0.55f});
     AddEpisodeMenuPanels(canvas, AddStoryMissionPanel(canvas));
     AddTeamDeathmatchPanels(canvas);
+    AddPanelShortcuts(canvas);
 }
 
 }  // namespace content

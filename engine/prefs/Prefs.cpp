@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/SqliteStore.h"
 #include "engine/core/Utf8.h"
+#include "engine/prefs/SqliteStore.h"
 
 namespace engine {
 namespace {
@@ -201,6 +201,12 @@ bool Prefs::Write(std::string_view key, PrefValue value) {
     return true;
 }
 
+bool Prefs::Replace(std::string_view key, PrefValue value) {
+    const auto found = cache_.find(key);
+    if (found != cache_.end() && found->second.index() != value.index()) cache_.erase(found);
+    return Write(key, std::move(value));
+}
+
 bool Prefs::HasKey(std::string_view key) const {
     return cache_.contains(key);
 }
@@ -219,7 +225,8 @@ void Prefs::Transaction(const std::function<void()>& writes) {
         return;
     }
     grouped_ = store_->Begin();
-    if (!grouped_) Log::ErrorF("prefs: cannot group writes (", store_->error(), "); each is saved on its own");
+    if (!grouped_)
+        Log::ErrorF("prefs: cannot group writes (", store_->error(), "); each is saved on its own");
     auto before = cache_;
     ++transactionDepth_;
     writes();

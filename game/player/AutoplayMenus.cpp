@@ -1,5 +1,7 @@
 #include "game/player/AutoplayMenus.h"
 
+#include <cstdlib>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/mission/GP_UIManagerScript.h"
@@ -21,8 +24,15 @@ namespace {
 /// The live, pressable button named `name` under `root`.
 engine::Button* PressableButton(const engine::GameObject& root, std::string_view name) {
     for (engine::Button* button : root.GetComponentsInChildren<engine::Button>())
-        if (button->gameObject().name == name && button->interactable()) return button;
+        if (button->gameObject().name == name && button->InteractableInHierarchy()) return button;
     return nullptr;
+}
+
+/// The number a label under `root` named `name` shows, or -1.
+int ShownNumberOf(const engine::GameObject& root, std::string_view name) {
+    for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>())
+        if (text->gameObject().name == name && !text->text.empty()) return std::atoi(text->text.c_str());
+    return -1;
 }
 
 /// The result screen's way on: the next mission after a win, the same one again after a loss, or
@@ -118,6 +128,30 @@ void AutoplayMenus::WatchProgress() {
                        "; restarting the mission from the pause panel");
 }
 
+/// On the squad panel: a companion, then buy her if the coins shown allow, choose her, and back.
+engine::Button* AutoplayMenus::SquadChoice(const engine::GameObject& squad) const {
+    if (!companionPicked_)
+        if (engine::Button* pick = PressableButton(squad, "Companion_" + std::to_string(visits_ % 6)))
+            return pick;
+    const int price = ShownNumberOf(squad, "Price"), coins = ShownNumberOf(squad, "Coins");
+    if (engine::Button* buy = PressableButton(squad, "BUY"); buy && price >= 0 && price <= coins) return buy;
+    if (engine::Button* select = PressableButton(squad, "SELECT")) return select;
+    return PressableButton(squad, "BACK");
+}
+
+/// Now and then, from the menu: the squad panel, then the settings, each closed with BACK.
+engine::Button* AutoplayMenus::MenuVisitChoice() const {
+    if (!visitPending_) return nullptr;
+    if (const engine::GameObject* squad = Showing("SquadPanel")) return SquadChoice(*squad);
+    if (const engine::GameObject* settings = Showing("SettingsPanel"))
+        return PressableButton(*settings, "BACK");
+    const engine::GameObject* canvas = Showing("MainMenuRoot");
+    if (!canvas || Showing("ArenaChoice")) return nullptr;
+    if (!squadVisited_) return PressableButton(*canvas, "SQUAD");
+    if (!settingsVisited_) return PressableButton(*canvas, "SETTINGS");
+    return nullptr;
+}
+
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
     if (engine::Button* restart = RestartChoice()) return restart;
@@ -125,6 +159,7 @@ engine::Button* AutoplayMenus::Choice() const {
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
         return result;
     if (engine::Button* match = MatchResultChoice()) return match;
+    if (engine::Button* visit = MenuVisitChoice()) return visit;
     if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
     return MissionListChoice();
 }
@@ -132,10 +167,32 @@ engine::Button* AutoplayMenus::Choice() const {
 /// Keep track of the missions and matches the presses finish.
 void AutoplayMenus::Count(const engine::Button& pressed) {
     const std::string& name = pressed.gameObject().name;
+    CountVisit(pressed);
     if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
     if (!pressed.GetComponentInParent<TDMVictoryDefeatScript>()) return;
     missionsSinceMatch_ = 0;
     matchesThisVisit_ = name == "NEXT" ? matchesThisVisit_ + 1 : 0;
+}
+
+void AutoplayMenus::CountVisit(const engine::Button& pressed) {
+    const std::string& name = pressed.gameObject().name;
+    const auto within = [&pressed](std::string_view panel) {
+        for (const engine::Transform* t = &pressed.transform(); t; t = t->parent())
+            if (t->gameObject().name == panel) return true;
+        return false;
+    };
+    if (name.starts_with("Companion_")) companionPicked_ = true;
+    if (name == "BACK" && within("SquadPanel")) {
+        squadVisited_ = true;
+        companionPicked_ = false;
+    }
+    if (name == "BACK" && within("SettingsPanel")) settingsVisited_ = true;
+    if (squadVisited_ && settingsVisited_) {
+        visitPending_ = squadVisited_ = settingsVisited_ = false;
+        ++visits_;
+    }
+    // Back from a visit to team deathmatch: time to look in again.
+    if (pressed.GetComponentInParent<TDMVictoryDefeatScript>() && name != "NEXT") visitPending_ = true;
 }
 
 void AutoplayMenus::Press(const engine::Button& button) {

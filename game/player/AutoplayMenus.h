@@ -6,7 +6,9 @@
 // list the current mission. Every few missions it opens TEAM DEATHMATCH instead, plays the arena
 // that comes up, goes on to the next match once and then back to the menu. A mission in which
 // nothing happens for two minutes of play (no kill, no score) is restarted from the pause panel, as
-// a stuck player would, with a line in the log saying so.
+// a stuck player would, with a line in the log saying so. At the start and after every visit to
+// team deathmatch it looks in on the squad (picks a companion, buys her when the coins allow,
+// chooses her) and the settings, and backs out of both.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -14,7 +16,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 class AutoplayMenus : public engine::Component {
 public:
@@ -33,8 +36,11 @@ private:
     engine::Button* MatchResultChoice() const;
     engine::Button* TeamDeathmatchChoice() const;
     engine::Button* RestartChoice() const;
+    engine::Button* MenuVisitChoice() const;
+    engine::Button* SquadChoice(const engine::GameObject& squad) const;
     void WatchProgress();
     void Count(const engine::Button& pressed);
+    void CountVisit(const engine::Button& pressed);
     void Press(const engine::Button& button);
     void Lift();
 
@@ -50,8 +56,12 @@ private:
         int kills = -1, teamA = -1, teamB = -1;  ///< -1 where no mission or match runs
         bool operator==(const Progress&) const = default;
     };
-    Progress progress_;        ///< the kills and scores last seen changing
-    float noProgressFor_ = 0;  ///< seconds of play since then
-    float sinceLoad_ = 0;      ///< the scene's age at the last look: it drops when a scene loads
-    bool restarting_ = false;  ///< stuck: on its way through the pause panel to RESTART
+    Progress progress_;         ///< the kills and scores last seen changing
+    float noProgressFor_ = 0;   ///< seconds of play since then
+    float sinceLoad_ = 0;       ///< the scene's age at the last look: it drops when a scene loads
+    bool restarting_ = false;   ///< stuck: on its way through the pause panel to RESTART
+    bool visitPending_ = true;  ///< the squad and the settings are to be looked in on
+    bool squadVisited_ = false, settingsVisited_ = false;
+    bool companionPicked_ = false;  ///< on the squad panel: a companion was picked this visit
+    int visits_ = 0;
 };
