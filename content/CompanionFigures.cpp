@@ -95,6 +95,9 @@ GameObject& BuildCompanionFigure(engine::Transform& parent, const CompanionInfo&
     GameObject& head = GameObject::Create("Head", &chest.transform());
     head.transform().SetLocalPosition(vec3(0, 0.45f, 0) * s);
     Add(head, PrimitiveType::Sphere, vec3(0), vec3(0.28f), c.skin, s);
+    for (const float side : {-1.0f, 1.0f})  // eyes, so she is seen to look at the player
+        Add(head, PrimitiveType::Sphere, {side * 0.055f, 0.02f, 0.125f}, vec3(0.045f), {0.08f, 0.07f, 0.06f},
+            s);
     Dress(head, c, s);
     return root;
 }

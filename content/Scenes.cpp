@@ -7,6 +7,7 @@
 #include "content/scenes/ConsumablesShowcase.h"
 #include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/scenes/PanelShowcases.h"
 #include "content/scenes/RagdollShowcase.h"
 #include "content/scenes/StoryScenes.h"
 #include "content/scenes/TDMArenaScenes.h"
@@ -45,6 +46,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
+    RegisterPanelShowcases(scenes);
 }
 
 namespace {

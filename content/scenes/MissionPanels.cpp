@@ -64,7 +64,7 @@ RectTransform& Panel(RectTransform& root, const char* name, const char* title, g
 // that matches the screen's height is 9 mm on a 2400×1080 phone of about 400 pixels per inch.
 constexpr float kTouch = 144;
 constexpr float kRowStep = kTouch + 16;
-constexpr glm::vec2 kPauseCard{1500, 760};
+constexpr glm::vec2 kPauseCard{1600, 700};
 constexpr float kPauseTop = -140;  ///< the first row, under the title
 constexpr float kLeftColumn = 70, kRightColumn = 780;
 
@@ -86,7 +86,7 @@ void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     setting.nameLabel = &PlacedLabel(
         card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, kTopLeft,
         at + glm::vec2(404, 0), {200, kTouch});
-    StepButton(card, "+", at + glm::vec2(544, 0), [&setting] { setting.Step(1); });
+    StepButton(card, "+", at + glm::vec2(604, 0), [&setting] { setting.Step(1); });
 }
 
 /// Play the mission again from its start, or leave it for the main menu.

@@ -1,5 +1,8 @@
 #include "content/scenes/PanelShortcuts.h"
 
+#include <array>
+#include <memory>
+
 #include "content/scenes/ProfilePanel.h"
 #include "content/scenes/RanksPanel.h"
 #include "content/scenes/SettingsPanel.h"
@@ -12,33 +15,32 @@ namespace content {
 namespace {
 
 using namespace widgets;
+using Panels = std::array<engine::Ref<GameObject>, 4>;
 
 constexpr glm::vec2 kShortcut{200, 110};
 constexpr float kShortcutsRight = -510;  // left of the story panel's PLAY
+constexpr const char* kCaptions[] = {"SETTINGS", "RANKS", "PROFILE", "SQUAD"};
 
-void Shortcut(RectTransform& canvas, const char* caption, int slot, GameObject& panel) {
-    RectTransform& rt =
-        Element(caption, canvas, kBottomRight, {kShortcutsRight - slot * (kShortcut.x + 14), 36}, kShortcut);
-    engine::Button& button = AddButton(rt, caption, palette::kRaised);
+/// A small button that shows panel `slot` (built after the buttons, so the squad hides them too).
+void Shortcut(RectTransform& canvas, int slot, const std::shared_ptr<Panels>& panels) {
+    RectTransform& rt = Element(kCaptions[slot], canvas, kBottomRight,
+                                {kShortcutsRight - slot * (kShortcut.x + 14), 36}, kShortcut);
+    engine::Button& button = AddButton(rt, kCaptions[slot], palette::kRaised);
     rt.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 26;
-    button.onClick.AddListener([&panel] { panel.SetActive(true); });
+    button.onClick.AddListener([panels, slot] {
+        if (GameObject* panel = (*panels)[static_cast<std::size_t>(slot)].get()) panel->SetActive(true);
+    });
 }
 
 }  // namespace
 
 void AddPanelShortcuts(RectTransform& canvas) {
+    auto panels = std::make_shared<Panels>();
+    for (int slot = 0; slot < 4; ++slot) Shortcut(canvas, slot, panels);
     std::vector<GameObject*> menu;  // what the squad's stage must not show through
     for (engine::Transform* child : canvas.transform().children()) menu.push_back(&child->gameObject());
-    GameObject& settings = BuildSettingsPanel(canvas, {});
-    GameObject& profile = BuildProfilePanel(canvas, {});
-    GameObject& ranks = BuildRanksPanel(canvas, {});
-    GameObject& squad = BuildSquadPanel(canvas, {.hideWhileOpen = menu});
-    Shortcut(canvas, "SETTINGS", 0, settings);
-    Shortcut(canvas, "RANKS", 1, ranks);
-    Shortcut(canvas, "PROFILE", 2, profile);
-    Shortcut(canvas, "SQUAD", 3, squad);
-    // The panels open over the buttons.
-    for (GameObject* panel : {&settings, &profile, &ranks, &squad}) panel->transform().SetAsLastSibling();
+    *panels = {&BuildSettingsPanel(canvas, {}), &BuildRanksPanel(canvas, {}), &BuildProfilePanel(canvas, {}),
+               &BuildSquadPanel(canvas, {.hideWhileOpen = menu})};
 }
 
 }  // namespace content

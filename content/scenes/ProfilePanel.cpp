@@ -1,6 +1,7 @@
 #include "content/scenes/ProfilePanel.h"
 
 #include "content/scenes/MenuArt.h"
+#include "content/scenes/PanelFrame.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BackAction.h"
@@ -28,14 +29,14 @@ GameObject& Hint(RectTransform& card, const char* text, glm::vec2 anchor, glm::v
 }
 
 void AvatarPicker(RectTransform& card, Screen& screen) {
-    RectTransform& frame = Element("Avatar", card, kTopLeft, {250, -150}, {260, 260});
-    AddPanel(frame, palette::kRaised, 130);
+    RectTransform& frame = Element("Avatar", card, kTopLeft, {260, -130}, {230, 230});
+    AddPanel(frame, palette::kRaised, 115);
     screen.pPlayerIcon =
         &AddPicture(Inset(engine::UISystem::CreateElement("Face", frame), 10, 10, 10, 10), {});
     screen.playerIcon = AvatarSprites();
     const auto arrow = [&](const char* caption, float x, int type) {
         engine::Button& b =
-            AddButton(Element(caption, card, kTopLeft, {x, -230}, {110, 110}), caption, palette::kRaised);
+            AddButton(Element(caption, card, kTopLeft, {x, -190}, {110, 110}), caption, palette::kRaised);
         b.onClick.AddListener([&screen, type] { screen.SetPlayerAvatar(type); });
         return &b;
     };
@@ -43,30 +44,32 @@ void AvatarPicker(RectTransform& card, Screen& screen) {
 }
 
 void NameField(RectTransform& card, Screen& screen) {
-    Label(Element("NameCaption", card, kTopLeft, {60, -440}, {400, 44}), "NAME", Caption());
-    engine::InputField& field = AddInputField(Element("Name", card, kTopLeft, {60, -490}, {650, 110}),
+    Label(Element("NameCaption", card, kTopLeft, {60, -385}, {400, 44}), "NAME", Caption());
+    engine::InputField& field = AddInputField(Element("Name", card, kTopLeft, {60, -432}, {650, 104}),
                                               "Your name", Screen::kMaxNameCharacters);
     field.onValueChanged.AddListener([&screen](const std::string&) { screen.UpdateTextLength(); });
     screen.playerNameIF = &field;
-    screen.handsT[1] = &Hint(card, "Type the name others see", kTopLeft, {300, -440});
+    screen.handsT[1] = &Hint(card, "Type the name others see", kTopLeft, {200, -385});
 }
 
 void PrivacyTick(RectTransform& card, Screen& screen) {
-    RectTransform& box = Element("PrivacyTick", card, kTopLeft, {60, -640}, {96, 96});
+    RectTransform& box = Element("PrivacyTick", card, kTopLeft, {60, -560}, {96, 96});
     engine::Button& tick = AddButton(box, "", palette::kRaised);
     tick.onClick.AddListener([&screen] { screen.BtnOnPrivacyPolicyAccept(); });
     RectTransform& mark = Inset(engine::UISystem::CreateElement("Tick", box), 0, 0, 0, 0);
     Label(mark, "\u2714", {.size = 56, .color = palette::kAccent, .align = TextAnchor::MiddleCenter});
     screen.tick = &mark.gameObject();
-    Label(Element("PrivacyText", card, kTopLeft, {180, -640}, {540, 96}), "I accept the privacy policy",
+    Label(Element("PrivacyText", card, kTopLeft, {180, -560}, {540, 96}), "I accept the privacy policy",
           {.size = 30});
-    screen.handsT[2] = &Hint(card, "Tick to go on", kTopLeft, {180, -740});
+    screen.handsT[2] = &Hint(card, "Tick to go on", kTopLeft, {180, -650});
 }
 
 void FlagGrid(RectTransform& card, Screen& screen) {
-    Label(Element("CountryCaption", card, kTopRight, {-60 - kFlagColumns * kFlagCell.x + 0, -130}, {400, 44}),
-          "COUNTRY", Caption());
-    screen.handsT[0] = &Hint(card, "Pick your flag", kTopRight, {-60 - 500, -130});
+    // The grid's left edge, from the card's right: its columns and the gap inside the last cell.
+    const float gridLeft = -60 - kFlagColumns * kFlagCell.x + 12;
+    Label(Element("CountryCaption", card, kTopRight, {gridLeft + 400, -130}, {400, 44}), "COUNTRY",
+          Caption());
+    screen.handsT[0] = &Hint(card, "Pick your flag", kTopRight, {-60, -130});
     screen.flagsSprites = FlagSprites();
     for (int i = 0; i < static_cast<int>(kCountries.size()); ++i) {
         const glm::vec2 at{-60 - (kFlagColumns - 1 - i % kFlagColumns) * kFlagCell.x,
@@ -90,24 +93,20 @@ void FlagGrid(RectTransform& card, Screen& screen) {
 
 void DoneRow(RectTransform& card, Screen& screen) {
     engine::Text& warning =
-        Label(Element("Warning", card, kBottomLeft, {60, 170}, {700, 50}), "", Caption(30, palette::kRed));
+        Label(Element("Warning", card, kBottomLeft, {60, 154}, {700, 44}), "", Caption(30, palette::kRed));
     warning.gameObject().SetActive(false);
     screen.warningTM = &warning;
-    AddButton(Element("DONE", card, kBottomLeft, {60, 40}, {360, 120}), "DONE", palette::kAccent)
+    AddButton(Element("DONE", card, kBottomLeft, {60, 36}, {340, 110}), "DONE", palette::kAccent)
         .onClick.AddListener([&screen] { screen.BtnOnDoneClick(); });
 }
 
 }  // namespace
 
 engine::GameObject& BuildProfilePanel(RectTransform& parent, ProfileContext context) {
-    RectTransform& dim = engine::UISystem::CreateElement("ProfilePanel", parent);
-    dim.Stretch();
-    AddPicture(dim, {}, {0, 0, 0, 0.6f});
-    RectTransform& card = Inset(engine::UISystem::CreateElement("Card", dim), 50, 36, 50, 36);
-    AddPanel(card, palette::kPanel);
-    Label(Element("Title", card, kTop, {0, -24}, {900, 90}), "PROFILE",
-          {.size = 60, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
-    auto& screen = dim.gameObject().AddComponent<Screen>();
+    const PanelFrame frame = BuildPanelFrame(parent, "ProfilePanel", "PROFILE", std::move(context.onClosed));
+    RectTransform& card = frame.card;
+    GameObject* panel = &frame.root.gameObject();
+    auto& screen = panel->AddComponent<Screen>();
     screen.PlayerNameTag = context.menuNameLabel;
     screen.mSelectedFlag = context.menuFlag;
     for (GameObject* object : context.hideWhileOpen) screen.mmData.emplace_back(object);
@@ -116,18 +115,10 @@ engine::GameObject& BuildProfilePanel(RectTransform& parent, ProfileContext cont
     PrivacyTick(card, screen);
     FlagGrid(card, screen);
     DoneRow(card, screen);
-    screen.pSelectedFlag = &AddPicture(Element("ChosenFlag", card, kTopLeft, {560, -110}, {108, 72}), {});
-    GameObject* panel = &dim.gameObject();
-    auto close = [panel, onClosed = std::move(context.onClosed)] {
-        panel->SetActive(false);
-        if (onClosed) onClosed();
-    };
-    screen.close = close;
-    AddButton(Element("BACK", card, kTopLeft, {30, -24}, {240, 96}), "BACK", palette::kRaised)
-        .onClick.AddListener(close);
-    dim.gameObject().AddComponent<engine::BackAction>().onBack = close;
-    dim.gameObject().SetActive(false);
-    return dim.gameObject();
+    screen.pSelectedFlag = &AddPicture(Element("ChosenFlag", card, kTopLeft, {614, -372}, {96, 56}), {});
+    // DONE closes the panel as BACK does.
+    screen.close = [panel] { panel->GetComponent<engine::BackAction>()->onBack(); };
+    return *panel;
 }
 
 }  // namespace content

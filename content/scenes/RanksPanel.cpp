@@ -1,10 +1,10 @@
 #include "content/scenes/RanksPanel.h"
 
 #include "content/scenes/MenuArt.h"
+#include "content/scenes/PanelFrame.h"
 #include "content/scenes/TDMArenaScenes.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/BackAction.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
 #include "game/menu/OfflineLeaderboardSource.h"
@@ -112,15 +112,9 @@ std::shared_ptr<engine::LeaderboardSource> OfflineLeaderboard() {
 }
 
 engine::GameObject& BuildRanksPanel(RectTransform& parent, RanksContext context) {
-    RectTransform& dim = engine::UISystem::CreateElement("RanksPanel", parent);
-    dim.Stretch();
-    AddPicture(dim, {}, {0, 0, 0, 0.6f});
-    RectTransform& card = Inset(engine::UISystem::CreateElement("Card", dim), 50, 36, 50, 36);
-    AddPanel(card, palette::kPanel);
-    Label(Element("Title", card, kTop, {0, -24}, {900, 90}), "RANKS",
-          Bold(60, palette::kText, TextAnchor::MiddleCenter));
-    dim.gameObject().SetActive(false);  // the handler fetches when the panel opens
-    auto& ranks = dim.gameObject().AddComponent<RankSystemHandler>();
+    const PanelFrame frame = BuildPanelFrame(parent, "RanksPanel", "RANKS", std::move(context.onClosed));
+    RectTransform& card = frame.card;
+    auto& ranks = frame.root.gameObject().AddComponent<RankSystemHandler>();  // fetches when opened
     ranks.source = context.source ? context.source : OfflineLeaderboard();
     ranks.flagsSprites = FlagSprites();
     BoardColumn(card, ranks.kills, "KILLS", false);
@@ -130,15 +124,7 @@ engine::GameObject& BuildRanksPanel(RectTransform& parent, RanksContext context)
         AddButton(Element("REFRESH", card, kTopRight, {-30, -24}, {260, 96}), "REFRESH", palette::kRaised);
     refresh.onClick.AddListener([&ranks] { ranks.BtnRefreshUserRanks(); });
     ranks.btnRefresh = &refresh;
-    GameObject* panel = &dim.gameObject();
-    auto close = [panel, onClosed = std::move(context.onClosed)] {
-        panel->SetActive(false);
-        if (onClosed) onClosed();
-    };
-    AddButton(Element("BACK", card, kTopLeft, {30, -24}, {240, 96}), "BACK", palette::kRaised)
-        .onClick.AddListener(close);
-    dim.gameObject().AddComponent<engine::BackAction>().onBack = close;
-    return dim.gameObject();
+    return frame.root.gameObject();
 }
 
 }  // namespace content

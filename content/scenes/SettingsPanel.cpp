@@ -1,8 +1,8 @@
 #include "content/scenes/SettingsPanel.h"
 
+#include "content/scenes/PanelFrame.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/BackAction.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "game/menu/SettingsScreen.h"
@@ -100,27 +100,13 @@ void RightColumn(RectTransform& card, SettingsScreen& screen) {
 }  // namespace
 
 engine::GameObject& BuildSettingsPanel(RectTransform& parent, SettingsContext context) {
-    RectTransform& dim = engine::UISystem::CreateElement("SettingsPanel", parent);
-    dim.Stretch();
-    AddPicture(dim, {}, {0, 0, 0, 0.6f});
-    RectTransform& card = Inset(engine::UISystem::CreateElement("Card", dim), 50, 36, 50, 36);
-    AddPanel(card, palette::kPanel);
-    Label(Element("Title", card, kTop, {0, -24}, {900, 90}), "SETTINGS",
-          {.size = 60, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
-    auto& screen = dim.gameObject().AddComponent<SettingsScreen>();
+    const PanelFrame frame =
+        BuildPanelFrame(parent, "SettingsPanel", "SETTINGS", std::move(context.onClosed));
+    auto& screen = frame.root.gameObject().AddComponent<SettingsScreen>();
     screen.touchControls = context.touchControls;
-    LeftColumn(card, screen);
-    RightColumn(card, screen);
-    GameObject* panel = &dim.gameObject();
-    auto close = [panel, onClosed = std::move(context.onClosed)] {
-        panel->SetActive(false);
-        if (onClosed) onClosed();
-    };
-    AddButton(Element("BACK", card, kTopLeft, {30, -24}, {240, 96}), "BACK", palette::kRaised)
-        .onClick.AddListener(close);
-    dim.gameObject().AddComponent<engine::BackAction>().onBack = close;
-    dim.gameObject().SetActive(false);
-    return dim.gameObject();
+    LeftColumn(frame.card, screen);
+    RightColumn(frame.card, screen);
+    return frame.root.gameObject();
 }
 
 }  // namespace content

@@ -3,13 +3,13 @@
 #include <glm/trigonometric.hpp>
 
 #include "content/CompanionFigures.h"
+#include "content/scenes/PanelFrame.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelBuilder.h"
-#include "engine/ui/BackAction.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
@@ -42,9 +42,9 @@ GameObject& Stage(TeamHandlerScript& team) {
     const glm::vec3 front = Facing();
     const glm::vec3 right{front.z, 0, -front.x};  // the camera's right, looking back along -front
     engine::ModelBuilder(stage)
-        .Part(engine::PrimitiveType::Cylinder, {0, -0.05f, 0}, {7, 0.1f, 7},
+        .Part(engine::PrimitiveType::Cylinder, {0, -0.05f, 0}, {16, 0.1f, 16},
               engine::Material{{0.16f, 0.17f, 0.2f, 1}})
-        .Part(engine::PrimitiveType::Box, -front * 3.5f + glm::vec3(0, 2.5f, 0), {14, 6, 0.3f},
+        .Part(engine::PrimitiveType::Box, -front * 3.5f + glm::vec3(0, 3.5f, 0), {30, 8, 0.3f},
               engine::Material{{0.10f, 0.13f, 0.19f, 1}}, {0, TeamScreenFemaleHandler::kShowcaseYaw + 25, 0});
     GameObject& sun = GameObject::Create("Key", &stage.transform());
     sun.AddComponent<engine::Light>(engine::LightType::Directional, glm::vec3(1, 0.95f, 0.88f), 1.2f);
@@ -84,7 +84,7 @@ void CompanionList(RectTransform& card, TeamHandlerScript& team) {
     const int count = static_cast<int>(team.females.size());
     for (int i = 0; i < count; ++i) {
         RectTransform& rt = Element("Companion_" + std::to_string(i), card, kTopLeft,
-                                    {40 + (i % 3) * 276.0f, -130 - (i / 3) * 130.0f}, {262, 116});
+                                    {40 + (i % 3) * 276.0f, -124 - (i / 3) * 110.0f}, {262, 100});
         AddButton(rt, "", palette::kRaised).onClick.AddListener([&team, i] { team.OnTeamMemberClick(i); });
         Label(Element("Name", rt, kTopLeft, {20, -10}, {230, 50}),
               team.femaleNames[static_cast<std::size_t>(i)], Bold(32));
@@ -106,7 +106,7 @@ void StatBars(RectTransform& card, TeamHandlerScript& team) {
     constexpr const char* kStats[] = {"HEALTH", "DAMAGE", "FIRE RATE", "ACCURACY"};
     constexpr glm::vec4 kColours[] = {palette::kHealth, palette::kRed, palette::kAccent, palette::kTeal};
     for (int s = 0; s < 4; ++s) {
-        const float y = -520 - s * 74.0f;
+        const float y = -460 - s * 62.0f;
         Label(Element(kStats[s], card, kTopLeft, {40, y}, {240, 60}), kStats[s], Bold(26, palette::kTextDim));
         RectTransform& track = Element("Bar", card, kTopLeft, {280, y - 20}, {420, 20});
         AddPanel(track, palette::kTrack, 10).raycastTarget = false;
@@ -145,40 +145,28 @@ void Actions(RectTransform& card, TeamHandlerScript& team) {
 }  // namespace
 
 engine::GameObject& BuildSquadPanel(RectTransform& parent, SquadContext context) {
-    RectTransform& root = engine::UISystem::CreateElement("SquadPanel", parent);
-    root.Stretch();
-    root.gameObject().SetActive(false);
-    auto& team = root.gameObject().AddComponent<TeamHandlerScript>();
+    const PanelFrame frame = BuildPanelFrame(parent, "SquadPanel", "SQUAD", std::move(context.onClosed),
+                                             {.dimBehind = false, .cardLeftShare = 0.5f});
+    RectTransform& card = frame.card;
+    auto& team = frame.root.gameObject().AddComponent<TeamHandlerScript>();
     GameObject& stage = Stage(team);
     Figures(team, stage);
     for (GameObject* object : context.hideWhileOpen) team.hideWhileOpen.emplace_back(object);
     team.stage = &stage;
     team.onNext = std::move(context.onNext);
-    RectTransform& card = Inset(engine::UISystem::CreateElement("Card", root), 0, 36, 50, 36);
-    card.anchorMin = {0.5f, 0};
-    AddPanel(card, palette::kPanel);
     team.controls = &card.gameObject().AddComponent<engine::CanvasGroup>();
-    Label(Element("Title", card, kTopLeft, {40, -24}, {400, 80}), "SQUAD", Bold(56));
     AddPicture(Element("Coin", card, kTopRight, {-250, -40}, {52, 52}),
                engine::UISystem::Current().sprites().IconSprite(engine::Icon::Coin));
     team.cashTM = &Label(Element("Coins", card, kTopRight, {-40, -30}, {200, 70}), "0",
                          Bold(36, palette::kGold, TextAnchor::MiddleRight));
     CompanionList(card, team);
     team.femaleNameTM =
-        &Label(Element("Name", card, kTopLeft, {40, -400}, {600, 70}), "", Bold(50, palette::kAccent));
+        &Label(Element("Name", card, kTopLeft, {40, -350}, {600, 64}), "", Bold(48, palette::kAccent));
     team.femaleSideName =
-        &Label(Element("Side", card, kTopLeft, {40, -456}, {600, 50}), "", Bold(30, palette::kTextDim));
+        &Label(Element("Side", card, kTopLeft, {40, -404}, {600, 44}), "", Bold(30, palette::kTextDim));
     StatBars(card, team);
     Actions(card, team);
-    GameObject* panel = &root.gameObject();
-    auto close = [panel, onClosed = std::move(context.onClosed)] {
-        panel->SetActive(false);
-        if (onClosed) onClosed();
-    };
-    AddButton(Element("BACK", root, kTopLeft, {50, -36}, {240, 96}), "BACK", palette::kRaised)
-        .onClick.AddListener(close);
-    root.gameObject().AddComponent<engine::BackAction>().onBack = close;
-    return root.gameObject();
+    return frame.root.gameObject();
 }
 
 }  // namespace content
