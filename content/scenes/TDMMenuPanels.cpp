@@ -4,6 +4,7 @@
 #include "content/scenes/TDMArenaScenes.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/UISystem.h"
 #include "game/tdm/MultiplayerHandlerScript.h"
 #include "game/tdm/TDMBattleGroundSelectionScript.h"
@@ -58,6 +59,9 @@ RectTransform& ArenaChoice(RectTransform& root, TDMBattleGroundSelectionScript& 
         AddButton(Element("BACK", choice, kBottomLeft, {60, 50}, {260, 90}), "BACK", palette::kRaised);
     RectTransform* panel = &choice;
     back.onClick.AddListener([panel] { panel->gameObject().SetActive(false); });
+    choice.gameObject().AddComponent<engine::BackAction>().onBack = [panel] {
+        panel->gameObject().SetActive(false);
+    };
     return choice;
 }
 

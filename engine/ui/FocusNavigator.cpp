@@ -23,13 +23,22 @@ namespace {
 
 constexpr glm::vec2 kDirections[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};  // up, down, left, right (y down)
 constexpr glm::vec4 kRingColor{1.0f, 0.82f, 0.25f, 1};
-/// A control further off the line of the move than this many times its distance along it is not
-/// "in that direction".
+/// A control further beside the line of the move than this many times its distance along it is
+/// not "in that direction".
 constexpr float kConeSlope = 2;
 
 UIRect RectOf(const Selectable& s) {
     const auto* rt = s.GetComponent<RectTransform>();
     return rt ? rt->screenRect() : UIRect{};
+}
+
+/// How far `to` lies beside the line of a move from `from`: the gap between their extents across
+/// the move (0 where they overlap), so a narrow switch under a wide slider still counts as below it.
+float SideGap(const UIRect& from, const UIRect& to, glm::vec2 direction) {
+    const bool vertical = direction.x == 0;
+    const float a0 = vertical ? from.min.x : from.min.y, a1 = vertical ? from.max.x : from.max.y;
+    const float b0 = vertical ? to.min.x : to.min.y, b1 = vertical ? to.max.x : to.max.y;
+    return std::max({0.0f, b0 - a1, a0 - b1});
 }
 
 bool IsUnder(const Transform* node, const Transform& root) {
@@ -73,9 +82,10 @@ Selectable* FocusNavigator::Nearest(const UIRect& from, glm::vec2 direction,
     Selectable* best = nullptr;
     float bestScore = 0;
     for (Selectable* s : among) {
-        const glm::vec2 d = RectOf(*s).center() - from.center();
+        const UIRect to = RectOf(*s);
+        const glm::vec2 d = to.center() - from.center();
         const float along = glm::dot(d, direction);
-        const float off = std::abs(d.x * direction.y - d.y * direction.x);
+        const float off = SideGap(from, to, direction);
         if (along < 1 || off > along * kConeSlope) continue;
         const float score = along + 2 * off;
         if (!best || score < bestScore) {

@@ -24,9 +24,10 @@ public:
     using Int = IntSetting;
     using Float = FloatSetting;
 
-    // Volumes are shares of full volume; the panel shows them as 0–100 %.
-    static constexpr Float MusicVolume{keys::music, 0.6f, 0, 1};
-    static constexpr Float EffectsVolume{keys::sound, 0.5f, 0, 1};
+    // Volumes are shares of full volume; the panel shows them as 0–100 %. Absent they are full;
+    // the first run stores 0.6 and 0.5.
+    static constexpr Float MusicVolume{keys::music, 1, 0, 1};
+    static constexpr Float EffectsVolume{keys::sound, 1, 0, 1};
     /// Degrees of turn per look unit; the vertical one follows the horizontal until set.
     static constexpr Float LookSensitivityX{keys::ControllerSensitivity, 6, 1, 12};
     static constexpr float kMinLook = 1, kMaxLook = 12;

@@ -37,7 +37,7 @@ TEST(GameSettings, ABadStoredValueFallsBackIsWrittenBackAndLoggedOnce) {
          [] { return float(GS::Read(GS::GameQuality)); },
          [] { return float(PlayerPrefs::GetInt(keys::GameQuality)); }, 0},
         {"music volume over full", [] { PlayerPrefs::SetFloat(keys::music, 7.5f); },
-         [] { return GS::Read(GS::MusicVolume); }, [] { return PlayerPrefs::GetFloat(keys::music); }, 0.6f},
+         [] { return GS::Read(GS::MusicVolume); }, [] { return PlayerPrefs::GetFloat(keys::music); }, 1},
         {"a frame-rate cap not offered", [] { PlayerPrefs::SetInt(keys::FrameRateCap, 45); },
          [] { return float(GS::FrameRateCap()); },
          [] { return float(PlayerPrefs::GetInt(keys::FrameRateCap)); }, 60},
