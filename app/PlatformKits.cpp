@@ -1,10 +1,9 @@
 #include "app/PlatformKits.h"
 
-#include "app/WindowPlacementStore.h"
-
 #include <ctime>
 #include <filesystem>
 
+#include "app/WindowPlacementStore.h"
 #include "content/ShippedLevels.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/anim/Animators.h"
@@ -20,6 +19,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
+#include "game/menu/SettingsApplier.h"
+#include "game/persistence/GameSettings.h"
 #include "game/persistence/PrefKeys.h"
 
 namespace app {
@@ -94,7 +95,8 @@ constexpr float kMixHeadroom = 0.7f;
 
 }  // namespace
 
-bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath, std::string& error) {
+bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string& storePath,
+                     std::string& error) {
     auto prefs = engine::Prefs::Open(storePath);
     auto renderer = MakeRenderer(o, *prefs, engine.config().assetsDir, error);
     auto audio = renderer ? MakeAudio(o, error) : nullptr;
@@ -113,7 +115,10 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     drawer.LoadSurfaceTextures((std::filesystem::path(content::AssetsDirectory()) / "textures").string());
     // The player's graphics quality holds from the first frame of every scene, not only from the
     // screens that show the setting.
-    drawer.SetQualityLevel(engine::PlayerPrefs::GetInt(keys::GameQuality, engine::QualitySettings::kLow));
+    drawer.SetQualityLevel(GameSettings::Read(GameSettings::GameQuality));
+    // A window keeps the player's pace; a headless run keeps its own.
+    if (!o.headless) SettingsApplier::ApplyFrameRate();
+    SettingsApplier::ApplyTextSize();
     engine.AddKit<engine::UISystem>(std::make_unique<engine::UISystem>(&drawer));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/CompanionFigures.h"
 #include "content/FallDirection.h"
 #include "content/SoldierDeath.h"
 #include "content/SoundSet.h"
@@ -361,8 +362,8 @@ void BuildEnemy(GameObject& root, const EnemyKind& kind, bool boss) {
     if (boss) wrapper.bossDrone = &AddDrone(root, kind.size);
 }
 
-void BuildCompanion(GameObject& root) {
-    AIWrapperScript& wrapper = BuildSoldier(root, kCompanion, engine::kTeamA);
+void BuildCompanion(GameObject& root, const EnemyKind& kind) {
+    AIWrapperScript& wrapper = BuildSoldier(root, kind, engine::kTeamA);
     wrapper.isFCompanion = true;
     root.GetComponent<HealthScript>()->health = kCompanionHealth;
 }
@@ -411,7 +412,15 @@ std::vector<engine::Prefab> EnemyTemplates() {
 }
 
 std::vector<engine::Prefab> CompanionTemplates() {
-    return {engine::Prefab(kCompanion.name, BuildCompanion)};
+    // One per companion of the squad screen, in her colours, so the one chosen there comes along.
+    std::vector<engine::Prefab> templates;
+    for (const CompanionInfo& c : Companions()) {
+        EnemyKind kind = kCompanion;
+        kind.uniform = vec4(c.uniform, 1);
+        kind.gear = vec4(c.hair, 1);
+        templates.emplace_back(kind.name, [kind](GameObject& root) { BuildCompanion(root, kind); });
+    }
+    return templates;
 }
 
 }  // namespace content

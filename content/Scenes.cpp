@@ -9,6 +9,7 @@
 #include "content/scenes/ConsumablesShowcase.h"
 #include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/scenes/PanelShowcases.h"
 #include "content/scenes/RagdollShowcase.h"
 #include "content/scenes/StoryScenes.h"
 #include "content/scenes/TDMArenaScenes.h"
@@ -67,6 +68,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("WeaponSelection", BuildWeaponSelection);
     scenes.Register("WeaponRack", BuildWeaponRack);
     scenes.Register("AdsShowcase", BuildAdsShowcase);
+    RegisterPanelShowcases(scenes);
 }
 
 namespace {

@@ -8,6 +8,10 @@
 #include "content/scenes/EpisodeMenuPanels.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuPanelSlots.h"
+#include "content/scenes/ProfilePanel.h"
+#include "content/scenes/RanksPanel.h"
+#include "content/scenes/SettingsPanel.h"
+#include "content/scenes/SquadPanel.h"
 #include "content/scenes/ModeChoicePanel.h"
 #include "content/scenes/StoryMissionPanel.h"
 #include "content/scenes/TDMMenuPanels.h"
@@ -210,10 +214,16 @@ void AddPanels(Hub& hub, GameObject& pictureBackdrop) {
     hub.Panel(Screens::LevelSelection, campaign);
     hub.Panel(Screens::ModeSelectionTDM, *tdm.arenaChoice);
     hub.Panel(Screens::ExitScreen, exit);
-    hub.Panel(Screens::SettingScreen, BuildSettingsPanel(*hub.canvas, hub.Back()));
-    hub.Panel(Screens::iapShopCash, BuildProfilePanel(*hub.canvas, hub.Back()));
-    hub.Panel(Screens::XP_screen, BuildRanksPanel(*hub.canvas, hub.Back()));
-    hub.Panel(Screens::WeaponSelection, BuildSquadPanel(*hub.canvas, hub.Back()));
+    // These four close themselves on BACK (or Esc); the stack then steps back behind them.
+    hub.Panel(Screens::SettingScreen, BuildSettingsPanel(*hub.canvas, {.onClosed = hub.Back()}));
+    hub.Panel(Screens::iapShopCash,
+              BuildProfilePanel(*hub.canvas, {.menuNameLabel = hub.handler->playerNameTag.get(),
+                                              .menuFlag = hub.handler->selectedPlayerFlag.get(),
+                                              .hideWhileOpen = {&home},
+                                              .onClosed = hub.Back()}));
+    hub.Panel(Screens::XP_screen, BuildRanksPanel(*hub.canvas, {.onClosed = hub.Back()}));
+    hub.Panel(Screens::WeaponSelection,
+              BuildSquadPanel(*hub.canvas, {.hideWhileOpen = {&home, &pictureBackdrop}, .onClosed = hub.Back()}));
     hub.Panel(Screens::ModeSelection, modes);
     hub.HandlerPanel(MainMenuHandler::kHome, home);
     hub.HandlerPanel(MainMenuHandler::kWeapons, modes);

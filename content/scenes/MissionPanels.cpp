@@ -4,10 +4,12 @@
 
 #include "content/GameLinks.h"
 #include "content/scenes/MissionStorePanels.h"
+#include "content/scenes/SettingsPanel.h"
 #include "content/scenes/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -60,43 +62,19 @@ RectTransform& Panel(RectTransform& root, const char* name, const char* title, g
 // that matches the screen's height is 9 mm on a 2400×1080 phone of about 400 pixels per inch.
 constexpr float kTouch = 144;
 constexpr float kRowStep = kTouch + 16;
-constexpr glm::vec2 kPauseCard{1600, 980};
-constexpr float kPauseTop = -120;  ///< the first settings row, under the title
-constexpr float kLeftColumn = 70, kRightColumn = 800;
+constexpr glm::vec2 kPauseCard{1600, 700};
+constexpr float kPauseTop = -140;  ///< the first row, under the title
+constexpr float kLeftColumn = 70, kRightColumn = 780;
 
 /// A settings row's caption, left of its controls.
 void RowCaption(RectTransform& card, const char* name, glm::vec2 at) {
     PlacedLabel(card, name, {.size = 36}, kTopLeft, at, {300, kTouch});
 }
 
-/// An on/off row: the "ON" and "OFF" faces swap, a press calls `onClick`.
-void SwitchRow(RectTransform& card, const char* name, glm::vec2 at, GP_UIManagerScript::OnOffPair& faces,
-               std::function<void()> onClick) {
-    RowCaption(card, name, at);
-    const char* captions[] = {"ON", "OFF"};
-    const glm::vec4 colors[] = {palette::kAccent, palette::kRaised};
-    for (int i = 0; i < 2; ++i) {
-        engine::Button& face = PanelButton(card, captions[i], kTopLeft, at + glm::vec2(320, 0), {240, kTouch},
-                                           colors[i], onClick);
-        faces[static_cast<std::size_t>(i)] = &face.gameObject();
-    }
-}
-
 /// A square step button of a settings row.
 engine::Button& StepButton(RectTransform& card, const char* caption, glm::vec2 at,
                            std::function<void()> onClick) {
     return PanelButton(card, caption, kTopLeft, at, glm::vec2(kTouch), palette::kRaised, std::move(onClick));
-}
-
-void QualityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
-    RowCaption(card, "Quality", at);
-    ui.btnQualityHandler[1] =
-        &StepButton(card, "-", at + glm::vec2(260, 0), [&ui] { ui.ChangeGameQuality(1); });
-    ui.qualityNameTM =
-        &PlacedLabel(card, "HIGH", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
-                     kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
-    ui.btnQualityHandler[0] =
-        &StepButton(card, "+", at + glm::vec2(604, 0), [&ui] { ui.ChangeGameQuality(0); });
 }
 
 void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
@@ -109,21 +87,11 @@ void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     StepButton(card, "+", at + glm::vec2(604, 0), [&setting] { setting.Step(1); });
 }
 
-void SensitivityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
-    RowCaption(card, "Sensitivity", at);
-    StepButton(card, "<", at + glm::vec2(260, 0), [&ui] { ui.DecreaseSensitivity(); });
-    engine::Slider& slider =
-        AddSlider(Element("Slider", card, kTopLeft, at + glm::vec2(420, 0), {168, kTouch}), 1, 12, 6);
-    slider.onValueChanged.AddListener([&ui, &slider](float) { ui.ToSetSensitivity(slider); });
-    ui.controllerSensitivitySlider = &slider;
-    StepButton(card, ">", at + glm::vec2(604, 0), [&ui] { ui.IncreaseSensitivity(); });
-}
-
 /// Play the mission again from its start, or leave it for the main menu.
 void LeaveRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     PanelButton(card, "RESTART", kTopLeft, at, {300, kTouch}, palette::kRaised,
                 [&ui] { ui.btnOnRestartClick(); });
-    PanelButton(card, "HOME", kTopLeft, at + glm::vec2(320, 0), {240, kTouch}, palette::kRaised,
+    PanelButton(card, "QUIT TO MENU", kTopLeft, at + glm::vec2(320, 0), {340, kTouch}, palette::kRaised,
                 [&ui] { ui.btnOnMMClick(); });
 }
 
@@ -137,25 +105,29 @@ void LinkRow(RectTransform& card, GP_UIManagerScript& ui) {
     link("Privacy", -540, [&ui] { ui.OnPrivacyPolicyClick(); });
     link("Rate us", -220, [&ui] { ui.OnRateUsClick(); });
     link("More games", 100, [&ui] { ui.OnMoreGamesClick(); });
-    PanelButton(card, "RESUME", kBottom, {480, 40}, {420, kTouch}, palette::kAccent,
+    PanelButton(card, "RESUME", kBottom, {460, 40}, {360, kTouch}, palette::kAccent,
                 [&ui] { ui.BtnOnResumeClick(); });
 }
 
+/// The pause card: settings, difficulty, restart or leave, the links and resume. The settings
+/// themselves are the menu's settings panel, opened over the card.
 GameObject& PausePanel(RectTransform& root, GP_UIManagerScript& ui) {
     RectTransform& card = Panel(root, "PausePanel", "PAUSED", palette::kText, kPauseCard);
+    GameObject& pause = card.transform().parent()->gameObject();
     const auto row = [](float column, int n) { return glm::vec2(column, kPauseTop - kRowStep * float(n)); };
-    SwitchRow(card, "Music", row(kLeftColumn, 0), ui.btnMusics, [&ui] { ui.OnMusic(true); });
-    SwitchRow(card, "Sound", row(kLeftColumn, 1), ui.btnSounds, [&ui] { ui.OnSoundClick(true); });
-    SwitchRow(card, "Auto fire", row(kLeftColumn, 2), ui.btnAutoFire, [&ui] { ui.OnAutoFireClick(); });
-    QualityRow(card, ui, row(kRightColumn, 0));
-    SensitivityRow(card, ui, row(kRightColumn, 1));
     auto& touch = ui.gameObject().AddComponent<TouchControlsSwitch>();  // applied as the mission wakes
     touch.controls = ui.touchControlsCanvas;
-    SwitchRow(card, "Touch pad", row(kRightColumn, 2), touch.faces, [&touch] { touch.OnClick(); });
-    DifficultyRow(card, ui, row(kRightColumn, 3));
-    LeaveRow(card, ui, row(kLeftColumn, 3));
+    GameObject& settings = BuildSettingsPanel(root, {.touchControls = ui.touchControlsCanvas.get()});
+    PanelButton(card, "SETTINGS", kTopLeft, row(kLeftColumn, 0), {660, kTouch}, palette::kRaised,
+                [&settings, &ui] {
+                    ui.TriggerBtnSFX(0);
+                    settings.SetActive(true);
+                });
+    DifficultyRow(card, ui, row(kRightColumn, 0));
+    LeaveRow(card, ui, row(kLeftColumn, 1));
     LinkRow(card, ui);
-    return card.transform().parent()->gameObject();
+    pause.AddComponent<engine::BackAction>().onBack = [&ui] { ui.BtnOnResumeClick(); };
+    return pause;
 }
 
 // ---- Result screens --------------------------------------------------------------------------

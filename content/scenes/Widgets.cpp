@@ -1,6 +1,7 @@
 #include "content/scenes/Widgets.h"
 
 #include "content/ScrollHint.h"
+#include "content/SwitchKnob.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutGroup.h"
@@ -141,11 +142,10 @@ engine::Toggle& AddSwitch(engine::RectTransform& rt, bool on) {
     auto& toggle = rt.gameObject().AddComponent<engine::Toggle>();
     toggle.graphic = &litImage;
     toggle.SetIsOnWithoutNotify(on);
-    toggle.onValueChanged.AddListener([&knob](bool isOn) {
-        SlideTo(knob, {isOn ? kSwitchTravel : -kSwitchTravel, 0}, 0.18f)
-            .SetEase(engine::Ease::OutCubic)
-            .SetIgnoreTimeScale();
-    });
+    auto& follow = rt.gameObject().AddComponent<SwitchKnob>();
+    follow.toggle = &toggle;
+    follow.knob = &knob;
+    follow.travel = kSwitchTravel;
     return toggle;
 }
 

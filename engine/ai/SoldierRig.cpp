@@ -33,6 +33,7 @@ constexpr float kKickDegrees = 9;         ///< muzzle up on a round
 constexpr float kKickBack = 0.05f;        ///< metres the arms come back on a round
 constexpr float kFlinchDegrees = 16;      ///< chest back on a hit
 constexpr float kFlinchDropDegrees = 12;  ///< gun knocked down on a hit
+constexpr float kShowcaseWalk = 1.6f, kShowcaseRun = 4.5f;  ///< m/s of a figure without a brain
 
 float Approach(float value, float goal, float step) {
     return value < goal ? std::min(value + step, goal) : std::max(value - step, goal);
@@ -85,6 +86,7 @@ void SoldierRig::Awake() {
     agent_ = GetComponent<NavAgent>();
     gun_ = GetComponent<GunScript>();
     health_ = GetComponent<HealthScript>();
+    showcase_ = !brain_;
 }
 
 void SoldierRig::Start() {
@@ -92,13 +94,17 @@ void SoldierRig::Start() {
     if (const GameObject* a = arms.get()) armsAt_ = a->transform().localPosition();
     if (const HealthScript* health = health_.get()) lastHealth_ = health->health;
     if (const GunScript* gun = gun_.get()) lastRounds_ = gun->roundsFired();
+    lastPosition_ = transform().position();
 }
 
 void SoldierRig::LateUpdate() {
     const AIBaseScript* brain = brain_.get();
-    if (brain == nullptr || !brain->isActiveAndEnabled()) return;
+    if (!showcase_ && (brain == nullptr || !brain->isActiveAndEnabled())) return;
     const float dt = Time::deltaTime();
-    ReadBrain(dt);
+    if (showcase_)
+        ReadMotion(dt);
+    else
+        ReadBrain(dt);
     PoseLegs(dt);
     PoseUpperBody();
 }
@@ -131,6 +137,25 @@ void SoldierRig::ReadBrain(float dt) {
         gait_ = speed_ > (brain.walkSpeed + brain.runSpeed) / 2 ? Gait::Run : Gait::Walk;
 }
 
+void SoldierRig::ReadMotion(float dt) {
+    const glm::vec3 position = transform().position();
+    glm::vec3 moved = position - lastPosition_;
+    lastPosition_ = position;
+    moved.y = 0;
+    speed_ = dt > 0 ? glm::length(moved) / dt : 0;
+    gait_ = speed_ < kStandStill                          ? Gait::Stand
+            : speed_ > (kShowcaseWalk + kShowcaseRun) / 2 ? Gait::Run
+                                                          : Gait::Walk;
+}
+
+float SoldierRig::WalkSpeed() const {
+    return brain_ ? brain_->walkSpeed : kShowcaseWalk;
+}
+
+float SoldierRig::RunSpeed() const {
+    return brain_ ? brain_->runSpeed : kShowcaseRun;
+}
+
 float SoldierRig::CrouchDrop() const {
     return brain_ ? brain_->crouchDrop : 0;
 }
@@ -151,7 +176,7 @@ void SoldierRig::PoseLegs(float dt) {
     const std::array<glm::vec2, 2> kneel = KneelAngles();
     stride_ = std::fmod(stride_ + dt * speed_ * glm::two_pi<float>() / (kStridePerLeg * legLength),
                         glm::two_pi<float>());
-    const float run = brain_ ? std::min(speed_ / brain_->runSpeed, 1.0f) : 0;
+    const float run = std::min(speed_ / RunSpeed(), 1.0f);
     const float swing = kMaxSwing * run * (1 - crouch_);
     PoseLeg(legs[0], stride_, swing, kneel[0] * crouch_);
     PoseLeg(legs[1], stride_ + glm::pi<float>(), swing, kneel[1] * crouch_);
@@ -167,9 +192,8 @@ void SoldierRig::PoseLeg(const Leg& leg, float phase, float swing, const glm::ve
 /// The chest leans into a run and jolts on a hit; the arms carry the gun low, raise it to fight
 /// and kick back on every round.
 void SoldierRig::PoseUpperBody() const {
-    const AIBaseScript& brain = *brain_;
     const float running =
-        std::clamp((speed_ - brain.walkSpeed) / std::max(brain.runSpeed - brain.walkSpeed, 0.1f), 0.0f, 1.0f);
+        std::clamp((speed_ - WalkSpeed()) / std::max(RunSpeed() - WalkSpeed(), 0.1f), 0.0f, 1.0f);
     Pitch(chest, kRunLeanDegrees * running * (1 - aim_) - kFlinchDegrees * flinch_);
     const float carry = (kCarryDegrees + kRunCarryDegrees * running) * (1 - aim_);
     Pitch(arms, carry - kKickDegrees * kick_ + kFlinchDropDegrees * flinch_);

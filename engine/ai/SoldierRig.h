@@ -4,6 +4,8 @@
 // when it crouches, the arms carry the gun low while it moves about and raise it level while it
 // fights, every round kicks them back, a hit jolts the chest. Purely visual: the hit boxes stay
 // where the brain puts them. Once the brain stops (death) the rig leaves the body to its death.
+// A rig on an object without a brain (a figure on a menu stage) strides with the speed its object
+// is moved at, gun carried low.
 //   SoldierRig& rig = root.AddComponent<SoldierRig>();
 //   SoldierRig::AddLegs(legsPart, rig, {0, 0.41f, 0}, 0.86f, trousers, boots);
 //   rig.chest = &chestPivot;
@@ -62,6 +64,10 @@ public:
 
 private:
     void ReadBrain(float dt);
+    /// No brain: the speed the object itself moved at since the last frame.
+    void ReadMotion(float dt);
+    float WalkSpeed() const;
+    float RunSpeed() const;
     std::array<glm::vec2, 2> KneelAngles() const;
     void PoseLegs(float dt);
     void PoseLeg(const Leg& leg, float phase, float swing, const glm::vec2& kneel) const;
@@ -83,6 +89,8 @@ private:
     float flinch_ = 0;
     float lastHealth_ = 0;
     int lastRounds_ = 0;
+    bool showcase_ = false;  ///< built without a brain
+    glm::vec3 lastPosition_{0};
 };
 
 }  // namespace engine

@@ -28,6 +28,11 @@ void Audio::SetPaused(bool paused) {
     for (AudioVoice* voice : voices_) voice->SetListenerPaused(paused);
 }
 
+void Audio::SetMixVolume(AudioMix mix, float volume) {
+    mixVolumes_[static_cast<int>(mix)] = std::clamp(volume, 0.0f, 1.0f);
+    for (AudioSource* source : sources_) source->ApplySettings();
+}
+
 void Audio::SetMasterVolume(float volume) {
     masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
     ApplyListener(pose_, masterVolume_);

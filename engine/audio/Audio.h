@@ -24,6 +24,9 @@ struct ListenerPose {
     glm::vec3 up{0, 1, 0};
 };
 
+/// The two halves of the mix the player sets apart: every source is an effect unless it plays music.
+enum class AudioMix { Effects, Music };
+
 class Audio : public Kit {
 public:
     /// The current engine's audio kit.
@@ -41,6 +44,9 @@ public:
     /// Gain applied to the whole mix, 0..1.
     void SetMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
+    /// Gain of one half of the mix, 0..1, on top of each source's own volume.
+    void SetMixVolume(AudioMix mix, float volume);
+    float mixVolume(AudioMix mix) const { return mixVolumes_[static_cast<int>(mix)]; }
     const ListenerPose& listener() const { return pose_; }
     /// Headphones: positional sounds through the head-related filters (HRTF) instead of plain
     /// stereo panning, where the back-end has them; headphones() says whether they are on.
@@ -73,6 +79,7 @@ private:
     std::vector<AudioListener*> listeners_;  ///< the last enabled one is heard through
     ListenerPose pose_;
     float masterVolume_ = 1;
+    float mixVolumes_[2] = {1, 1};
     bool paused_ = false;
     bool headphones_ = false;
 };

@@ -6,9 +6,19 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+
+/// The player's volume for this half of the mix (full without an audio kit).
+float MixGain(AudioMix mix) {
+    const Audio* audio = Engine::HasCurrent() ? Engine::Current().GetKit<Audio>() : nullptr;
+    return audio ? audio->mixVolume(mix) : 1;
+}
+
+}  // namespace
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     voice_.reset();
@@ -106,6 +116,11 @@ void AudioSource::OnDisable() {
     registered_ = false;
 }
 
+void AudioSource::SetMix(AudioMix mix) {
+    mix_ = mix;
+    ApplySettings();
+}
+
 void AudioSource::FollowObject() {
     std::erase_if(oneShots_, [](const OneShot& s) { return !s.voice->playing(); });
     if (spatialBlend_ > 0) ApplySettings();
@@ -118,7 +133,7 @@ VoiceSettings AudioSource::SettingsFor(float volumeScale, bool loop) const {
     settings.positional = spatialBlend_ > 0;
     settings.position = transform().position();
     const float distanceBlend = 1 + spatialBlend_ * (DistanceGain() - 1);
-    settings.gain = mute_ ? 0 : volume_ * volumeScale * distanceBlend;
+    settings.gain = mute_ ? 0 : volume_ * volumeScale * distanceBlend * MixGain(mix_);
     settings.highFrequencyGain = 1 + spatialBlend_ * (DistanceHighs() - 1);
     return settings;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Component.h"
 
@@ -34,6 +35,9 @@ public:
     void SetMinDistance(float metres);
     float maxDistance() const { return maxDistance_; }
     void SetMaxDistance(float metres);
+    /// Which half of the player's mix this source's volume setting is (effects unless set).
+    AudioMix mix() const { return mix_; }
+    void SetMix(AudioMix mix);
 
     /// Play the clip from its start (restarting it if it plays); ignored while disabled.
     void Play();
@@ -78,6 +82,7 @@ private:
     float spatialBlend_ = 0;
     float minDistance_ = 1;
     float maxDistance_ = 500;
+    AudioMix mix_ = AudioMix::Effects;
     bool paused_ = false;
     bool registered_ = false;
     std::unique_ptr<AudioVoice> voice_;

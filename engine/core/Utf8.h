@@ -19,4 +19,12 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at);
 /// embeddings, overrides, isolates and marks): nothing a name or a link should carry.
 bool IsControlOrBidi(char32_t codePoint);
 
+/// Invisible formatting characters that would let two names look alike or a name look empty:
+/// zero-width spaces and joiners, the soft hyphen, word joiners, the byte order mark, fillers and
+/// tag characters.
+bool IsInvisibleFormat(char32_t codePoint);
+
+/// Space characters of any width (the ASCII space, no-break, ideographic and the rest).
+bool IsSpace(char32_t codePoint);
+
 }  // namespace engine

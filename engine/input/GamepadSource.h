@@ -12,7 +12,24 @@
 namespace engine {
 
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
-enum class GamepadButton { A, B, X, Y, LeftShoulder, RightShoulder, LeftStick, RightStick, Count };
+/// The D-pad, Start and Back are left to the menus (focus moves, pause).
+enum class GamepadButton {
+    A,
+    B,
+    X,
+    Y,
+    LeftShoulder,
+    RightShoulder,
+    LeftStick,
+    RightStick,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    Start,
+    Back,
+    Count
+};
 
 class GamepadSource final : public InputSource {
 public:

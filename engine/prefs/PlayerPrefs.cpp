@@ -14,7 +14,9 @@ Prefs* StoreOrReport(std::string_view key) {
 
 }  // namespace
 
-Prefs* PlayerPrefs::Store() { return Engine::HasCurrent() ? Engine::Current().GetKit<Prefs>() : nullptr; }
+Prefs* PlayerPrefs::Store() {
+    return Engine::HasCurrent() ? Engine::Current().GetKit<Prefs>() : nullptr;
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     Prefs* store = Store();
@@ -34,6 +36,16 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 bool PlayerPrefs::SetInt(std::string_view key, int value) {
     Prefs* store = StoreOrReport(key);
     return store && store->SetInt(key, value);
+}
+
+bool PlayerPrefs::ReplaceInt(std::string_view key, int value) {
+    Prefs* store = StoreOrReport(key);
+    return store && store->Replace(key, value);
+}
+
+bool PlayerPrefs::ReplaceFloat(std::string_view key, float value) {
+    Prefs* store = StoreOrReport(key);
+    return store && store->Replace(key, value);
 }
 
 bool PlayerPrefs::SetFloat(std::string_view key, float value) {

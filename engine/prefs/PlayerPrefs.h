@@ -18,6 +18,9 @@ public:
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    /// Store over a value of another type (repairing a damaged entry).
+    static bool ReplaceInt(std::string_view key, int value);
+    static bool ReplaceFloat(std::string_view key, float value);
     static void Transaction(const std::function<void()>& writes);
 
     /// The current engine's store, or null.

@@ -233,6 +233,12 @@ bool Prefs::SaveSessionTo(SqliteStore& file) {
     return file.Commit();
 }
 
+bool Prefs::Replace(std::string_view key, PrefValue value) {
+    const auto found = cache_.find(key);
+    if (found != cache_.end() && found->second.index() != value.index()) cache_.erase(found);
+    return Write(key, std::move(value));
+}
+
 bool Prefs::HasKey(std::string_view key) const {
     return cache_.contains(key);
 }

@@ -63,6 +63,8 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
 
+    /// Stores the value even over one of another type: the repair of an entry found damaged.
+    bool Replace(std::string_view key, PrefValue value);
     bool HasKey(std::string_view key) const;
     /// Every entry, sorted by key (byte order, which for UTF-8 is code point order).
     std::vector<PrefEntry> All() const;

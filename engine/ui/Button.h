@@ -10,6 +10,7 @@ public:
     UIEvent<> onClick;
 
     void OnPointerClick(const PointerEvent&) override { onClick.Invoke(); }
+    void OnSubmit() override { onClick.Invoke(); }
 };
 
 }  // namespace engine

@@ -31,14 +31,14 @@ void InputField::SetText(std::string text) {
     Refresh();
 }
 
-// Typed or pasted text, one code point at a time: malformed bytes, control characters and the
-// invisible bidi marks are dropped, and the limit counts characters, not bytes.
+// Typed or pasted text, one code point at a time: malformed bytes, control characters, the
+// invisible bidi marks and zero-width characters are dropped, and the limit counts characters, not bytes.
 void InputField::Append(std::string_view utf8) {
     std::size_t count = CodePoints(text_);
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t start = at;
         const std::optional<char32_t> codePoint = NextCodePoint(utf8, at);
-        if (!codePoint || IsControlOrBidi(*codePoint)) continue;
+        if (!codePoint || IsControlOrBidi(*codePoint) || IsInvisibleFormat(*codePoint)) continue;
         if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) return;
         text_.append(utf8.substr(start, at - start));
         ++count;
@@ -48,6 +48,10 @@ void InputField::Append(std::string_view utf8) {
 void InputField::Backspace() {
     while (!text_.empty() && IsContinuation(text_.back())) text_.pop_back();
     if (!text_.empty()) text_.pop_back();
+}
+
+void InputField::OnSubmit() {
+    UISystem::Current().events().SetSelected(this);
 }
 
 void InputField::OnSelect() {

@@ -24,6 +24,8 @@ public:
     void SetText(std::string text);
     bool isFocused() const { return focused_; }
 
+    /// Enter on the focused field starts typing, as a press does.
+    void OnSubmit() override;
     void OnSelect() override;
     void OnDeselect() override;
     void Update() override;

@@ -28,6 +28,20 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 n) {
     MoveTo({-std::clamp(n.x, 0.0f, 1.0f) * range.x, (1 - std::clamp(n.y, 0.0f, 1.0f)) * range.y});
 }
 
+void ScrollRect::ScrollToShow(const UIRect& shown) {
+    RectTransform* c = content.get();
+    const RectTransform* v = viewport ? viewport.get() : GetComponent<RectTransform>();
+    if (!c || !v) return;
+    const UIRect view = v->screenRect();
+    const glm::vec2 scale = glm::max(c->pixelScale(), glm::vec2(1e-6f));
+    glm::vec2 by{0};  // canvas units, y up
+    if (shown.max.y > view.max.y) by.y = (shown.max.y - view.max.y) / scale.y;
+    if (shown.min.y < view.min.y) by.y = -(view.min.y - shown.min.y) / scale.y;
+    if (shown.max.x > view.max.x) by.x = -(shown.max.x - view.max.x) / scale.x;
+    if (shown.min.x < view.min.x) by.x = (view.min.x - shown.min.x) / scale.x;
+    MoveTo(c->anchoredPosition + by);
+}
+
 void ScrollRect::MoveTo(glm::vec2 p) {
     RectTransform* c = content.get();
     if (!c) return;

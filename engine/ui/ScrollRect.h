@@ -20,6 +20,8 @@ public:
 
     glm::vec2 normalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 position);
+    /// Move the content the least that brings `screenRect` (an element of it) inside the viewport.
+    void ScrollToShow(const UIRect& screenRect);
 
     bool HandlesDrag() const override { return true; }
     bool HandlesScroll() const override { return true; }

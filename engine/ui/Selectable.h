@@ -26,6 +26,11 @@ public:
 
     void Awake() override;
     bool HandlesPress() const override { return true; }
+    /// Enter or the gamepad's A on the focused control: what a click or tap would do.
+    virtual void OnSubmit() {}
+    /// An arrow or the D-pad on the focused control; true when the control used it itself (a
+    /// slider takes left and right), false to move the focus on.
+    virtual bool OnFocusMove(glm::vec2 /*direction*/) { return false; }
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     /// Re-apply the tint (after a canvas group above changed interactable).

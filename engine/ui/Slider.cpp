@@ -7,6 +7,14 @@
 
 namespace engine {
 
+bool Slider::OnFocusMove(glm::vec2 direction) {
+    const float along = this->direction == Direction::LeftToRight ? direction.x : -direction.y;
+    if (along == 0) return false;
+    const float step = wholeNumbers ? 1 : (maxValue - minValue) / 20;
+    SetValue(value_ + (along > 0 ? step : -step));
+    return true;
+}
+
 float Slider::Clamp(float v) const {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     v = std::clamp(v, lo, hi);

@@ -29,6 +29,9 @@ public:
     bool HandlesDrag() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override { SetFromPointer(e.position); }
+    /// Left and right step the value by a twentieth of the range (1 with wholeNumbers) along a
+    /// horizontal slider, up and down along a vertical one.
+    bool OnFocusMove(glm::vec2 direction) override;
 
 private:
     float Clamp(float v) const;

@@ -23,7 +23,7 @@ Text::~Text() {
 
 Text::Key Text::CurrentKey() const {
     const RectTransform& rt = rectTransform();
-    return {text, fontStyle, static_cast<int>(std::lround(fontSize * rt.pixelScale().y)),
+    return {text, fontStyle, static_cast<int>(std::lround(fontSize * sizeScale_ * rt.pixelScale().y)),
             wrap ? static_cast<int>(rt.screenRect().width()) : 0, Horizontal(alignment)};
 }
 

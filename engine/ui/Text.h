@@ -26,6 +26,9 @@ class Text final : public Graphic {
 public:
     std::string text;
     float fontSize = 36;
+    /// Every label drawn this much larger than its fontSize (the player's larger-text setting).
+    static void SetSizeScale(float scale) { sizeScale_ = scale; }
+    static float sizeScale() { return sizeScale_; }
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
@@ -58,6 +61,7 @@ private:
     TextureId texture_;
     glm::ivec2 size_{0};
     bool built_ = false;
+    static inline float sizeScale_ = 1;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ public:
 
     void Start() override { SetIsOnWithoutNotify(isOn_); }
     void OnPointerClick(const PointerEvent&) override { SetIsOn(!isOn_); }
+    void OnSubmit() override { SetIsOn(!isOn_); }
 
 private:
     bool isOn_ = true;

@@ -104,6 +104,15 @@ Graphic* UISystem::Raycast(glm::vec2 p) const {
     return nullptr;
 }
 
+std::vector<UISystem::Touchable> UISystem::Touchables() const {
+    std::vector<Touchable> found;
+    for (const Entry& e : entries_)
+        if (e.kind == Entry::Kind::Draw && e.graphic->raycastTarget && e.group.blocksRaycasts &&
+            e.group.interactable && e.group.alpha > 0)
+            found.push_back({e.graphic, e.clip});
+    return found;
+}
+
 void UISystem::DrawEntries() {
     if (!draw_) return;
     UIDrawList list(*draw_);
@@ -115,6 +124,7 @@ void UISystem::DrawEntries() {
         else if (e.group.alpha > 0)
             e.graphic->Draw(list, e.group.alpha);
     }
+    navigator_.DrawRing(list, sprites_->Outline(24, 6), screenSize().y);
 }
 
 void UISystem::UpdateUI() {
@@ -123,6 +133,7 @@ void UISystem::UpdateUI() {
         events_.dragThreshold = std::max(6.0f, screenSize().y / 108.0f);
         events_.Process(input->pointers(), input->mouseScrollDelta(),
                         [this](glm::vec2 p) { return Raycast(p); });
+        navigator_.Update(*this, *input);
         Layout();
     }
     DrawEntries();

@@ -15,6 +15,7 @@
 #include "engine/render/Draw2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UIRect.h"
 
 namespace engine {
@@ -49,6 +50,16 @@ public:
     FontLibrary& fonts() { return *fonts_; }
     SpriteLibrary& sprites() { return *sprites_; }
     EventSystem& events() { return events_; }
+    const EventSystem& events() const { return events_; }
+    FocusNavigator& navigator() { return navigator_; }
+
+    /// A drawn element that catches pointers, with the clip it is drawn under.
+    struct Touchable {
+        Graphic* graphic;
+        UIRect clip;
+    };
+    /// What was laid out last that a press could land on (shown, interactable), in drawing order.
+    std::vector<Touchable> Touchables() const;
 
     /// Lay out every canvas now (UpdateUI does it each frame; tests and builders may need it sooner).
     void Layout();
@@ -79,6 +90,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SpriteLibrary> sprites_;
     EventSystem events_;
+    FocusNavigator navigator_;
     std::vector<Entry> entries_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/persistence/GameSettings.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
 
@@ -50,6 +51,15 @@ void SoundManagerScript::Awake() {
     if (engine::PlayerPrefs::GetInt(keys::isMusic, 0) == 0) isMusic = false;
     if (engine::PlayerPrefs::GetInt(keys::isSound, 0) == 0) isSound = false;
     if (engine::PlayerPrefs::GetInt(keys::isHeadphones, 0) != 0) engine::AudioListener::SetHeadphones(true);
+    if (engine::AudioSource* music = musicSource.get()) music->SetMix(engine::AudioMix::Music);
+    ApplyVolumes();
+}
+
+void SoundManagerScript::ApplyVolumes() {
+    engine::Audio* audio = engine::Engine::Current().GetKit<engine::Audio>();
+    if (!audio) return;
+    audio->SetMixVolume(engine::AudioMix::Music, GameSettings::Read(GameSettings::MusicVolume));
+    audio->SetMixVolume(engine::AudioMix::Effects, GameSettings::Read(GameSettings::EffectsVolume));
 }
 
 void SoundManagerScript::Update() {

@@ -13,8 +13,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "game/audio/SoundRateLimit.h"
 #include "engine/core/Routine.h"
+#include "game/audio/SoundRateLimit.h"
 
 class SoundManagerScript : public engine::Component {
 public:
@@ -67,6 +67,8 @@ public:
     /// The music's gain from ducking now, kDuckGain..1.
     float musicDuck() const { return duck_; }
 
+    /// Give the music and the effects the stored volumes of the settings panel.
+    static void ApplyVolumes();
     /// Stop the music and start track 0 menu (looping), 1 gameplay (quiet, looping, with the
     /// barks), 2 mission complete or 3 mission failed (once); any other id only stops.
     void TriggerMusic(int musicID);

@@ -1,15 +1,12 @@
 #include "game/menu/MenuBackInput.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/ui/BackAction.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenuController.h"
 
-void MenuBackInput::Update() {
-    const bool gamepadBack = engine::Input::Current().gamepad().held(engine::GamepadButton::B);
-    const bool pressed = engine::Input::GetKeyDown(engine::Key::Escape) || (gamepadBack && !gamepadBackHeld_);
-    gamepadBackHeld_ = gamepadBack;
-    if (pressed) Back();
+void MenuBackInput::Awake() {
+    gameObject().AddComponent<engine::BackAction>().onBack = [this] { Back(); };
 }
 
 void MenuBackInput::Back() {

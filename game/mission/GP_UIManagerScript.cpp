@@ -1,5 +1,6 @@
 #include "game/mission/GP_UIManagerScript.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/audio/AudioSource.h"
@@ -18,10 +19,12 @@
 #include "engine/ui/TouchButtonAnimator.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/menu/LoadingScreen.h"
+#include "game/menu/SettingsApplier.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/mission/MissionFailedHandlerScript.h"
 #include "game/mission/StoryMode_handler.h"
+#include "game/persistence/GameSettings.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
@@ -37,7 +40,7 @@ GP_UIManagerScript* GP_UIManagerScript::instance = nullptr;
 namespace {
 
 constexpr int kStoryMode = 0;
-constexpr float kDefaultSensitivity = 6;
+constexpr int kHighestQuality = 2;
 constexpr float kSensitivityStep = 0.3f;
 constexpr int kCashPerKill = 500;
 constexpr int kCountSteps = 10;
@@ -99,14 +102,23 @@ void GP_UIManagerScript::Awake() {
     Invoke("SetDefaultSensitivity", 1.5f);
     OnMusic(false);
     OnSoundClick(false);
-    SetQuatlity(engine::PlayerPrefs::GetInt(keys::GameQuality));
+    // The quality buttons start from the stored level, so the first press steps from it.
+    selectedQualityID = GameSettings::Read(GameSettings::GameQuality);
+    SetQuatlity(selectedQualityID);
+    if (btnQualityHandler[0]) btnQualityHandler[0]->SetInteractable(selectedQualityID < kHighestQuality);
+    if (btnQualityHandler[1]) btnQualityHandler[1]->SetInteractable(selectedQualityID > 0);
+}
+
+void GP_UIManagerScript::Start() {
+    SettingsApplier::ApplyLook();
+    SettingsApplier::ApplyFieldOfView();
 }
 
 void GP_UIManagerScript::OnEnable() {
     if (inGameCashCount) inGameCashCount->text = std::to_string(engine::PlayerPrefs::GetInt(keys::haveCoins));
     if (controllerSensitivitySlider)
         controllerSensitivitySlider->SetValueWithoutNotify(
-            engine::PlayerPrefs::GetFloat(keys::ControllerSensitivity, kDefaultSensitivity));
+            GameSettings::Read(GameSettings::LookSensitivityX));
 }
 
 void GP_UIManagerScript::OnDestroy() {
@@ -308,30 +320,25 @@ void GP_UIManagerScript::ChangeGameQuality(int btnID) {
     const int raise = btnID == 0 ? 0 : 1;  // the button that ran into the end of the range
     const int other = 1 - raise;
     const int before = selectedQualityID;
-    selectedQualityID += btnID == 0 ? 1 : -1;
+    selectedQualityID = std::clamp(selectedQualityID + (btnID == 0 ? 1 : -1), 0, kHighestQuality);
     if (before == 1 && btnQualityHandler[raise]) btnQualityHandler[raise]->SetInteractable(false);
     if (btnQualityHandler[other]) btnQualityHandler[other]->SetInteractable(true);
     SetQuatlity(selectedQualityID);
 }
 
+// A level past the ends is pulled back to the nearest one: a stored 3 once left the label and the
+// renderer behind while the store said otherwise.
 void GP_UIManagerScript::SetQuatlity(int QualityID) {
-    if (QualityID >= 0 && QualityID <= 2) {
-        if (qualityNameTM) qualityNameTM->text = kQualityNames[QualityID];
-        if (engine::Renderer* renderer = engine::Renderer::Find()) renderer->SetQualityLevel(QualityID);
-    }
-    engine::PlayerPrefs::SetInt(keys::GameQuality, QualityID);
+    QualityID = std::clamp(QualityID, 0, kHighestQuality);
+    if (qualityNameTM) qualityNameTM->text = kQualityNames[QualityID];
+    if (engine::Renderer* renderer = engine::Renderer::Find()) renderer->SetQualityLevel(QualityID);
+    GameSettings::Write(GameSettings::GameQuality, QualityID);
 }
 
 // ---- Look sensitivity ------------------------------------------------------------------------
 
 void GP_UIManagerScript::SetDefaultSensitivity() {
-    defaultSensitivity = engine::PlayerPrefs::GetFloat(keys::ControllerSensitivity, kDefaultSensitivity);
-    SetLookSensitivity(defaultSensitivity);
-}
-
-void GP_UIManagerScript::SetLookSensitivity(float sensitivity) {
-    if (rotCameraX) rotCameraX->normalSens = sensitivity;
-    if (rotCameraY) rotCameraY->normalSens = sensitivity;
+    SettingsApplier::ApplyLook();
 }
 
 void GP_UIManagerScript::IncreaseSensitivity() {
@@ -346,13 +353,16 @@ void GP_UIManagerScript::StepSensitivity(float step, int sfxID) {
     TriggerBtnSFX(sfxID);
     if (engine::Slider* slider = controllerSensitivitySlider.get()) {
         slider->SetValue(slider->value() + step);
-        engine::PlayerPrefs::SetFloat(keys::ControllerSensitivity, slider->value());
+        GameSettings::Write(GameSettings::LookSensitivityX, slider->value());
     }
-    defaultSensitivity = engine::PlayerPrefs::GetFloat(keys::ControllerSensitivity, kDefaultSensitivity);
+    defaultSensitivity = GameSettings::Read(GameSettings::LookSensitivityX);
 }
 
+// The slider writes the key the look reads ("ControllerSensitivity"); it once wrote "sensitivity",
+// which nothing reads, so dragging it changed nothing.
 void GP_UIManagerScript::ToSetSensitivity(const engine::Slider& slider) {
-    engine::PlayerPrefs::SetFloat(keys::sensitivity, slider.value());
+    GameSettings::Write(GameSettings::LookSensitivityX, slider.value());
+    SettingsApplier::ApplyLook();
 }
 
 void GP_UIManagerScript::ToSetTouchSensitivity(float toSet) {

@@ -81,6 +81,8 @@ public:
     engine::Ref<engine::Canvas> touchControlsCanvas;  ///< the touch-controls kit's canvas
 
     void Awake() override;
+    /// The stored look speeds and field of view go to the player once every part has woken.
+    void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
 
@@ -158,7 +160,6 @@ private:
     void ApplyAudioSwitch(const AudioSwitch& which, bool isOnClick);
     void SetPanelHudAlpha(float alpha);
     engine::Routine CountCash(int amount);
-    void SetLookSensitivity(float sensitivity);
     /// Move the slider by `step`, store it and take it as the default.
     void StepSensitivity(float step, int sfxID);
     static void ReloadActiveScene();

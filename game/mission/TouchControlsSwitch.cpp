@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/menu/SettingsApplier.h"
 #include "game/persistence/PrefKeys.h"
 
 bool TouchControlsSwitch::Shown() {
@@ -23,6 +24,7 @@ void TouchControlsSwitch::OnClick() {
 void TouchControlsSwitch::Apply() {
     const bool shown = Shown();
     if (engine::Canvas* canvas = controls.get()) canvas->SetEnabled(shown);
+    SettingsApplier::ApplyTouchControls(controls.get());
     if (faces[0]) faces[0]->SetActive(shown);
     if (faces[1]) faces[1]->SetActive(!shown);
 }

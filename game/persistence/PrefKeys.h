@@ -69,6 +69,17 @@ inline constexpr std::string_view ShareUsageData = "ShareUsageData";
 inline constexpr std::string_view RemoteConfigURL = "RemoteConfigURL";
 /// The desktop ad network's chance (float 0..1, absent: 0.1) that a load finds no ad.
 inline constexpr std::string_view AdFailureRate = "AdFailureRate";
+// The settings panel's further values; every one is read back through GameSettings, which clamps it.
+inline constexpr std::string_view ControllerSensitivityY = "ControllerSensitivityY";  ///< float, absent: X's
+inline constexpr std::string_view AimSensitivity = "AimSensitivity";  ///< float: share kept while aiming
+inline constexpr std::string_view InvertLookY = "InvertLookY";        ///< 1: pushing up looks down
+inline constexpr std::string_view FieldOfView = "FieldOfView";        ///< degrees of the world view, 60..100
+inline constexpr std::string_view FrameRateCap = "FrameRateCap";      ///< 30, 60, 120 or 0 (unlimited)
+inline constexpr std::string_view VSync = "VSync";                    ///< 1: frames wait for the display
+inline constexpr std::string_view TouchControlsSize = "TouchControlsSize";        ///< float, 0.7..1.3
+inline constexpr std::string_view TouchControlsOpacity = "TouchControlsOpacity";  ///< float, 0.2..1
+inline constexpr std::string_view Subtitles = "Subtitles";    ///< 1: voice lines are captioned
+inline constexpr std::string_view LargerText = "LargerText";  ///< 1: every label a size larger
 
 // First-run markers, tutorials, consent and advertising bookkeeping
 inline constexpr std::string_view v1_0 = "v1.0";

@@ -1,6 +1,7 @@
 #include "game/player/AutoplayMenus.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MissionSelectionScreen.h"
@@ -25,8 +27,15 @@ namespace {
 /// The live, pressable button named `name` under `root`.
 engine::Button* PressableButton(const engine::GameObject& root, std::string_view name) {
     for (engine::Button* button : root.GetComponentsInChildren<engine::Button>())
-        if (button->gameObject().name == name && button->interactable()) return button;
+        if (button->gameObject().name == name && button->InteractableInHierarchy()) return button;
     return nullptr;
+}
+
+/// The number a label under `root` named `name` shows, or -1.
+int ShownNumberOf(const engine::GameObject& root, std::string_view name) {
+    for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>())
+        if (text->gameObject().name == name && !text->text.empty()) return std::atoi(text->text.c_str());
+    return -1;
 }
 
 /// The result screen's way on: the next mission after a win, the same one again after a loss, or
@@ -170,7 +179,7 @@ engine::Button* AutoplayMenus::StoryChoice() const {
 /// panel with nothing to do it goes back.
 engine::Button* AutoplayMenus::VisitChoice() const {
     if (!visitScreens_) return nullptr;
-    if (const engine::GameObject* squad = Showing("SquadPanel")) return PressableButton(*squad, "BACK");
+    if (const engine::GameObject* squad = Showing("SquadPanel")) return SquadChoice(*squad);
     if (engine::SceneManager::GetActiveScene().name() == "WeaponSelection")
         for (const auto& object : engine::World::Current().objects())
             if (object->activeInHierarchy() && !object->transform().parent())
@@ -191,6 +200,30 @@ engine::Button* AutoplayMenus::BackChoice() const {
     return PressableButton(*top, "STAY");
 }
 
+/// On the squad panel: a companion, then buy her if the coins shown allow, choose her, and back.
+engine::Button* AutoplayMenus::SquadChoice(const engine::GameObject& squad) const {
+    if (!companionPicked_)
+        if (engine::Button* pick = PressableButton(squad, "Companion_" + std::to_string(visits_ % 6)))
+            return pick;
+    const int price = ShownNumberOf(squad, "Price"), coins = ShownNumberOf(squad, "Coins");
+    if (engine::Button* buy = PressableButton(squad, "BUY"); buy && price >= 0 && price <= coins) return buy;
+    if (engine::Button* select = PressableButton(squad, "SELECT")) return select;
+    return PressableButton(squad, "BACK");
+}
+
+/// Now and then, from the menu: the squad panel, then the settings, each closed with BACK.
+engine::Button* AutoplayMenus::MenuVisitChoice() const {
+    if (!visitPending_) return nullptr;
+    if (const engine::GameObject* squad = Showing("SquadPanel")) return SquadChoice(*squad);
+    if (const engine::GameObject* settings = Showing("SettingsPanel"))
+        return PressableButton(*settings, "BACK");
+    const engine::GameObject* canvas = Showing("MainMenuRoot");
+    if (!canvas || Showing("ArenaChoice")) return nullptr;
+    if (!squadVisited_) return PressableButton(*canvas, "SQUAD");
+    if (!settingsVisited_) return PressableButton(*canvas, "SETTINGS");
+    return nullptr;
+}
+
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
     // An advertisement (or the moment before one) lies over everything else.
@@ -203,6 +236,7 @@ engine::Button* AutoplayMenus::Choice() const {
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
         return result;
     if (engine::Button* match = MatchResultChoice()) return match;
+    if (engine::Button* visit = MenuVisitChoice()) return visit;
     if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
     if (engine::Button* visit = VisitChoice()) return visit;
     if (engine::Button* story = StoryChoice()) return story;
@@ -220,6 +254,7 @@ void AutoplayMenus::Count(const engine::Button& pressed) {
         wantsReward_ = false;
         return;
     }
+    CountVisit(pressed);
     if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
     if (name == "SQUAD") visitedSquad_ = true;
     if (name == "STORE") visitedStore_ = true;
@@ -231,6 +266,27 @@ void AutoplayMenus::Count(const engine::Button& pressed) {
         visitScreens_ = true;
         visitedSquad_ = visitedStore_ = false;
     }
+}
+
+void AutoplayMenus::CountVisit(const engine::Button& pressed) {
+    const std::string& name = pressed.gameObject().name;
+    const auto within = [&pressed](std::string_view panel) {
+        for (const engine::Transform* t = &pressed.transform(); t; t = t->parent())
+            if (t->gameObject().name == panel) return true;
+        return false;
+    };
+    if (name.starts_with("Companion_")) companionPicked_ = true;
+    if (name == "BACK" && within("SquadPanel")) {
+        squadVisited_ = true;
+        companionPicked_ = false;
+    }
+    if (name == "BACK" && within("SettingsPanel")) settingsVisited_ = true;
+    if (squadVisited_ && settingsVisited_) {
+        visitPending_ = squadVisited_ = settingsVisited_ = false;
+        ++visits_;
+    }
+    // Back from a visit to team deathmatch: time to look in again.
+    if (pressed.GetComponentInParent<TDMVictoryDefeatScript>() && name != "NEXT") visitPending_ = true;
 }
 
 void AutoplayMenus::Press(const engine::Button& button) {

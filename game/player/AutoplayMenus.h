@@ -5,11 +5,12 @@
 // mission complete screen it presses "NEXT", on a paid-out failed screen "RETRY"; from the home
 // screen it goes through PLAY and the campaign card to the campaign's next mission. Every few
 // missions it opens TEAM DEATHMATCH instead, plays the arena that comes up, goes on to the next
-// match once and then back to the menu, where it looks in on the squad and the store (when there
-// is one) before the next mission. On a menu panel with nothing to do it presses BACK. A mission in which
-// nothing happens for two minutes of play (no kill, no score) is restarted from the pause panel, as
-// a stuck player would, with a line in the log saying so. An advertisement is closed once its
-// close button works, and a video it did not ask for is skipped.
+// match once and then back to the menu, where it looks in on the squad (picks a companion, buys her
+// when the coins allow, chooses her), the settings and the store (when there is one) before the
+// next mission; it does the same at the start of a run. On a menu panel with nothing to do it
+// presses BACK. A mission in which nothing happens for two minutes of play (no kill, no score) is
+// restarted from the pause panel, as a stuck player would, with a line in the log saying so. An
+// advertisement is closed once its close button works, and a video it did not ask for is skipped.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -18,7 +19,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 class AutoplayMenus : public engine::Component {
 public:
@@ -46,8 +48,11 @@ private:
     engine::Button* StoryChoice() const;
     engine::Button* VisitChoice() const;
     engine::Button* BackChoice() const;
+    engine::Button* MenuVisitChoice() const;
+    engine::Button* SquadChoice(const engine::GameObject& squad) const;
     void WatchProgress();
     void Count(const engine::Button& pressed);
+    void CountVisit(const engine::Button& pressed);
     void Press(const engine::Button& button);
     void Lift();
 
@@ -72,4 +77,8 @@ private:
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
     mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel
+    bool visitPending_ = true;  ///< the squad and the settings are to be looked in on
+    bool squadVisited_ = false, settingsVisited_ = false;
+    bool companionPicked_ = false;  ///< on the squad panel: a companion was picked this visit
+    int visits_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "game/mission/GP_UIManagerScript.h"
 
 bool DesktopMouseLook::PanelOpen(const GP_UIManagerScript& ui) {
@@ -18,9 +19,13 @@ bool DesktopMouseLook::PausePanelOpen(const GP_UIManagerScript& ui) {
 
 void DesktopMouseLook::TogglePause(GP_UIManagerScript& ui) {
     if (ui.Screens.empty() || !ui.Screens[GP_UIManagerScript::kPauseScreen]) return;
-    if (PausePanelOpen(ui))
-        ui.BtnOnResumeClick();
-    else if (!PanelOpen(ui) && !ui.isGamePause)
+    // Over the pause panel Esc is the UI's back key: it closes the settings opened from the panel
+    // first, then resumes through the panel's own back action.
+    engine::UISystem* uiKit = engine::UISystem::Find();
+    const bool backTaken = uiKit && uiKit->navigator().TopBackAction();
+    if (PausePanelOpen(ui)) {
+        if (!backTaken) ui.BtnOnResumeClick();
+    } else if (!PanelOpen(ui) && !ui.isGamePause)
         ui.TriggerScreenWithoutDelay(GP_UIManagerScript::kPauseScreen);
 }
 
@@ -35,7 +40,8 @@ void DesktopMouseLook::Update() {
     // A player coming back from another window finds the mission paused, not already under fire.
     const bool cameBack = input.focusReturns() != focusReturnsSeen_;
     focusReturnsSeen_ = input.focusReturns();
-    if (engine::Input::GetKeyDown(engine::Key::Escape) || (cameBack && !PausePanelOpen(*ui))) TogglePause(*ui);
+    if (engine::Input::GetKeyDown(engine::Key::Escape) || (cameBack && !PausePanelOpen(*ui)))
+        TogglePause(*ui);
     if (engine::Input::GetKeyDown(engine::Key::Tab)) freed_ = !freed_;
     // The victory tag freezes time without a panel: the result screen comes next.
     const bool playing = !PanelOpen(*ui) && !ui->isGamePause && engine::Time::timeScale() >= 1;

@@ -16,7 +16,8 @@ void camerarotate::Start() {
 void camerarotate::Update() {
     if (look::Paused(UIM.get())) return;
     const bool aiming = engine::Input::GetButton("Aim");
-    rotationY = look::Turn(rotationY, "Mouse Y", look::Sensitivity(normalSens, aimSens), minimumY, maximumY);
+    const float sensitivity = look::Sensitivity(normalSens, aimSens) * (invertY ? -1.0f : 1.0f);
+    rotationY = look::Turn(rotationY, "Mouse Y", sensitivity, minimumY, maximumY);
     rotationY += std::sin(engine::Time::time()) * (aiming ? 0 : sway);
     // Positive "Mouse Y" looks up: a turn about the left axis.
     const glm::quat target = originalRotation * glm::angleAxis(glm::radians(rotationY), glm::vec3(-1, 0, 0));

@@ -16,6 +16,7 @@ public:
     float smoothFactor = 2;               ///< higher: slower follow
     engine::Ref<GP_UIManagerScript> UIM;  ///< while it pauses the game the view holds still
     float sway = 0.01f;                   ///< idle drift amplitude, degrees
+    bool invertY = false;                 ///< pushing up looks down (a flight-stick habit)
 
     float rotationY = 0;
     glm::quat originalRotation{1, 0, 0, 0};  ///< local rotation when it started

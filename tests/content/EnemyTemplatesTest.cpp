@@ -6,6 +6,7 @@
 
 #include "HeardSounds.h"
 #include "TestEngine.h"
+#include "content/CompanionFigures.h"
 #include "content/EnemyTemplates.h"
 #include "engine/ai/AIBaseScript.h"
 #include "engine/ai/AiWorld.h"
@@ -190,7 +191,8 @@ TEST_F(EnemyTemplatesTest, ADyingSoldierFallsAwayFromAWallInsteadOfThroughIt) {
 
 TEST_F(EnemyTemplatesTest, TheCompanionFightsOnThePlayersSide) {
     const std::vector<engine::Prefab> companions = content::CompanionTemplates();
-    ASSERT_FALSE(companions.empty());
+    ASSERT_EQ(companions.size(), content::Companions().size())
+        << "one for each companion of the squad screen";
     GameObject& companion = Place(companions[0]);
     EXPECT_TRUE(companion.GetComponent<AIWrapperScript>()->isFCompanion);
     EXPECT_EQ(companion.GetComponent<engine::TargetScript>()->teamID, engine::kTeamA);

@@ -14,8 +14,8 @@
 #include "game/audio/SoundManagerScript.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/TouchControlsSwitch.h"
-#include "game/player/DesktopMouseLook.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/player/DesktopMouseLook.h"
 #include "game/weapons/raycastfire.h"
 
 using engine::GameObject;
@@ -124,12 +124,12 @@ TEST(GP_UIManagerScript, TheMusicButtonFlipsOnlyAStoredZeroOrOne) {
     }
 }
 
-TEST(GP_UIManagerScript, QualityOutsideTheThreeLevelsIsStoredButNotShown) {
+TEST(GP_UIManagerScript, QualityPastTheEndsIsPulledBackToTheNearestLevel) {
     GameplayUI scene([] { PlayerPrefs::SetInt(keys::GameQuality, 1); });
     EXPECT_EQ(scene.ui->qualityNameTM->text, "MEDIUM");
     scene.ui->SetQuatlity(3);
-    EXPECT_EQ(PlayerPrefs::GetInt(keys::GameQuality), 3);
-    EXPECT_EQ(scene.ui->qualityNameTM->text, "MEDIUM");
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::GameQuality), 2);
+    EXPECT_EQ(scene.ui->qualityNameTM->text, "HIGH");
 
     engine::Button& raise = GameObject::Create("Raise").AddComponent<engine::Button>();
     engine::Button& lower = GameObject::Create("Lower").AddComponent<engine::Button>();
@@ -144,6 +144,23 @@ TEST(GP_UIManagerScript, QualityOutsideTheThreeLevelsIsStoredButNotShown) {
     EXPECT_TRUE(raise.interactable());
     EXPECT_FALSE(lower.interactable()) << "LOW is the bottom";
     EXPECT_EQ(PlayerPrefs::GetInt(keys::GameQuality), 0);
+}
+
+TEST(GP_UIManagerScript, TheFirstRaiseFromAStoredLowStepsToMedium) {
+    GameplayUI scene([] { PlayerPrefs::SetInt(keys::GameQuality, 0); });
+    scene.ui->ChangeGameQuality(0);
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::GameQuality), 1);
+    EXPECT_EQ(scene.ui->qualityNameTM->text, "MEDIUM");
+}
+
+TEST(GP_UIManagerScript, TheSensitivitySliderWritesTheKeyTheLookReads) {
+    GameplayUI scene;
+    engine::Slider& slider = GameObject::Create("Slider").AddComponent<engine::Slider>();
+    slider.minValue = 1;
+    slider.maxValue = 12;
+    slider.SetValueWithoutNotify(9.5f);
+    scene.ui->ToSetSensitivity(slider);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(keys::ControllerSensitivity), 9.5f);
 }
 
 TEST(GP_UIManagerScript, AutomaticFireSwitchesTheFirerAndTheFireButton) {
