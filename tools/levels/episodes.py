@@ -192,10 +192,10 @@ class Level:
         run = storey / math.tan(math.radians(SLOPE))
         zs = z0 + WALL + LANDING
         ze = zs + run
-        assert ze + LANDING <= z1 - WALL, "building too shallow for its stair"
         strip_a = (x0 + WALL, x0 + WALL + STAIR_W)
         strip_b = (strip_a[1], strip_a[1] + STAIR_W)
         flights = storeys if roof_access else storeys - 1
+        assert flights == 0 or ze + LANDING <= z1 - WALL, "building too shallow for its stair"
         for k in range(storeys):
             y = base + k * storey
             for side in "nsew":
@@ -431,5 +431,376 @@ def docks():
     a.write("episode2_docks.json")
 
 
+# -------------------------------------------------------------------------------------------------
+# Episode 3: a city block at night. Two streets cross in the middle; four blocks of shops and flats
+# round them, each with a corner shop that can be climbed to its roof, an alley into a back court and
+# lit windows. Street lamps light the way; the player comes in from the south end of the main street.
+# -------------------------------------------------------------------------------------------------
+def town():
+    a = Level("Night City Block",
+              {"top": [0.02, 0.03, 0.08], "horizon": [0.2, 0.15, 0.19], "cloudiness": 0.45,
+               "clouds": [0.2, 0.17, 0.22]},
+              {"sky": [0.16, 0.18, 0.3], "ground": [0.12, 0.1, 0.09]},
+              {"color": [0.12, 0.1, 0.15], "start": 18, "end": 90})
+    a.span(-37, 37, -1, 0, -37, 37, [0.24, 0.24, 0.26], "concrete", "asphalt")
+    pave = [0.5, 0.5, 0.48]
+    for sx in (-1, 1):
+        for sz in (-1, 1):
+            # Pavements 15 cm up along both streets of each block.
+            a.span(min(sx * 6, sx * 9), max(sx * 6, sx * 9), 0, 0.15, min(sz * 6, sz * 36), max(sz * 6, sz * 36),
+                   pave, "concrete", "tiles")
+            a.span(min(sx * 9, sx * 36), max(sx * 9, sx * 36), 0, 0.15, min(sz * 6, sz * 9), max(sz * 6, sz * 9),
+                   pave, "concrete", "tiles")
+    for x in (-6, 6):
+        for z0, z1 in ((-36, -6), (6, 36)):
+            a.span(x - 0.1, x + 0.1, 0, 0.18, z0, z1, [0.62, 0.62, 0.6], "concrete")
+    # Hoardings close the street ends.
+    hoard = [0.52, 0.4, 0.26]
+    for z in (-36.5, 36.5):
+        a.span(-9, 9, 0, 3.2, z - 0.25, z + 0.25, hoard, "wood", "wood_planks")
+    for x in (-36.5, 36.5):
+        a.span(x - 0.25, x + 0.25, 0, 3.2, -9, 9, hoard, "wood", "wood_planks")
+    brick = ([0.55, 0.32, 0.24], "concrete", "brick")
+    plaster = ([0.7, 0.66, 0.58], "concrete", "plaster")
+    floors = ([0.42, 0.36, 0.3], "wood", "wood_planks")
+    shop_lit = [1, 0.84, 0.58]
+    for sx in (-1, 1):
+        for sz in (-1, 1):
+            storeys = 3 if sz > 0 else 2
+            look = (brick if sx * sz > 0 else plaster) + floors
+            xs = sorted((sx * 9, sx * 19))
+            zs = sorted((sz * 9, sz * 20))
+            street_side = "w" if sx > 0 else "e"
+            front = "s" if sz > 0 else "n"
+            back = "n" if sz > 0 else "s"
+            doors = [(front, sx * 14), (back, sx * 14.5)]
+            if sx < 0:
+                doors.append(("e", sz * 14.5))
+            a.building(xs[0], zs[0], xs[1], zs[1], storeys, look, doors=doors, shop_glass=(street_side, front),
+                       glass_color=[0.95, 0.8, 0.5])
+            a.lamp([sx * 14, 2.7, sz * 14.5], shop_lit, 1.6, 9)
+            # The flats along the main street beyond the alley, and along the cross street.
+            zb = sorted((sz * 23, sz * 36))
+            a.block(xs[0], zb[0], xs[1], zb[1], 12 + 3 * (sx > 0) * (sz > 0), *(plaster if sx * sz > 0 else brick),
+                    faces=street_side, lit=street_side)
+            xb = sorted((sx * 19, sx * 36))
+            zc = sorted((sz * 9, sz * 17))
+            a.block(xb[0], zc[0], xb[1], zc[1], 9.6 + 2.4 * (sz < 0), *(brick if sx * sz > 0 else plaster),
+                    faces=front, lit=front)
+            # The backs of the court: blank walls of the next block.
+            a.span(min(sx * 36, sx * 37), max(sx * 36, sx * 37), 0, 10, min(sz * 17, sz * 36), max(sz * 17, sz * 36),
+                   [0.4, 0.3, 0.26], "concrete", "brick")
+            a.span(min(sx * 19, sx * 36), max(sx * 19, sx * 36), 0, 10, min(sz * 36, sz * 37), max(sz * 36, sz * 37),
+                   [0.4, 0.3, 0.26], "concrete", "brick")
+            # The back court: bins, a dumpster, crates; a low shed with a ladder-ramp onto its roof.
+            a.box([sx * 21.5, 0.7, sz * 24], [1.8, 1.4, 1.2], [0.2, 0.34, 0.22], "metal")
+            a.crates(sx * 25, sz * 19.5)
+            a.barrel(sx * 21, sz * 30, [0.3, 0.3, 0.32])
+            shed_x = sorted((sx * 27, sx * 35.5))
+            shed_z = sorted((sz * 29, sz * 35.5))
+            a.span(shed_x[0], shed_x[1], 0, 3.2, shed_z[0], shed_z[1], [0.5, 0.48, 0.44], "concrete", "concrete")
+            a.ramp([sx * 24, 1.6, sz * 31], [2.0, 3.2, 6.0], [0.3, 0.3, 0.32], "metal", 90 * sx, "rusted_steel")
+            a.span(shed_x[0], shed_x[1], 3.2, 4.0, sz * 35.35 - 0.15, sz * 35.35 + 0.15, [0.5, 0.48, 0.44], "concrete")
+    # The backhouse in the north-west court, where the hostage is kept upstairs.
+    a.building(-34, 19, -27.5, 28.5, 2, plaster + floors, doors=[("s", -30.5), ("e", 26)], roof_access=False)
+    # The streets: parked cars, a burnt-out bus across the north end, a kiosk and a shelter.
+    colours = [[0.55, 0.1, 0.1], [0.15, 0.25, 0.5], [0.75, 0.75, 0.72], [0.12, 0.12, 0.13], [0.3, 0.45, 0.35]]
+    for i, (x, z, along_z) in enumerate(((4.4, -18, True), (-4.4, -12, True), (4.4, 15, True), (-4.4, 24, True),
+                                          (-26, 4.4, False), (-15, -4.4, False), (16, 4.4, False), (27, -4.4, False),
+                                          (-4.4, 11, True))):
+        a.car(x, z, along_z, colours[i % len(colours)])
+    a.span(-4.5, 4.2, 0.3, 3.2, 29.7, 32.3, [0.2, 0.17, 0.15], "metal", "rusted_steel")
+    a.span(-4.5, 4.2, 0.0, 0.3, 30, 32, [0.1, 0.1, 0.1], "metal")
+    a.span(-8.4, -6.8, 0.15, 2.6, 13, 15.5, [0.2, 0.35, 0.25], "metal")  # kiosk
+    a.span(7.2, 8.6, 2.5, 2.6, -17.5, -14.5, [0.3, 0.32, 0.35], "metal")  # shelter roof
+    a.box([8.5, 1.3, -16], [0.06, 2.2, 3.0], [0.6, 0.7, 0.8], "glass")
+    a.cyl([0, 0.4, 0], 1.6, 0.8, [0.55, 0.55, 0.52], "concrete")
+    a.cyl([0, 0.85, 0], 1.4, 0.1, [0.2, 0.3, 0.16], "nodecal", "grass")
+    for x, z, yaw in ((-3, -26, 0), (3, -26, 0), (-12, 2.5, 90), (12, -2, 90), (2, 20, 0), (-22, -2, 90), (24, 1.5, 90)):
+        a.barrier(x, z, yaw)
+    for x, z in ((7.5, -27), (-7.6, -22), (7.6, 26), (-7.5, 30)):
+        a.cyl([x, 0.6, z], 0.35, 0.9, [0.22, 0.24, 0.22], "metal")
+    sodium = [1, 0.7, 0.4]
+    white = [0.8, 0.88, 1]
+    for i, (x, z) in enumerate(((7, -30), (-7, -18), (7, 18), (-7, 30), (-30, 7), (-18, -7), (18, 7), (30, -7))):
+        a.lamp_post(x, z, white if i % 3 == 0 else sodium, 2.4, 15, 6.5)
+    a.lamp_post(0, 0, sodium, 2.2, 14, 6.5)
+    a.sun([0.5, 0.56, 0.8], 0.3, [0.35, -0.75, 0.4])
+    for x, z in ((-3, -32), (-1.5, -33.5), (0, -31), (1.5, -33.5), (3, -32)):
+        a.player(x, z)
+    for x, z, y in ((0, 34, 0), (-3, 27, 0), (28, 24, 0), (31, 32, 3.2), (-22, 27, 0), (-12, 21.5, 0),
+                    (12, 21.5, 0), (33, 1, 0), (-33, -1, 0), (-14, 15, 3.2), (0, 14, 0), (26, -26, 0),
+                    (-26, -27, 0)):
+        a.enemy(x, z, 180, y)
+    for x, z, f in ((-3, -27, 0), (3, -27, 0), (4.4, -20.6, 0), (-4.4, -14.6, 0), (1.2, -1.8, 0),
+                    (-1.2, 1.8, 180), (-12, 1.6, 0), (12, -2.9, 0), (2, 19.2, 180), (-22, -2.9, 0), (24, 0.6, 0),
+                    (-26, 3.3, 0), (16, 3.3, 0), (4.4, 12.4, 180), (-4.4, 8.4, 0), (25, 18.3, 180),
+                    (-25, 18.3, 180), (-7.6, 12.4, 0)):
+        a.cover(x, z, f)
+    a.marker("companion_spawn", "companionSpawn", [0, 0, -29])
+    a.marker("bombPickup", "pickup", [4, 0, -28])
+    a.marker("bombSite", "objective", [0, 0, 0], [8, 3, 8])
+    a.marker("defuseBomb", "pickup", [28, 0, 22])
+    a.marker("hostage", "pickup", [-30.5, 3.2, 26])
+    a.marker("extraction", "objective", [0, 0, -32], [8, 3, 5])
+    a.marker("flagZone", "objective", [-22, 0, 0.5], [7, 3, 6])
+    for i, (x, z) in enumerate(((0, -12), (-12, 5), (12, 2), (2, 14)), 1):
+        a.marker("mine%d" % i, "pickup", [x, 0, z])
+    for i, (x, z) in enumerate(((-3, 19), (20, -2)), 1):
+        a.marker("droneMine%d" % i, "pickup", [x, 0, z])
+    a.write("episode3_town.json")
+
+
+# -------------------------------------------------------------------------------------------------
+# Episode 4: a desert refinery and the base that guards it. The tank farm, the distillation columns
+# and a pipe rack with a catwalk fill the north half; barracks, a command post, sandbag nests and a
+# watchtower the south half, open sand between them. The player comes in at the south gate.
+# -------------------------------------------------------------------------------------------------
+def base():
+    a = Level("Desert Refinery",
+              {"top": [0.46, 0.6, 0.78], "horizon": [0.93, 0.84, 0.66], "cloudiness": 0.08,
+               "clouds": [1, 0.97, 0.9]},
+              {"sky": [0.66, 0.64, 0.6], "ground": [0.62, 0.5, 0.36]},
+              {"color": [0.92, 0.82, 0.64], "start": 28, "end": 150})
+    sand = [0.72, 0.6, 0.42]
+    a.span(-45, 45, -1, 0, -45, 45, sand, "concrete", "sand")
+    twall = [0.68, 0.64, 0.56]
+    for s in (-1, 1):
+        a.span(-44, 44, 0, 3.6, s * 44 - 0.4, s * 44 + 0.4, twall, "concrete")
+        a.span(s * 44 - 0.4, s * 44 + 0.4, 0, 3.6, -44, 44, twall, "concrete")
+    steel = [0.62, 0.62, 0.6]
+    rust = [0.5, 0.34, 0.24]
+    # The tank farm: four storage tanks, the two west ones joined by a catwalk on their roofs and a
+    # stair up the side of the first.
+    for x, z, radius, height, colour in ((-30, 30, 6, 8, [0.86, 0.84, 0.8]), (-14, 32, 5.5, 8, [0.86, 0.84, 0.8]),
+                                        (-35, 19, 4.5, 6, [0.7, 0.66, 0.58]), (-12, 18, 4, 6, [0.7, 0.66, 0.58])):
+        a.cyl([x, height / 2, z], radius, height, colour, "metal", "painted_steel")
+        a.cyl([x, 0.25, z], radius + 1.2, 0.5, [0.6, 0.58, 0.54], "concrete")
+    a.span(-24.5, -19, 7.75, 8.0, 29.5, 31.5, steel, "metal", "rusted_steel")
+    for x0, x1, z in ((-24.5, -19, 31.55), (-24.5, -23.1, 29.45), (-20.9, -19, 29.45)):
+        a.span(x0, x1, 8.0, 9.0, z - 0.05, z + 0.05, [0.85, 0.7, 0.15], "metal")
+    a.ramp([-22, 4.0, 22.55], [2.0, 8.0, 13.9], steel, "metal", 0, "rusted_steel")
+    # Distillation columns and the flare stack.
+    for x, z, radius, height in ((12, 30, 1.8, 22), (19, 33, 1.4, 18), (26, 30, 1.2, 14)):
+        a.cyl([x, height / 2, z], radius, height, steel, "metal", "painted_steel")
+        for y in range(4, int(height), 5):
+            a.cyl([x, y, z], radius + 0.8, 0.15, rust, "metal", "rusted_steel")
+    a.cyl([36, 14, 38], 0.6, 28, [0.4, 0.38, 0.36], "metal")
+    a.lamp([36, 28.6, 38], [1, 0.55, 0.2], 3.0, 24)
+    # The pipe rack across the site at z 8 to 11, a catwalk on it reached by a stair at each end.
+    for x in range(-30, 31, 6):
+        for z in (8, 11):
+            a.span(x - 0.2, x + 0.2, 0, 5, z - 0.2, z + 0.2, rust, "metal", "rusted_steel")
+        a.span(x - 0.2, x + 0.2, 4.6, 5.0, 7.8, 11.2, rust, "metal", "rusted_steel")
+    a.span(-30.2, 30.2, 4.75, 5.0, 7.8, 11.2, steel, "metal", "rusted_steel")
+    for z in (7.85, 11.15):
+        a.span(-30, 30, 5.0, 6.0, z - 0.05, z + 0.05, [0.85, 0.7, 0.15], "metal")
+    for y, z, radius, colour in ((5.4, 8.6, 0.32, [0.75, 0.72, 0.2]), (5.5, 9.6, 0.42, steel),
+                                 (5.4, 10.5, 0.3, [0.6, 0.2, 0.16])):
+        a.cyl([0, y - 1.4, z], radius, 60, colour, "metal", rotation=[0, 0, 90])
+    for x, yaw in ((-34.7, 90), (34.7, -90)):
+        a.ramp([x, 2.5, 9.5], [2.2, 5.0, 8.7], steel, "metal", yaw, "rusted_steel")
+    # Pump houses and the control room.
+    concrete = [0.78, 0.72, 0.62]
+    look = (concrete, "concrete", "plaster", [0.5, 0.48, 0.45], "concrete", "concrete")
+    a.building(22, 16, 34, 26, 1, look, doors=[("s", 28), ("n", 30)])
+    a.span(2, 8, 0, 3.4, 16, 22, concrete, "concrete", "plaster", style="building")
+    a.span(-8, -3, 0, 3.0, 24, 30, concrete, "concrete", "plaster", style="building")
+    # The base: two barracks, the command post, sandbag nests and a watchtower.
+    look = ([0.74, 0.66, 0.5], "concrete", "plaster", [0.45, 0.4, 0.34], "wood", "wood_planks")
+    a.building(-36, -30, -22, -20, 1, look, doors=[("e", -25), ("n", -28)])
+    a.building(-36, -14, -22, -4, 1, look, doors=[("e", -9), ("s", -28)])
+    a.building(18, -22, 30, -10, 2, ([0.7, 0.62, 0.48], "concrete", "plaster", [0.42, 0.4, 0.36], "concrete",
+                                     "tiles"), doors=[("w", -13), ("n", 24), ("s", 25)])
+    for x, z in ((28, -34), (34, -34)):
+        a.span(x - 2.4, x + 2.4, 0, 3.0, z - 3, z + 3, [0.55, 0.52, 0.4], "metal", "corrugated_metal")
+    # Watchtower: four legs, a platform at 6 m with a rail, a stair.
+    tx, tz = -6, -20
+    for dx in (-1.8, 1.8):
+        for dz in (-1.8, 1.8):
+            a.span(tx + dx - 0.2, tx + dx + 0.2, 0, 6, tz + dz - 0.2, tz + dz + 0.2, [0.45, 0.3, 0.16], "wood")
+    a.span(tx - 2.2, tx + 2.2, 5.75, 6.0, tz - 2.2, tz + 2.2, [0.5, 0.36, 0.2], "wood", "wood_planks")
+    for s in (-1, 1):
+        a.span(tx + s * 2.15 - 0.08, tx + s * 2.15 + 0.08, 6.0, 7.0, tz - 2.2, tz + 2.2, [0.45, 0.3, 0.16], "wood")
+    a.span(tx - 2.2, tx + 2.2, 6.0, 7.0, tz + 2.07, tz + 2.23, [0.45, 0.3, 0.16], "wood")
+    a.span(tx - 2.4, tx + 2.4, 8.4, 8.6, tz - 2.4, tz + 2.4, [0.5, 0.36, 0.2], "wood", "wood_planks")
+    a.ramp([tx + 0.9, 3.0, tz - 7.3], [1.6, 6.0, 10.4], [0.5, 0.36, 0.2], "wood", 0, "wood_planks")
+    # Sandbag nests and HESCO walls along the way north, fuel drums, a burnt-out truck on open ground.
+    for x, z, length, along in ((-10, -32, 5, False), (8, -32, 5, False), (-14, -14, 4, True), (12, -4, 5, False),
+                                (-4, -6, 4, False), (0, 2, 3, True), (20, 2, 5, False), (-24, 2, 5, False),
+                                (6, -16, 4, True), (-30, -38, 4, False), (32, 0, 4, True), (-16, 24, 4, False)):
+        a.sandbags(x, z, length, along)
+    for x, z in ((-18, -24), (-17, -36), (14, 20), (-2, 36), (30, 36), (0, -26)):
+        a.box([x, 0.6, z], [1.2, 1.2, 1.2], [0.66, 0.58, 0.42], "nodecal", "sand")
+        a.box([x + 1.25, 0.6, z], [1.2, 1.2, 1.2], [0.66, 0.58, 0.42], "nodecal", "sand")
+    for x, z in ((10, -27), (10.9, -26.4), (-6, 22), (-5.2, 22.6), (24, 36), (4, 32)):
+        a.barrel(x, z, [0.6, 0.22, 0.12])
+    a.truck(-8, 0, True, [0.22, 0.2, 0.18])
+    a.truck(14, -30, False, [0.5, 0.48, 0.3])
+    a.span(-2.5, 2.5, 0, 3.0, -42.5, -40, [0.72, 0.66, 0.52], "concrete", "plaster")  # gate post
+    for x, z in ((24, -2), (-28, 20)):
+        a.crates(x, z)
+    for x, z in ((-20, -40), (20, 40)):
+        a.lamp_post(x, z, [1, 0.9, 0.7], 1.4, 14, 7.0)
+    a.lamp([28, 2.6, 21], [1, 0.92, 0.8], 1.5, 10)
+    a.lamp([24, 5.8, -16], [1, 0.92, 0.8], 1.3, 10)
+    a.sun([1, 0.93, 0.78], 1.25, [-0.3, -0.88, 0.36])
+    a.sun([0.78, 0.72, 0.62], 0.4, [0.4, -0.5, -0.5])
+    for x in (-8, -4, 0, 4, 8):
+        a.player(x, -38)
+    for x, z, y in ((-24, 38, 0), (0, 39, 0), (38, 24, 0), (-40, 30, 0), (-22, 30.5, 8.0), (0, 9.5, 5.0),
+                    (28, 21, 0), (-6, -20, 6.0), (-29, -9, 0), (24, -16, 3.2), (38, -8, 0), (12, 24, 0),
+                    (-38, -24, 0)):
+        a.enemy(x, z, 180, y)
+    for x, z, f in ((-10, -33, 0), (8, -33, 0), (0, -27, 0), (10, -28, 0), (-14.9, -14, 90), (12, -5, 0),
+                    (-4, -7, 0), (-0.9, 2, 90), (20, 1, 0), (-24, 1, 0), (6.9, -16, 90), (-8, -5.5, 0),
+                    (24, -3, 0), (14, 19, 0), (-16, 23, 0), (-6.5, 21.2, 0), (31.1, 0, 90), (-18, -25, 0)):
+        a.cover(x, z, f)
+    a.marker("companion_spawn", "companionSpawn", [2, 0, -36])
+    a.marker("bombPickup", "pickup", [6, 0, -36])
+    a.marker("bombSite", "objective", [-4, 0, 17], [7, 3, 7])
+    a.marker("defuseBomb", "pickup", [16, 0, 28])
+    a.marker("hostage", "pickup", [28, 0, 23])
+    a.marker("extraction", "objective", [0, 0, -38], [10, 3, 5])
+    a.marker("flagZone", "objective", [6, 0, -4], [9, 3, 8])
+    for i, (x, z) in enumerate(((-10, -10), (4, -12), (16, 6), (-14, 6), (2, 24)), 1):
+        a.marker("mine%d" % i, "pickup", [x, 0, z])
+    for i, (x, z) in enumerate(((-2, -14), (22, 12), (-26, 6)), 1):
+        a.marker("droneMine%d" % i, "pickup", [x, 0, z])
+    a.write("episode4_base.json")
+
+
+def timber_house(a, x0, z0, x1, z1, base, storeys, doors=(), enterable=True, storey=3.0):
+    """A mountain house: planked walls on a stone footing, a steep roof under snow."""
+    wood = [0.42, 0.27, 0.15]
+    a.span(x0 - 0.1, x1 + 0.1, base, base + 0.5, z0 - 0.1, z1 + 0.1, [0.5, 0.5, 0.5], "concrete", "concrete")
+    if enterable:
+        look = (wood, "wood", "wood_planks", [0.5, 0.38, 0.24], "wood", "wood_planks")
+        top = a.building(x0, z0, x1, z1, storeys, look, doors=doors, base=base, storey=storey, roof_access=False,
+                         parapet=0)
+    else:
+        top = base + storeys * storey
+        a.block(x0, z0, x1, z1, top - base, wood, "wood", "wood_planks", faces="nsew", base=base,
+                glass=[0.6, 0.68, 0.72], lit="s")
+    a.gable_roof(x0, z0, x1, z1, top, [0.3, 0.2, 0.14], snow=True, pitch=34, gable=wood)
+
+
+# -------------------------------------------------------------------------------------------------
+# Episode 5: a mountain village in snow, on three terraces joined by sloping lanes: the lower village
+# where the player comes up the road, the square with its well, and the chapel on the top terrace
+# under the mountain. Timber houses with steep snowy roofs line narrow lanes.
+# -------------------------------------------------------------------------------------------------
+def peak():
+    a = Level("Mountain Village",
+              {"top": [0.6, 0.66, 0.74], "horizon": [0.86, 0.88, 0.92], "cloudiness": 0.88,
+               "clouds": [0.9, 0.92, 0.95]},
+              {"sky": [0.72, 0.76, 0.86], "ground": [0.74, 0.75, 0.8]},
+              {"color": [0.86, 0.88, 0.92], "start": 14, "end": 80})
+    snow = [0.9, 0.92, 0.96]
+    stone = [0.46, 0.45, 0.44]
+    a.span(-37, 37, -1, 0, -41, -12, snow, "concrete", "snow")
+    a.span(-37, 37, -1, 3, -12, 16, snow, "concrete", "snow")
+    a.span(-37, 37, -1, 6, 16, 41, snow, "concrete", "snow")
+    # Stone faces of the terraces, open where the lanes come up.
+    for z, y0, lanes in ((-12.15, 0, (-20, 10)), (15.85, 3, (-6, 22))):
+        cursor = -36
+        for x in lanes + (36 + 2,):
+            a.span(cursor, min(x - 2, 36), y0, y0 + 3.0, z - 0.15, z + 0.15, stone, "concrete", "concrete")
+            cursor = x + 2
+        for x in lanes:
+            a.ramp([x, y0 + 1.5, z - 4.0], [4, 3, 8], [0.8, 0.82, 0.86], "concrete", 0, "snow")
+            for s in (-1, 1):
+                a.span(x + s * 2.1 - 0.1, x + s * 2.1 + 0.1, y0, y0 + 1.0, z - 8, z - 0.3, stone, "concrete")
+    # Rock walls on either side and the mountain behind, a parapet over the valley at the south end.
+    for x0, x1 in ((-41, -36), (36, 41)):
+        a.span(x0, x1, 0, 16, -41, 41, [0.4, 0.4, 0.42], "concrete", "concrete")
+        a.span(x0, x1, 16, 16.6, -41, 41, snow, "nodecal", "snow")
+    a.box([0, 14, 52], [110, 40, 18], [0.42, 0.42, 0.45], "concrete", "concrete", rotation=[-18, 0, 0])
+    a.box([-30, 24, 58], [50, 40, 18], [0.9, 0.92, 0.96], "nodecal", "snow", rotation=[-25, 0, 8])
+    a.span(-36, 36, 6, 12, 40.5, 41.5, stone, "concrete", "concrete")
+    for x0, x1 in ((-36, -3), (3, 36)):
+        a.span(x0, x1, 0, 1.2, -40.8, -40.2, stone, "concrete", "concrete")
+    for x in (-3.4, 3.4):
+        a.span(x - 0.4, x + 0.4, 0, 2.4, -41, -40, stone, "concrete", "concrete")
+    a.span(-3, 3, 0, 1.4, -40.6, -40.4, [0.35, 0.24, 0.14], "wood", "wood_planks")  # the gate, shut
+    # Lower village.
+    timber_house(a, -30, -36, -21, -26.5, 0, 2, doors=[("e", -31), ("n", -25)])
+    timber_house(a, -12, -30, -5, -22, 0, 2, enterable=False)
+    timber_house(a, 14, -34, 22, -26, 0, 2, enterable=False)
+    timber_house(a, 24, -24, 33, -14.5, 0, 1, doors=[("s", 29), ("n", 28)])
+    # The square and its houses.
+    timber_house(a, -30, -6, -20, 4, 3, 2, doors=[("e", -1), ("s", -24)])
+    timber_house(a, -14, -8, -8, 0, 3, 2, enterable=False)
+    timber_house(a, -14, 3, -8, 11, 3, 2, enterable=False)
+    timber_house(a, 8, -4, 17, 5.5, 3, 2, doors=[("s", 13), ("n", 13.5), ("e", 1)])
+    timber_house(a, 22, -8, 30, 0, 3, 2, enterable=False)
+    timber_house(a, 22, 4, 29, 12, 3, 1, enterable=False)
+    a.cyl([0, 3.5, 0], 1.3, 1.0, stone, "concrete", "concrete")
+    a.cyl([0, 4.02, 0], 1.0, 0.06, [0.55, 0.68, 0.78], "water")
+    for x in (-1.1, 1.1):
+        a.span(x - 0.1, x + 0.1, 3, 5.6, -0.1, 0.1, [0.35, 0.24, 0.14], "wood")
+    a.box([0, 5.75, 0], [2.8, 0.2, 1.2], [0.3, 0.2, 0.14], "wood", "wood_planks")
+    # The top terrace: the chapel with its bell tower, two houses.
+    chapel = ([0.88, 0.86, 0.8], "concrete", "plaster", [0.45, 0.34, 0.22], "wood", "wood_planks")
+    top = a.building(-8, 24, 4, 36, 2, chapel, doors=[("s", -1.5)], base=6, storey=3.4, roof_access=False,
+                     parapet=0)
+    a.gable_roof(-8, 24, 4, 36, top, [0.28, 0.28, 0.3], snow=True, pitch=40, gable=chapel[0])
+    a.span(-11.6, -8, 6, 19, 20.4, 24, chapel[0], "concrete", "plaster", style="building")
+    for dx in (-11.5, -8.3):
+        for dz in (20.5, 23.7):
+            a.span(dx - 0.15, dx + 0.15, 19, 21.6, dz - 0.15, dz + 0.15, chapel[0], "concrete", "plaster")
+    a.span(-11.8, -7.8, 21.6, 22.0, 20.2, 24.2, [0.28, 0.28, 0.3], "concrete")
+    a.cyl([-9.8, 20.2, 22.1], 0.55, 0.9, [0.62, 0.48, 0.2], "metal")  # the bell
+    a.lamp([-2, 8.8, 30], [1, 0.82, 0.55], 1.4, 10)
+    timber_house(a, 14, 26, 22, 34, 6, 2, enterable=False)
+    timber_house(a, 24, 20, 33, 30, 6, 1, doors=[("s", 29), ("n", 28.5)])
+    # Woodpiles, sledges, fences along the terrace edges, pines in the snow.
+    for x, z, y in ((-18, -30, 0), (6, -28, 0), (-16, 8, 3), (19, -6, 3), (10, 30, 6), (-24, 28, 6),
+                    (30, 36, 6), (-3, 10, 3)):
+        for i in range(3):
+            a.cyl([x, y + 0.3 + i * 0.55, z], 0.28, 2.4, [0.45, 0.3, 0.18], "wood", rotation=[90, 0, 0])
+            a.cyl([x + 0.58, y + 0.3 + i * 0.55, z], 0.28, 2.4, [0.42, 0.28, 0.16], "wood", rotation=[90, 0, 0])
+    for x, z, y in ((4, -24, 0), (-32, 12, 3), (12, 38, 6), (-18, -4, 3)):
+        a.crates(x, z, y, color=(0.45, 0.32, 0.2))
+    for x0, x1, z, y in ((-36, -24, -11.7, 3), (-14, 6, -11.7, 3), (14, 36, -11.7, 3), (-36, -10, 16.3, 6),
+                         (-2, 18, 16.3, 6), (26, 36, 16.3, 6)):
+        a.span(x0, x1, y + 0.9, y + 1.0, z - 0.05, z + 0.05, [0.4, 0.28, 0.16], "wood")
+        for x in range(int(x0), int(x1) + 1, 3):
+            a.span(x - 0.06, x + 0.06, y, y + 1.0, z - 0.06, z + 0.06, [0.4, 0.28, 0.16], "wood")
+    for x, z, y, scale in ((-33, -20, 0, 1.0), (31, -38, 0, 1.2), (-14, -38, 0, 0.9), (33, -8, 3, 1.1),
+                           (-33, 8, 3, 1.0), (3, 13, 3, 0.8), (-31, 34, 6, 1.3), (33, 39, 6, 1.2), (8, 20, 6, 0.9),
+                           (-20, 38, 6, 1.1), (33, 16.5 - 20, 3, 0.9), (18, -38, 0, 1.0)):
+        a.tree(x, z, y, scale, snow=True)
+    for x, z, y in ((-21, -26, 0), (24.5, -14, 0), (-20, -1, 3), (17.2, 1, 3), (24.5, 20, 6)):
+        a.lamp([x, y + 2.6, z], [1, 0.78, 0.5], 1.2, 8)
+    a.sun([0.92, 0.95, 1.0], 0.75, [0.3, -0.8, 0.5])
+    a.sun([0.7, 0.76, 0.9], 0.35, [-0.4, -0.5, -0.5])
+    for x in (-10, -5, 0, 5, 10):
+        a.player(x, -37)
+    for x, z, y in ((-25, 9, 3), (0, 8, 3), (33, -3, 3), (12, 10, 3), (-2, 21, 6), (26, 36, 6), (-28, 30, 6),
+                    (10, 36, 6), (18, 22, 6), (-4, 30, 6), (0, 33, 9.4), (33, -32, 0), (-33, -16, 0)):
+        a.enemy(x, z, 180, y)
+    for x, z, f, y in ((-18, -31, 0, 0), (6, -29, 0, 0), (4, -25, 0, 0), (-8.5, -31, 0, 0), (18, -35, 0, 0),
+                       (-16, 7, 0, 3), (19, -7, 0, 3), (0, -1.6, 0, 3), (-1.6, 0, 90, 3), (-18, -5, 0, 3),
+                       (-3, 9, 0, 3), (10, 29, 0, 6), (-24, 27, 0, 6), (30, 35, 0, 6), (12, 37, 180, 6),
+                       (-32, 11, 0, 3)):
+        a.cover(x, z, f, y)
+    a.marker("companion_spawn", "companionSpawn", [2, 0, -35])
+    a.marker("bombPickup", "pickup", [6, 0, -34])
+    a.marker("bombSite", "objective", [0, 3, 0], [8, 3, 8])
+    a.marker("defuseBomb", "pickup", [18, 6, 36.5])
+    a.marker("hostage", "pickup", [-1, 9.4, 32])
+    a.marker("extraction", "objective", [0, 0, -37], [8, 3, 5])
+    a.marker("flagZone", "objective", [4, 0, -18], [8, 3, 7])
+    for i, (x, z, y) in enumerate(((-4, -20, 0), (18, -20, 0), (-16, 4, 3), (20, 2, 3)), 1):
+        a.marker("mine%d" % i, "pickup", [x, y, z])
+    for i, (x, z, y) in enumerate(((-10, -4, 3), (8, 24, 6)), 1):
+        a.marker("droneMine%d" % i, "pickup", [x, y, z])
+    a.write("episode5_peak.json")
+
+
 if __name__ == "__main__":
     docks()
+    town()
+    base()
+    peak()
