@@ -306,8 +306,7 @@ def docks():
     quay = [0.4, 0.39, 0.38]
     # The quay is a slab 3 m deep, its east face the quay wall over the water.
     a.span(-41, 24, -3, 0, -37, 37, quay, "concrete")
-    a.span(24, 70, -3.2, -2.5, -60, 60, [0.08, 0.2, 0.26], "water")
-    a.span(-70, -41, -3.2, -2.5, -60, 60, [0.3, 0.3, 0.28], "concrete")  # the land beyond the fence
+    a.span(24, 41, -3.2, -2.5, -38, 38, [0.08, 0.2, 0.26], "water")
     wall = [0.56, 0.52, 0.48]
     a.span(-41, -40, 0, 4, -37, 37, wall, "concrete")
     for z in (-36.5, 36.5):
@@ -353,7 +352,7 @@ def docks():
             a.span(12.5, 21.5, 13, 14, c + dz - 0.4, c + dz + 0.4, colour, "metal")
         for dz in (-2, 2):
             a.span(16.6, 17.4, 14, 34, c + dz - 0.4, c + dz + 0.4, colour, "metal")
-        a.span(-4, 50, 29, 30.6, c - 1.2, c + 1.2, colour, "metal")
+        a.span(-4, 41, 29, 30.6, c - 1.2, c + 1.2, colour, "metal")
         a.span(4, 12, 30.6, 33.4, c - 2, c + 2, [0.85, 0.85, 0.82], "metal")
         a.span(15, 19, 22, 25, c - 1.6, c + 1.6, [0.85, 0.85, 0.82], "metal")  # the driver's cab
         a.lamp([17, 12.6, c], [1, 0.68, 0.36], 1.6, 16)
@@ -539,7 +538,7 @@ def town():
         a.cover(x, z, f)
     a.marker("companion_spawn", "companionSpawn", [0, 0, -29])
     a.marker("bombPickup", "pickup", [4, 0, -28])
-    a.marker("bombSite", "objective", [0, 0, 0], [8, 3, 8])
+    a.marker("bombSite", "objective", [2.5, 0, -2.5], [7, 3, 7])
     a.marker("defuseBomb", "pickup", [28, 0, 22])
     a.marker("hostage", "pickup", [-30.5, 3.2, 26])
     a.marker("extraction", "objective", [0, 0, -32], [8, 3, 5])
@@ -563,11 +562,11 @@ def base():
               {"sky": [0.66, 0.64, 0.6], "ground": [0.62, 0.5, 0.36]},
               {"color": [0.92, 0.82, 0.64], "start": 28, "end": 150})
     sand = [0.72, 0.6, 0.42]
-    a.span(-45, 45, -1, 0, -45, 45, sand, "concrete", "sand")
+    a.span(-42.5, 42.5, -1, 0, -42.5, 42.5, sand, "concrete", "sand")
     twall = [0.68, 0.64, 0.56]
     for s in (-1, 1):
-        a.span(-44, 44, 0, 3.6, s * 44 - 0.4, s * 44 + 0.4, twall, "concrete")
-        a.span(s * 44 - 0.4, s * 44 + 0.4, 0, 3.6, -44, 44, twall, "concrete")
+        a.span(-42, 42, 0, 3.6, s * 42 - 0.4, s * 42 + 0.4, twall, "concrete")
+        a.span(s * 42 - 0.4, s * 42 + 0.4, 0, 3.6, -42, 42, twall, "concrete")
     steel = [0.62, 0.62, 0.6]
     rust = [0.5, 0.34, 0.24]
     # The tank farm: four storage tanks, the two west ones joined by a catwalk on their roofs and a
@@ -637,10 +636,10 @@ def base():
         a.barrel(x, z, [0.6, 0.22, 0.12])
     a.truck(-8, 0, True, [0.22, 0.2, 0.18])
     a.truck(14, -30, False, [0.5, 0.48, 0.3])
-    a.span(-2.5, 2.5, 0, 3.0, -42.5, -40, [0.72, 0.66, 0.52], "concrete", "plaster")  # gate post
+    a.span(-2.5, 2.5, 0, 3.0, -41.6, -40, [0.72, 0.66, 0.52], "concrete", "plaster")  # gate post
     for x, z in ((24, -2), (-28, 20)):
         a.crates(x, z)
-    for x, z in ((-20, -40), (20, 40)):
+    for x, z in ((-20, -39.5), (20, 39.5)):
         a.lamp_post(x, z, [1, 0.9, 0.7], 1.4, 14, 7.0)
     a.lamp([28, 2.6, 21], [1, 0.92, 0.8], 1.5, 10)
     a.lamp([24, 5.8, -16], [1, 0.92, 0.8], 1.3, 10)
@@ -648,7 +647,7 @@ def base():
     a.sun([0.78, 0.72, 0.62], 0.4, [0.4, -0.5, -0.5])
     for x in (-8, -4, 0, 4, 8):
         a.player(x, -38)
-    for x, z, y in ((-24, 38, 0), (0, 39, 0), (38, 24, 0), (-40, 30, 0), (-22, 30.5, 8.0), (0, 9.5, 5.0),
+    for x, z, y in ((-24, 38, 0), (0, 39, 0), (38, 24, 0), (-39.5, 30, 0), (-22, 30.5, 8.0), (0, 9.5, 5.0),
                     (28, 21, 0), (-6, -20, 6.0), (-29, -9, 0), (24, -16, 3.2), (38, -8, 0), (12, 24, 0),
                     (-38, -24, 0)):
         a.enemy(x, z, 180, y)
@@ -708,15 +707,18 @@ def peak():
             a.span(cursor, min(x - 2, 36), y0, y0 + 3.0, z - 0.15, z + 0.15, stone, "concrete", "concrete")
             cursor = x + 2
         for x in lanes:
-            a.ramp([x, y0 + 1.5, z - 4.0], [4, 3, 8], [0.8, 0.82, 0.86], "concrete", 0, "snow")
+            # The lane's top meets the terrace's edge: no gap for a soldier to fall through.
+            a.ramp([x, y0 + 1.5, z + 0.15 - 4.0], [4, 3, 8], [0.8, 0.82, 0.86], "concrete", 0, "snow")
             for s in (-1, 1):
                 a.span(x + s * 2.1 - 0.1, x + s * 2.1 + 0.1, y0, y0 + 1.0, z - 8, z - 0.3, stone, "concrete")
     # Rock walls on either side and the mountain behind, a parapet over the valley at the south end.
-    for x0, x1 in ((-41, -36), (36, 41)):
+    for x0, x1 in ((-38.5, -36), (36, 38.5)):
         a.span(x0, x1, 0, 16, -41, 41, [0.4, 0.4, 0.42], "concrete", "concrete")
         a.span(x0, x1, 16, 16.6, -41, 41, snow, "nodecal", "snow")
-    a.box([0, 14, 52], [110, 40, 18], [0.42, 0.42, 0.45], "concrete", "concrete", rotation=[-18, 0, 0])
-    a.box([-30, 24, 58], [50, 40, 18], [0.9, 0.92, 0.96], "nodecal", "snow", rotation=[-25, 0, 8])
+    a.span(-38.5, 38.5, 6, 26, 41, 45, [0.42, 0.42, 0.45], "concrete", "concrete")
+    for x, top, colour in ((-22, 34, snow), (4, 30, [0.42, 0.42, 0.45]), (26, 36, snow)):
+        for s in (-1, 1):
+            a.ramp([x + s * 5, top - 4, 43], [4, 8, 10], colour, "nodecal", -90 * s, "snow")
     a.span(-36, 36, 6, 12, 40.5, 41.5, stone, "concrete", "concrete")
     for x0, x1 in ((-36, -3), (3, 36)):
         a.span(x0, x1, 0, 1.2, -40.8, -40.2, stone, "concrete", "concrete")
@@ -734,7 +736,7 @@ def peak():
     timber_house(a, -14, 3, -8, 11, 3, 2, enterable=False)
     timber_house(a, 8, -4, 17, 5.5, 3, 2, doors=[("s", 13), ("n", 13.5), ("e", 1)])
     timber_house(a, 22, -8, 30, 0, 3, 2, enterable=False)
-    timber_house(a, 22, 4, 29, 12, 3, 1, enterable=False)
+    timber_house(a, 25, 4, 32, 12, 3, 1, enterable=False)
     a.cyl([0, 3.5, 0], 1.3, 1.0, stone, "concrete", "concrete")
     a.cyl([0, 4.02, 0], 1.0, 0.06, [0.55, 0.68, 0.78], "water")
     for x in (-1.1, 1.1):
@@ -769,7 +771,7 @@ def peak():
             a.span(x - 0.06, x + 0.06, y, y + 1.0, z - 0.06, z + 0.06, [0.4, 0.28, 0.16], "wood")
     for x, z, y, scale in ((-33, -20, 0, 1.0), (31, -38, 0, 1.2), (-14, -38, 0, 0.9), (33, -8, 3, 1.1),
                            (-33, 8, 3, 1.0), (3, 13, 3, 0.8), (-31, 34, 6, 1.3), (33, 39, 6, 1.2), (8, 20, 6, 0.9),
-                           (-20, 38, 6, 1.1), (33, 16.5 - 20, 3, 0.9), (18, -38, 0, 1.0)):
+                           (-20, 38, 6, 1.1), (34, 14, 3, 0.9), (18, -38, 0, 1.0)):
         a.tree(x, z, y, scale, snow=True)
     for x, z, y in ((-21, -26, 0), (24.5, -14, 0), (-20, -1, 3), (17.2, 1, 3), (24.5, 20, 6)):
         a.lamp([x, y + 2.6, z], [1, 0.78, 0.5], 1.2, 8)
@@ -787,7 +789,7 @@ def peak():
         a.cover(x, z, f, y)
     a.marker("companion_spawn", "companionSpawn", [2, 0, -35])
     a.marker("bombPickup", "pickup", [6, 0, -34])
-    a.marker("bombSite", "objective", [0, 3, 0], [8, 3, 8])
+    a.marker("bombSite", "objective", [3.5, 3, 2], [7, 3, 7])
     a.marker("defuseBomb", "pickup", [18, 6, 36.5])
     a.marker("hostage", "pickup", [-1, 9.4, 32])
     a.marker("extraction", "objective", [0, 0, -37], [8, 3, 5])
