@@ -138,12 +138,11 @@ class Level:
         """A pine: trunk and three tiers of needles, white-topped in snow."""
         self.cyl([x, y + 1.0 * scale, z], 0.22 * scale, 2.0 * scale, [0.3, 0.2, 0.12], "wood")
         green = [0.13, 0.26, 0.16]
-        for i, (radius, height) in enumerate([(1.7, 1.5), (1.25, 1.4), (0.75, 1.3)]):
-            base = y + (1.6 + i * 1.2) * scale
+        for i, (radius, height) in enumerate([(1.6, 1.8), (0.9, 1.8)]):
+            base = y + (1.6 + i * 1.5) * scale
             self.cyl([x, base + height * scale / 2, z], radius * scale, height * scale, green, "wood")
-            if snow:
-                self.cyl([x, base + height * scale + 0.06, z], radius * scale * 0.8, 0.12, [0.92, 0.94, 0.97],
-                         "nodecal", "snow")
+        if snow:
+            self.cyl([x, y + 4.95 * scale, z], 0.7 * scale, 0.12, [0.92, 0.94, 0.97], "nodecal", "snow")
 
     # Buildings --------------------------------------------------------------------------------------
     def wall(self, along_x, fixed, a0, a1, y0, height, openings, color, surface, texture, thick=WALL):
@@ -359,8 +358,8 @@ def docks():
     # Container stacks: rows along z with lanes between, one stack with a stair onto its top.
     colours = [[0.66, 0.18, 0.13], [0.13, 0.27, 0.52], [0.18, 0.44, 0.26], [0.8, 0.46, 0.12], [0.5, 0.5, 0.52],
                [0.55, 0.28, 0.36]]
-    rows = [(-14, -18, 3), (-14, -10, 1), (-14, 4, 2), (-14, 12, 3), (-6, -20, 1), (-6, 0, 2), (-6, 9, 1),
-            (-6, 24, 2), (2, -12, 2), (2, 10, 3), (2, 20, 1), (8, -2, 1), (8, 26, 2), (-20, 26, 1)]
+    rows = [(-14, -18, 3), (-14, -10, 1), (-14, 4, 2), (-14, 12, 2), (-6, -20, 1), (-6, 0, 2), (-6, 9, 1),
+            (-6, 24, 2), (2, -12, 2), (2, 10, 2), (2, 20, 1), (8, -2, 1), (8, 26, 1), (-20, 26, 1)]
     for i, (x, z, high) in enumerate(rows):
         for level in range(high):
             a.container(x, z, 6.1, True, colours[(i + level * 2) % 6], y=level * 2.6)
@@ -481,11 +480,11 @@ def town():
             # The flats along the main street beyond the alley, and along the cross street.
             zb = sorted((sz * 23, sz * 36))
             a.block(xs[0], zb[0], xs[1], zb[1], 12 + 3 * (sx > 0) * (sz > 0), *(plaster if sx * sz > 0 else brick),
-                    faces=street_side, lit=street_side)
+                    faces=street_side, lit=street_side, spacing=4.2, rows=3)
             xb = sorted((sx * 19, sx * 36))
             zc = sorted((sz * 9, sz * 17))
             a.block(xb[0], zc[0], xb[1], zc[1], 9.6 + 2.4 * (sz < 0), *(brick if sx * sz > 0 else plaster),
-                    faces=front, lit=front)
+                    faces=front, lit=front, spacing=4.6, rows=2)
             # The backs of the court: blank walls of the next block.
             a.span(min(sx * 36, sx * 37), max(sx * 36, sx * 37), 0, 10, min(sz * 17, sz * 36), max(sz * 17, sz * 36),
                    [0.4, 0.3, 0.26], "concrete", "brick")
@@ -582,7 +581,7 @@ def base():
     # Distillation columns and the flare stack.
     for x, z, radius, height in ((12, 30, 1.8, 22), (19, 33, 1.4, 18), (26, 30, 1.2, 14)):
         a.cyl([x, height / 2, z], radius, height, steel, "metal", "painted_steel")
-        for y in range(4, int(height), 5):
+        for y in range(6, int(height), 8):
             a.cyl([x, y, z], radius + 0.8, 0.15, rust, "metal", "rusted_steel")
     a.cyl([36, 14, 38], 0.6, 28, [0.4, 0.38, 0.36], "metal")
     a.lamp([36, 28.6, 38], [1, 0.55, 0.2], 3.0, 24)
@@ -679,7 +678,7 @@ def timber_house(a, x0, z0, x1, z1, base, storeys, doors=(), enterable=True, sto
                          parapet=0)
     else:
         top = base + storeys * storey
-        a.block(x0, z0, x1, z1, top - base, wood, "wood", "wood_planks", faces="nsew", base=base,
+        a.block(x0, z0, x1, z1, top - base, wood, "wood", "wood_planks", faces="se", base=base,
                 glass=[0.6, 0.68, 0.72], lit="s")
     a.gable_roof(x0, z0, x1, z1, top, [0.3, 0.2, 0.14], snow=True, pitch=34, gable=wood)
 
@@ -759,19 +758,19 @@ def peak():
     # Woodpiles, sledges, fences along the terrace edges, pines in the snow.
     for x, z, y in ((-18, -30, 0), (6, -28, 0), (-16, 8, 3), (19, -6, 3), (10, 30, 6), (-24, 28, 6),
                     (30, 36, 6), (-3, 10, 3)):
-        for i in range(3):
-            a.cyl([x, y + 0.3 + i * 0.55, z], 0.28, 2.4, [0.45, 0.3, 0.18], "wood", rotation=[90, 0, 0])
-            a.cyl([x + 0.58, y + 0.3 + i * 0.55, z], 0.28, 2.4, [0.42, 0.28, 0.16], "wood", rotation=[90, 0, 0])
+        # A stacked woodpile: logs laid along z under a last pair on top.
+        a.box([x + 0.29, y + 0.45, z], [1.16, 0.9, 2.4], [0.45, 0.3, 0.18], "wood", "wood_planks")
+        a.cyl([x + 0.29, y + 1.2, z], 0.3, 2.4, [0.42, 0.28, 0.16], "wood", rotation=[90, 0, 0])
     for x, z, y in ((4, -24, 0), (-32, 12, 3), (12, 38, 6), (-18, -4, 3)):
         a.crates(x, z, y, color=(0.45, 0.32, 0.2))
     for x0, x1, z, y in ((-36, -24, -11.7, 3), (-14, 6, -11.7, 3), (14, 36, -11.7, 3), (-36, -10, 16.3, 6),
                          (-2, 18, 16.3, 6), (26, 36, 16.3, 6)):
         a.span(x0, x1, y + 0.9, y + 1.0, z - 0.05, z + 0.05, [0.4, 0.28, 0.16], "wood")
-        for x in range(int(x0), int(x1) + 1, 3):
+        for x in range(int(x0), int(x1) + 1, 6):
             a.span(x - 0.06, x + 0.06, y, y + 1.0, z - 0.06, z + 0.06, [0.4, 0.28, 0.16], "wood")
     for x, z, y, scale in ((-33, -20, 0, 1.0), (31, -38, 0, 1.2), (-14, -38, 0, 0.9), (33, -8, 3, 1.1),
                            (-33, 8, 3, 1.0), (3, 13, 3, 0.8), (-31, 34, 6, 1.3), (33, 39, 6, 1.2), (8, 20, 6, 0.9),
-                           (-20, 38, 6, 1.1), (34, 14, 3, 0.9), (18, -38, 0, 1.0)):
+                           (-20, 38, 6, 1.1)):
         a.tree(x, z, y, scale, snow=True)
     for x, z, y in ((-21, -26, 0), (24.5, -14, 0), (-20, -1, 3), (17.2, 1, 3), (24.5, 20, 6)):
         a.lamp([x, y + 2.6, z], [1, 0.78, 0.5], 1.2, 8)
