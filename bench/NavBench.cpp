@@ -1,4 +1,4 @@
-// Navmesh bake of the test arena and path queries across it.
+// Navmesh bake of the test arena and of every episode level, and path queries across the arena.
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build/release --target
 //   bench_nav build/release/bench/bench_nav
 #include <benchmark/benchmark.h>
@@ -13,15 +13,17 @@
 
 namespace {
 
+engine::LevelData LoadLevel(const std::string& file) {
+    auto result = engine::LevelLoader::Load(std::string(VASK_ASSETS_DIR) + "/levels/" + file);
+    if (!result) {
+        std::fprintf(stderr, "%s\n", result.error.c_str());
+        std::abort();
+    }
+    return *result.level;
+}
+
 const engine::LevelData& TestArena() {
-    static const engine::LevelData level = [] {
-        auto result = engine::LevelLoader::Load(std::string(VASK_ASSETS_DIR) + "/levels/test_arena.json");
-        if (!result) {
-            std::fprintf(stderr, "%s\n", result.error.c_str());
-            std::abort();
-        }
-        return *result.level;
-    }();
+    static const engine::LevelData level = LoadLevel("test_arena.json");
     return level;
 }
 
@@ -33,6 +35,20 @@ void BM_BuildTestArenaNavMesh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildTestArenaNavMesh)->Unit(benchmark::kMillisecond);
+
+/// A whole episode level, as a mission bakes it when its cache is cold.
+void BM_BuildEpisodeNavMesh(benchmark::State& state, const char* file) {
+    const engine::TriangleMesh geometry = engine::LevelGeometry::StaticMesh(LoadLevel(file));
+    for (auto _ : state) {
+        auto mesh = engine::NavMesh::Build(geometry.vertices, geometry.indices, {});
+        benchmark::DoNotOptimize(mesh);
+    }
+}
+BENCHMARK_CAPTURE(BM_BuildEpisodeNavMesh, Yard, "episode1_yard.json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildEpisodeNavMesh, Docks, "episode2_docks.json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildEpisodeNavMesh, Town, "episode3_town.json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildEpisodeNavMesh, Base, "episode4_base.json")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildEpisodeNavMesh, Peak, "episode5_peak.json")->Unit(benchmark::kMillisecond);
 
 /// Every team A spawn to every team B spawn, round the central wall and the crates, in turn.
 void BM_PathAcrossTestArena(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
 #include "content/scenes/ConsumablesShowcase.h"
+#include "content/scenes/EpisodeScenes.h"
 #include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/PanelShowcases.h"
@@ -52,7 +53,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("MM", BuildMainMenu);
     scenes.Register("TestArena", BuildTestArena);
     scenes.Register("BotArena", BuildBotArena);
-    scenes.Register(EpisodeSceneNames()[0], BuildEpisodeYard);
+    RegisterEpisodeScenes(scenes);
     scenes.Register("UIShowcase", BuildUIShowcase);
     scenes.Register("BossShowcase", BuildBossShowcase);
     scenes.Register("RagdollShowcase", BuildRagdollShowcase);

@@ -1,10 +1,14 @@
 #include "content/scenes/StoryScenes.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "content/EnemyPickup.h"
 #include "content/EnemyTemplates.h"
 #include "content/MissionOutcome.h"
 #include "content/PlayerRig.h"
 #include "content/ShippedLevels.h"
+#include "content/scenes/EpisodeScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/MissionHud.h"
 #include "engine/ai/AiWorld.h"
@@ -33,8 +37,9 @@ GameObject& FallbackSpawns(const engine::LevelData& level) {
 }
 
 /// The episode's content root: its wave spawner wakes when the mission controller switches it on.
-GameObject& EpisodeRoot(const engine::BuiltLevel& built, GameObject& fallback) {
-    GameObject& root = GameObject::Create("Episode1Placement");
+GameObject& EpisodeRoot(const EpisodeSetting& episode, const engine::BuiltLevel& built,
+                        GameObject& fallback) {
+    GameObject& root = GameObject::Create("Episode" + std::to_string(episode.index + 1) + "Placement");
     root.SetActive(false);
     auto& waves = root.AddComponent<EpisodeModeHandler>();
     waves.PSpawnHolder = &built.playerSpawns->gameObject();
@@ -42,15 +47,19 @@ GameObject& EpisodeRoot(const engine::BuiltLevel& built, GameObject& fallback) {
     return root;
 }
 
-/// Finds the enemy spawn points; from the middle of the yard its reach covers all of them.
-void AddSpawnPointDetector() {
+/// Finds the enemy spawn points; from the middle of the level its reach covers all of them.
+void AddSpawnPointDetector(const engine::LevelData& level) {
+    constexpr glm::vec3 kMiddle{0, 1, 0};
+    float reach = 50;
+    for (const engine::SpawnPoint& point : level.enemySpawns)
+        reach = std::max(reach, glm::distance(point.position, kMiddle) + 1);
     GameObject& detector = GameObject::Create("EnemySpawningPointDetector");
-    detector.transform().SetPosition({0, 1, 0});
-    detector.AddComponent<EnemySpawningPointDetector>().radius = 50;
+    detector.transform().SetPosition(kMiddle);
+    detector.AddComponent<EnemySpawningPointDetector>().radius = reach;
 }
 
 void FillMissionController(GameManagerScript& mission, GameObject& player, GameObject& episodeRoot,
-                           const engine::BuiltLevel& built) {
+                           const engine::BuiltLevel& built, int episodeIndex) {
     // The yard's waves are foot soldiers: a boss's death wins the mission at once, so the random
     // draw of an ordinary mission leaves the boss out. Its template keeps its place, so the fixed
     // spawners' enemy ids still name the right kinds.
@@ -63,28 +72,33 @@ void FillMissionController(GameManagerScript& mission, GameObject& player, GameO
     if (engine::Transform* head = player.transform().Find("MainCamera/Head"))
         mission.playerHead = &head->gameObject();
     mission.FPSPlayerData = {&player};
-    mission.missionPlacementHolder = {&episodeRoot};
+    mission.missionPlacementHolder.assign(static_cast<std::size_t>(episodeIndex) + 1, {});
+    mission.missionPlacementHolder.back() = &episodeRoot;
 }
 
 }  // namespace
 
-void BuildEpisodeYard(engine::Scene&) {
+void BuildEpisode(const EpisodeSetting& episode) {
     AddPersistence();
     // Objects wake in the order they were made once the builder is done: the mission controller
     // first, so it is published before the player it puts on a spawn point wakes.
     auto& mission = GameObject::Create("GameManager").AddComponent<GameManagerScript>();
-    const engine::LevelData level = LoadShippedLevel("episode1_yard.json");
+    const engine::LevelData level = LoadShippedLevel(episode.level);
     const engine::BuiltLevel built = engine::BuildLevel(level, NavCacheDirectory());
     engine::AiWorld::Current().SetCoverPoints(level.cover);
     GameObject& player = BuildPlayerRig(level.playerSpawns.front().position, level.playerSpawns.front().yaw);
-    GameObject& episodeRoot = EpisodeRoot(built, FallbackSpawns(level));
-    AddSpawnPointDetector();
-    FillMissionController(mission, player, episodeRoot, built);
+    GameObject& episodeRoot = EpisodeRoot(episode, built, FallbackSpawns(level));
+    AddSpawnPointDetector(level);
+    FillMissionController(mission, player, episodeRoot, built, episode.index);
     BuildEnemyPickup(mission);
     BuildMissionHud(mission, player);
     GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();
+}
+
+void BuildEpisodeYard(engine::Scene&) {
+    BuildEpisode(EpisodeSettings().front());
 }
 
 }  // namespace content

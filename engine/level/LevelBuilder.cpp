@@ -128,6 +128,7 @@ void ApplyAtmosphere(const LevelData& level) {
     auto& settings = renderer->settings();
     settings.skyTopColor = level.skyColor;
     settings.cloudiness = level.cloudiness;
+    if (level.cloudColor) settings.cloudColor = *level.cloudColor;
     if (level.ambient) {
         settings.ambientSkyColor = level.ambient->sky;
         settings.ambientGroundColor = level.ambient->ground;

@@ -99,6 +99,7 @@ struct LevelData {
     glm::vec3 skyColor{0.5f, 0.6f, 0.8f};      ///< overhead
     std::optional<glm::vec3> skyHorizonColor;  ///< at the horizon; the fog's colour when absent
     float cloudiness = 0.45f;                  ///< 0 clear … 1 overcast
+    std::optional<glm::vec3> cloudColor;       ///< lit side of the clouds; the renderer's white when absent
     std::optional<AmbientLight> ambient;
     std::optional<Fog> fog;
     std::vector<StaticShape> shapes;

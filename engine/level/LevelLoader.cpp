@@ -157,16 +157,18 @@ LevelLight ReadLight(const JsonField& field) {
     return light;
 }
 
-/// "sky": one colour overhead, or {"top", "horizon", "cloudiness"} with every key optional.
+/// "sky": one colour overhead, or {"top", "horizon", "cloudiness", "clouds"} with every key optional.
 void ReadSky(const JsonField& field, LevelData& level) {
     if (!field.IsObject()) {
         level.skyColor = ReadColor(field);
         return;
     }
-    field.ExpectObject({"top", "horizon", "cloudiness"});
+    field.ExpectObject({"top", "horizon", "cloudiness", "clouds"});
     if (auto top = field.Optional("top")) level.skyColor = ReadColor(*top);
     if (auto horizon = field.Optional("horizon")) level.skyHorizonColor = ReadColor(*horizon);
     if (auto clouds = field.Optional("cloudiness")) level.cloudiness = clouds->Number(0, 1);
+    // Clouds at dusk or at night are not white.
+    if (auto clouds = field.Optional("clouds")) level.cloudColor = ReadColor(*clouds);
 }
 
 AmbientLight ReadAmbient(const JsonField& field) {

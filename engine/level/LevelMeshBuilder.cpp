@@ -165,11 +165,20 @@ void LevelMeshBuilder::AddGrid(Group& group, const Projection& projection, const
         }
 }
 
+bool LevelMeshBuilder::EvenlyOpen(const glm::vec3 (&c)[3], const glm::vec3& normal) const {
+    // A cap of a drum or a pipe out in the open: its corners and middle see the same sky, so cells
+    // would only add corners (and memory) without adding shade.
+    const float middle = baker_.Openness((c[0] + c[1] + c[2]) / 3.0f, normal);
+    for (const glm::vec3& corner : c)
+        if (std::abs(baker_.Openness(corner, normal) - middle) > kOcclusionTolerance) return false;
+    return true;
+}
+
 void LevelMeshBuilder::AddTriangle(Group& group, const Projection& projection, const glm::vec3 (&c)[3],
                                    const glm::vec3& normal) {
     const float longest =
         std::max({glm::distance(c[0], c[1]), glm::distance(c[1], c[2]), glm::distance(c[2], c[0])});
-    const int n = std::min(Cuts(longest, normal), kMaxCuts / 4);
+    const int n = EvenlyOpen(c, normal) ? 1 : std::min(Cuts(longest, normal), kMaxCuts / 4);
     const auto base = static_cast<std::uint32_t>(group.vertices.size());
     // Rows of the triangle from corner 0: row j has j + 1 corners between the two other edges.
     auto index = [&](int j, int i) { return base + static_cast<std::uint32_t>(j * (j + 1) / 2 + i); };

@@ -51,6 +51,8 @@ private:
     Group& GroupFor(const Material& material, const glm::vec3& position);
     void AddGrid(Group& group, const Projection& projection, const glm::vec3 (&corner)[4],
                  const glm::vec3& normal);
+    /// The triangle's corners and middle are about as open to the sky as each other.
+    bool EvenlyOpen(const glm::vec3 (&corner)[3], const glm::vec3& normal) const;
     void AddTriangle(Group& group, const Projection& projection, const glm::vec3 (&corner)[3],
                      const glm::vec3& normal);
     MeshVertex Corner(const Projection& projection, const glm::vec3& point, const glm::vec3& normal) const;

@@ -76,7 +76,7 @@ const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettin
     const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / screen.y : 1.0f;
     for (std::size_t i = 0; i < ordered_.size(); ++i)
         BuildPass(*ordered_[i], scene, quality, aspect, frame_.passes[i]);
-    CollectLights(scene.lights);
+    CollectLights(scene.lights, frame_.passes.empty() ? glm::vec3(0) : frame_.passes.front().eye);
     FindSun(scene.lights);
     frame_.shadowViewProjection.reset();
     if (quality.shadows && !frame_.passes.empty())
@@ -197,10 +197,21 @@ void FrameBuilder::AddParticles(const Camera& camera, std::span<ParticleSystem* 
     }
 }
 
-void FrameBuilder::CollectLights(std::span<Light* const> lights) {
+void FrameBuilder::CollectLights(std::span<Light* const> lights, const glm::vec3& eye) {
+    // Directional lights first, then the lamps whose reach comes nearest the eye: a street of lamps
+    // has more than the shaders take, and the ones far behind light nothing the player sees.
+    const auto reachFromEye = [&](const Light* light) {
+        if (light->type != LightType::Point) return -1e30f;
+        return glm::distance(light->transform().position(), eye) - light->range;
+    };
+    chosenLights_.assign(lights.begin(), lights.end());
+    const auto count = std::min<std::size_t>(chosenLights_.size(), kMaxLights);
+    // Stable, so the first directional light stays first: it is the sun that casts the shadow.
+    std::stable_sort(chosenLights_.begin(), chosenLights_.end(),
+                     [&](const Light* a, const Light* b) { return reachFromEye(a) < reachFromEye(b); });
     frame_.lights.clear();
-    for (const Light* light : lights) {
-        if (static_cast<int>(frame_.lights.size()) == kMaxLights) break;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Light* light = chosenLights_[i];
         const bool point = light->type == LightType::Point;
         const glm::vec3 where = point ? light->transform().position() : light->transform().forward();
         // Light colours are picked as seen on screen; the shaders add light up in linear light.

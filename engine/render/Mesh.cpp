@@ -10,6 +10,9 @@ std::atomic<std::uint64_t> nextSerial{1};
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
     : vertices_(std::move(vertices)), indices_(std::move(indices)), serial_(nextSerial++) {
+    // Meshes are built by appending and then kept for the scene's life: drop the growth slack.
+    vertices_.shrink_to_fit();
+    indices_.shrink_to_fit();
     if (vertices_.empty()) return;
     glm::vec3 lo = vertices_.front().position, hi = lo;
     for (const auto& v : vertices_) {

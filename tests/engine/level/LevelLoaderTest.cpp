@@ -60,11 +60,12 @@ TEST(LevelLoader, ReadsEveryFieldKind) {
     EXPECT_FLOAT_EQ(level.lights[0].range, 8);
     EXPECT_FALSE(level.ambient) << "the renderer's defaults hold";
     EXPECT_FALSE(level.skyHorizonColor);
+    EXPECT_FALSE(level.cloudColor);
 }
 
 TEST(LevelLoader, ReadsTheSkyAsAColourOrItsWholeLook) {
     const auto result = LevelLoader::Parse(R"({"name": "dusk",
-        "sky": {"top": "navy", "horizon": [0.9, 0.6, 0.4], "cloudiness": 0.8},
+        "sky": {"top": "navy", "horizon": [0.9, 0.6, 0.4], "cloudiness": 0.8, "clouds": [0.8, 0.5, 0.45]},
         "ambient": {"sky": [0.4, 0.4, 0.5], "ground": "brown"}})",
                                            "dusk.json");
     ASSERT_TRUE(result) << result.error;
@@ -72,6 +73,7 @@ TEST(LevelLoader, ReadsTheSkyAsAColourOrItsWholeLook) {
     EXPECT_EQ(level.skyColor, glm::vec3(0.1f, 0.12f, 0.35f));
     EXPECT_EQ(level.skyHorizonColor, glm::vec3(0.9f, 0.6f, 0.4f));
     EXPECT_FLOAT_EQ(level.cloudiness, 0.8f);
+    EXPECT_EQ(level.cloudColor, glm::vec3(0.8f, 0.5f, 0.45f));
     ASSERT_TRUE(level.ambient);
     EXPECT_EQ(level.ambient->sky, glm::vec3(0.4f, 0.4f, 0.5f));
     EXPECT_EQ(level.ambient->ground, glm::vec3(0.45f, 0.3f, 0.15f));

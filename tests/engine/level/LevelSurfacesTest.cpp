@@ -9,6 +9,7 @@
 #include "TestShapes.h"
 #include "engine/core/Transform.h"
 #include "engine/level/LevelDressing.h"
+#include "engine/level/LevelGeometry.h"
 #include "engine/level/LevelMeshBuilder.h"
 #include "engine/level/LevelSurfaces.h"
 #include "engine/level/OcclusionBaker.h"
@@ -125,6 +126,29 @@ TEST(LevelSurfaces, OcclusionIsDarkerInACornerThanInTheOpen) {
     }
     EXPECT_LT(nearWall, 0.85f);
     EXPECT_FLOAT_EQ(farAway, 1);
+}
+
+/// Corners of a built mesh on faces looking up.
+std::size_t UpwardCorners(const std::vector<LevelMeshPart>& parts) {
+    std::size_t corners = 0;
+    for (const LevelMeshPart& part : parts)
+        for (const MeshVertex& v : part.mesh->vertices()) corners += v.normal.y > 0.99f ? 1 : 0;
+    return corners;
+}
+
+// A tank's lid open to the sky is one fan of triangles; with a crate standing on it the lid is cut
+// into cells, so the shade round the crate's foot shows.
+TEST(LevelSurfaces, ALidOpenToTheSkyIsNotCutUpButOneInShadeIs) {
+    const StaticShape tank = test::Shape(ShapeKind::Cylinder, {0, 1.5f, 0}, {6, 3, 6});
+    const StaticShape crate = test::Box({0, 3.6f, 0}, {1.2f, 1.2f, 1.2f});
+    const SurfaceTextures untextured;
+    const std::vector<StaticShape> open{tank}, shaded{tank, crate};
+    const OcclusionBaker openBaker(open), shadedBaker(shaded);
+    LevelMeshBuilder openBuilder(openBaker, untextured), shadedBuilder(shadedBaker, untextured);
+    openBuilder.Add(tank);
+    shadedBuilder.Add(tank);
+    EXPECT_EQ(UpwardCorners(openBuilder.Finish()), 3u * LevelGeometry::kCylinderSides);
+    EXPECT_GT(UpwardCorners(shadedBuilder.Finish()), 3u * LevelGeometry::kCylinderSides);
 }
 
 /// Bounds of a shape's corners.

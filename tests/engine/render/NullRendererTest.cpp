@@ -4,6 +4,8 @@
 
 #include "RenderTestScene.h"
 #include "engine/core/Engine.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -185,6 +187,37 @@ TEST_F(NullRendererTest, LinesFadeOutAndCountTheirSegments) {
     for (int i = 0; i < 15; ++i) engine.RunFrame();
     EXPECT_EQ(renderer.stats().lineSegments, 2);
     EXPECT_NEAR(line.fade(), 0.5f, 0.02f);
+}
+
+// A street of twelve lamps is more than the shaders take: the sun stays first (it casts the
+// shadow), then the lamps whose reach comes nearest the eye, wherever they stand in the scene.
+TEST_F(NullRendererTest, AFrameTakesTheSunAndTheLampsNearestTheEye) {
+    Camera* camera = &MakeCamera({0, 2, 0});
+    std::vector<Light*> lights;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& lamp = GameObject::Create("Lamp");
+        lamp.transform().SetPosition({0, 4, 60.0f - 5.0f * i});  // the nearest ones made last
+        lights.push_back(&lamp.AddComponent<Light>(LightType::Point, glm::vec3(1), 1.0f));
+        lights.back()->range = 6;
+        if (i == 5)
+            lights.push_back(
+                &GameObject::Create("Sun").AddComponent<Light>(LightType::Directional, glm::vec3(1), 1.0f));
+    }
+    Light* fill =
+        &GameObject::Create("Fill").AddComponent<Light>(LightType::Directional, glm::vec3(0.5f), 1.0f);
+    lights.push_back(fill);
+    FrameBuilder builder;
+    SceneView view;
+    view.cameras = std::span<Camera* const>(&camera, 1);
+    view.lights = lights;
+    const FrameData& frame = builder.Build(view, QualitySettings::ForLevel(2), RenderSettings{}, {800, 600});
+    ASSERT_EQ(frame.lights.size(), static_cast<std::size_t>(FrameBuilder::kMaxLights));
+    EXPECT_EQ(frame.lights[0].position.w, 0) << "the sun first";
+    EXPECT_EQ(frame.lights[1].color.r, 0.25f) << "then the fill light";
+    for (std::size_t i = 2; i < frame.lights.size(); ++i) {
+        EXPECT_EQ(frame.lights[i].position.w, 1);
+        EXPECT_LE(frame.lights[i].position.z, 30.0f) << "one of the six lamps nearest the eye";
+    }
 }
 
 }  // namespace
