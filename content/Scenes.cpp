@@ -5,6 +5,7 @@
 #include "content/scenes/ArenaScenes.h"
 #include "content/scenes/BossShowcase.h"
 #include "content/scenes/ConsumablesShowcase.h"
+#include "content/scenes/EpisodeIntro.h"
 #include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/RagdollShowcase.h"
@@ -45,6 +46,8 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register(name + "Overview", [arena](engine::Scene&) { BuildArenaOverview(arena); });
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
+    for (int episode = 0; episode < static_cast<int>(EpisodeSceneNames().size()); ++episode)
+        scenes.Register("Episode_" + std::to_string(episode + 1), [episode](engine::Scene&) { BuildEpisodeIntro(episode); });
 }
 
 namespace {

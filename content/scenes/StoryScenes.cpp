@@ -7,6 +7,7 @@
 #include "content/ShippedLevels.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/MissionHud.h"
+#include "content/scenes/StoryPresentation.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
@@ -82,6 +83,7 @@ void BuildEpisodeYard(engine::Scene&) {
     FillMissionController(mission, player, episodeRoot, built);
     BuildEnemyPickup(mission);
     BuildMissionHud(mission, player);
+    BuildStoryPresentation(level);
     GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();

@@ -63,6 +63,8 @@ inline constexpr std::string_view ControllerSensitivity = "ControllerSensitivity
 inline constexpr std::string_view sensitivity = "sensitivity";                      ///< float
 inline constexpr std::string_view music = "music";                                  ///< float
 inline constexpr std::string_view sound = "sound";                                  ///< float
+/// 1 (absent: 1) shows the words of the radio voice lines as subtitles; 0 hides them.
+inline constexpr std::string_view Subtitles = "Subtitles";
 /// 1 (absent: 1) lets the analytics sinks record usage events; 0 keeps the events file empty.
 inline constexpr std::string_view ShareUsageData = "ShareUsageData";
 

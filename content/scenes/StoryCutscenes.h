@@ -1,0 +1,15 @@
+#pragma once
+// The cutscenes of a story scene, made for any level from its bounds and its objective markers:
+// a camera flight over the level to the objective with a few soldiers walking there on the
+// navmesh, the caption typed under it with a SKIP button, and the blast over the bomb site. Also
+// the subtitles of the radio voice.
+namespace engine {
+struct LevelData;
+}
+
+namespace content {
+
+/// The cutscene manager with its canvas and the four cutscenes, for the level just built.
+void BuildStoryCutscenes(const engine::LevelData& level);
+
+}  // namespace content
