@@ -47,7 +47,8 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     }
     scenes.Register("WeaponDisplay", BuildWeaponDisplay);
     for (int episode = 0; episode < static_cast<int>(EpisodeSceneNames().size()); ++episode)
-        scenes.Register("Episode_" + std::to_string(episode + 1), [episode](engine::Scene&) { BuildEpisodeIntro(episode); });
+        scenes.Register("Episode_" + std::to_string(episode + 1),
+                        [episode](engine::Scene&) { BuildEpisodeIntro(episode); });
 }
 
 namespace {

@@ -14,8 +14,8 @@ namespace content {
 class StrideSwing : public engine::Component {
 public:
     engine::Ref<engine::GameObject> leftLeg, rightLeg, leftArm, rightArm;  ///< pivots at hip and shoulder
-    float strideLength = 1.4f;  ///< metres of one full step cycle
-    float swing = 28;           ///< degrees of a leg's swing at walking pace
+    float strideLength = 1.4f;                                             ///< metres of one full step cycle
+    float swing = 28;  ///< degrees of a leg's swing at walking pace
 
     void LateUpdate() override;
 

@@ -50,7 +50,8 @@ vec3 LookEuler(vec3 eye, vec3 target) {
 /// The camera's two moves: along behind the transport, then the drop towards the landing zone,
 /// switched by the "Drop" trigger that the intro's animation fires.
 std::shared_ptr<engine::AnimatorController> CameraMoves(vec3 landing) {
-    const vec3 a = landing + vec3(-70, 55, -60), b = landing + vec3(-22, 42, -18), c = landing + vec3(-6, 6, -8);
+    const vec3 a = landing + vec3(-70, 55, -60), b = landing + vec3(-22, 42, -18),
+               c = landing + vec3(-6, 6, -8);
     auto approach = std::make_shared<engine::AnimationClip>("Approach", engine::WrapMode::ClampForever);
     approach->Position("", {{0, a}, {kDropAt, b}})
         .Rotation("", {{0, LookEuler(a, landing + vec3(0, 20, 0))}, {kDropAt, LookEuler(b, landing)}});
@@ -102,8 +103,8 @@ void AddTitle(int episode, const std::string& place) {
         AddPicture(bar, {}, {0, 0, 0, 1}).raycastTarget = false;
     }
     RectTransform& title = Element("Title", canvas, kBottomLeft, {120, 190}, {1200, 110});
-    Label(title, "EPISODE " + std::to_string(episode + 1), {.size = 84, .color = palette::kAccent,
-                                                            .style = FontStyle::Bold});
+    Label(title, "EPISODE " + std::to_string(episode + 1),
+          {.size = 84, .color = palette::kAccent, .style = FontStyle::Bold});
     RectTransform& where = Element("Place", canvas, kBottomLeft, {124, 140}, {1200, 60});
     Label(where, place, {.size = 40, .color = palette::kText});
 }
@@ -122,7 +123,8 @@ void SelectEpisode(int episode) {
     if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
         holder->selectedEpisode = episode;
     else if (engine::GameObject* fresh = engine::GameObject::Find("MMDataPersistenceHolder"))
-        if (auto* holder = fresh->GetComponent<MMDataPersistenceHolderScript>()) holder->selectedEpisode = episode;
+        if (auto* holder = fresh->GetComponent<MMDataPersistenceHolderScript>())
+            holder->selectedEpisode = episode;
 }
 
 }  // namespace

@@ -26,11 +26,12 @@ using engine::PrimitiveType;
 using glm::vec3;
 using glm::vec4;
 
-constexpr vec4 kSteel{0.42f, 0.45f, 0.48f, 1}, kDark{0.16f, 0.17f, 0.19f, 1}, kJetGrey{0.55f, 0.58f, 0.62f, 1};
+constexpr vec4 kSteel{0.42f, 0.45f, 0.48f, 1}, kDark{0.16f, 0.17f, 0.19f, 1},
+    kJetGrey{0.55f, 0.58f, 0.62f, 1};
 constexpr float kJetHeight = 48, kJetDegreesPerFrame = 0.55f;
 
-GameObject& Piece(const char* name, engine::Transform& parent, PrimitiveType shape, vec3 at, vec3 size, vec4 color,
-                  vec3 euler = vec3(0)) {
+GameObject& Piece(const char* name, engine::Transform& parent, PrimitiveType shape, vec3 at, vec3 size,
+                  vec4 color, vec3 euler = vec3(0)) {
     GameObject& part = GameObject::Create(name, &parent);
     part.transform().SetLocalPosition(at);
     part.transform().SetLocalEulerAngles(euler);
@@ -60,11 +61,13 @@ void AddJet(vec3 centre, float radius) {
     jet.transform().SetLocalEulerAngles({0, 0, -18});  // banked into the turn; it flies along +Z
     jet.AddComponent<FlyingJetControllerScript>();
     jet.AddComponent<engine::BoxCollider>().SetSize({9, 1.6f, 11});
-    Piece("Fuselage", jet.transform(), PrimitiveType::Capsule, {0, 0, 0}, {1.3f, 5.5f, 1.3f}, kJetGrey, {90, 0, 0});
+    Piece("Fuselage", jet.transform(), PrimitiveType::Capsule, {0, 0, 0}, {1.3f, 5.5f, 1.3f}, kJetGrey,
+          {90, 0, 0});
     Piece("Wings", jet.transform(), PrimitiveType::Box, {0, -0.1f, -0.6f}, {9, 0.16f, 2.6f}, kJetGrey);
     Piece("Tailplane", jet.transform(), PrimitiveType::Box, {0, 0.1f, -4.6f}, {3.6f, 0.12f, 1.2f}, kJetGrey);
     Piece("Fin", jet.transform(), PrimitiveType::Box, {0, 1.1f, -4.5f}, {0.14f, 2, 1.5f}, kJetGrey);
-    Piece("Canopy", jet.transform(), PrimitiveType::Sphere, {0, 0.6f, 2.6f}, {0.8f, 0.6f, 1.8f}, {0.1f, 0.16f, 0.22f, 1});
+    Piece("Canopy", jet.transform(), PrimitiveType::Sphere, {0, 0.6f, 2.6f}, {0.8f, 0.6f, 1.8f},
+          {0.1f, 0.16f, 0.22f, 1});
     GameObject& glow = Piece("Afterburner", jet.transform(), PrimitiveType::Sphere, {0, 0, -5.6f}, vec3(0.7f),
                              {1, 0.62f, 0.25f, 1});
     glow.GetComponent<engine::MeshRenderer>()->material.lit = false;
@@ -77,8 +80,8 @@ void AddRadar(vec3 at, float yaw) {
     GameObject& head = GameObject::Create("Head", &mast.transform());
     head.transform().SetLocalPosition({0, 2.5f, 0});
     head.AddComponent<TrafficVehicleRotatorScript>().rotations = {0, 1.5f, 0};
-    Piece("Dish", head.transform(), PrimitiveType::Box, {0, 0.5f, 0.2f}, {2.6f, 1.1f, 0.12f}, {0.8f, 0.82f, 0.85f, 1},
-          {-15, 0, 0});
+    Piece("Dish", head.transform(), PrimitiveType::Box, {0, 0.5f, 0.2f}, {2.6f, 1.1f, 0.12f},
+          {0.8f, 0.82f, 0.85f, 1}, {-15, 0, 0});
     Piece("Arm", head.transform(), PrimitiveType::Box, {0, 0.25f, 0}, {0.15f, 0.15f, 0.5f}, kDark);
 }
 
@@ -98,8 +101,8 @@ void AddFan(vec3 at, float yaw) {
 void AddFlag(vec3 at, float yaw, vec4 colour) {
     GameObject& pole = Placed("Flag", at, yaw);
     Piece("Pole", pole.transform(), PrimitiveType::Cylinder, {0, 3, 0}, {0.09f, 3, 0.09f}, kSteel);
-    GameObject& cloth = Piece("Cloth", pole.transform(), PrimitiveType::Box, {0.75f, 5.3f, 0}, {1.4f, 0.9f, 0.03f},
-                              colour);
+    GameObject& cloth =
+        Piece("Cloth", pole.transform(), PrimitiveType::Box, {0.75f, 5.3f, 0}, {1.4f, 0.9f, 0.03f}, colour);
     auto& wind = cloth.AddComponent<ObjectMover>();
     wind.mainDir = {0, 0.04f, 0};
     wind.secondaryDir = {0, 0, 0.08f};
@@ -116,13 +119,14 @@ void AddForklift(vec3 at, float yaw) {
     drive.speed = 0.35f;
     constexpr vec4 kYellow{0.9f, 0.68f, 0.1f, 1};
     Piece("Body", truck.transform(), PrimitiveType::Box, {0, 0.7f, 0}, {1.2f, 0.9f, 2}, kYellow);
-    Piece("Cab", truck.transform(), PrimitiveType::Box, {0, 1.6f, -0.3f}, {1.1f, 0.9f, 1}, {0.2f, 0.25f, 0.3f, 0.6f});
+    Piece("Cab", truck.transform(), PrimitiveType::Box, {0, 1.6f, -0.3f}, {1.1f, 0.9f, 1},
+          {0.2f, 0.25f, 0.3f, 0.6f});
     Piece("Mast", truck.transform(), PrimitiveType::Box, {0, 1.4f, 1.1f}, {0.9f, 2.4f, 0.12f}, kDark);
     Piece("Forks", truck.transform(), PrimitiveType::Box, {0, 0.15f, 1.6f}, {0.7f, 0.06f, 1.0f}, kDark);
     for (float x : {-0.55f, 0.55f})
         for (float z : {-0.65f, 0.65f})
-            Piece("Wheel", truck.transform(), PrimitiveType::Cylinder, {x, 0.3f, z}, {0.55f, 0.1f, 0.55f}, kDark,
-                  {0, 0, 90});
+            Piece("Wheel", truck.transform(), PrimitiveType::Cylinder, {x, 0.3f, z}, {0.55f, 0.1f, 0.55f},
+                  kDark, {0, 0, 90});
 }
 
 /// A lamp on a failing supply.
@@ -141,7 +145,8 @@ void AddDistortion() {
     GameObject& holder = GameObject::Create("DistortionEffect");
     auto& distortion = holder.AddComponent<distortion_effect>();
     GameObject& effect = GameObject::Create("Effect", &holder.transform());
-    Piece("Shimmer", effect.transform(), PrimitiveType::Sphere, vec3(0), vec3(0.5f), {0.85f, 0.92f, 1, 0.16f});
+    Piece("Shimmer", effect.transform(), PrimitiveType::Sphere, vec3(0), vec3(0.5f),
+          {0.85f, 0.92f, 1, 0.16f});
     auto clip = std::make_shared<engine::AnimationClip>("Ripple", engine::WrapMode::Loop);
     clip->Scale("Shimmer", {{0, vec3(0.4f)}, {0.6f, vec3(2.6f)}, {0.61f, vec3(0.4f)}});
     effect.AddComponent<engine::Animation>().AddClip(clip);
@@ -164,12 +169,18 @@ bool Named(const engine::Marker& marker, std::string_view prefix) {
 int PlaceByMarkers(const engine::LevelData& level) {
     int placed = 0, flags = 0;
     for (const engine::Marker& m : level.markers) {
-        if (Named(m, "dress_radar")) AddRadar(m.position, m.yaw);
-        else if (Named(m, "dress_fan")) AddFan(m.position, m.yaw);
-        else if (Named(m, "dress_flag")) AddFlag(m.position, m.yaw, FlagColour(flags++));
-        else if (Named(m, "dress_forklift")) AddForklift(m.position, m.yaw);
-        else if (Named(m, "dress_lamp")) AddFlickeringLamp(m.position, m.yaw);
-        else continue;
+        if (Named(m, "dress_radar"))
+            AddRadar(m.position, m.yaw);
+        else if (Named(m, "dress_fan"))
+            AddFan(m.position, m.yaw);
+        else if (Named(m, "dress_flag"))
+            AddFlag(m.position, m.yaw, FlagColour(flags++));
+        else if (Named(m, "dress_forklift"))
+            AddForklift(m.position, m.yaw);
+        else if (Named(m, "dress_lamp"))
+            AddFlickeringLamp(m.position, m.yaw);
+        else
+            continue;
         ++placed;
     }
     return placed;
@@ -180,7 +191,8 @@ void PlaceFromLayout(const engine::LevelData& level) {
     const engine::StaticShape* highest = nullptr;
     for (const auto& shape : level.shapes)
         if (shape.style == engine::ShapeStyle::Building &&
-            (!highest || shape.position.y + shape.size.y * 0.5f > highest->position.y + highest->size.y * 0.5f))
+            (!highest ||
+             shape.position.y + shape.size.y * 0.5f > highest->position.y + highest->size.y * 0.5f))
             highest = &shape;
     if (highest) AddRadar(highest->position + vec3(0, highest->size.y * 0.5f, 0), 0);
     if (level.playerSpawns.empty()) return;

@@ -45,7 +45,8 @@ struct Bounds {
     vec3 centre() const { return (min + max) * 0.5f; }
     float radius() const { return 0.5f * glm::length(vec3(max.x - min.x, 0, max.z - min.z)); }
     vec3 Clamp(vec3 p) const {
-        return {std::clamp(p.x, min.x + 2, max.x - 2), std::max(p.y, 1.5f), std::clamp(p.z, min.z + 2, max.z - 2)};
+        return {std::clamp(p.x, min.x + 2, max.x - 2), std::max(p.y, 1.5f),
+                std::clamp(p.z, min.z + 2, max.z - 2)};
     }
 };
 
@@ -139,11 +140,14 @@ void AddWalker(GameObject& cutscene, vec3 from, GameObject& to, glm::vec4 unifor
     GameObject& walker = GameObject::Create("CutsceneSoldier", &cutscene.transform());
     walker.transform().SetPosition(from);
     auto& swing = walker.AddComponent<StrideSwing>();
-    swing.leftLeg = &Limb("LegL", walker.transform(), {-0.11f, 0.86f, 0}, {0.15f, 0.86f, 0.18f}, uniform * 0.8f);
-    swing.rightLeg = &Limb("LegR", walker.transform(), {0.11f, 0.86f, 0}, {0.15f, 0.86f, 0.18f}, uniform * 0.8f);
+    swing.leftLeg =
+        &Limb("LegL", walker.transform(), {-0.11f, 0.86f, 0}, {0.15f, 0.86f, 0.18f}, uniform * 0.8f);
+    swing.rightLeg =
+        &Limb("LegR", walker.transform(), {0.11f, 0.86f, 0}, {0.15f, 0.86f, 0.18f}, uniform * 0.8f);
     Part("Torso", walker.transform(), PrimitiveType::Box, {0, 1.18f, 0}, {0.46f, 0.62f, 0.28f}, uniform);
     Part("Head", walker.transform(), PrimitiveType::Sphere, {0, 1.66f, 0}, vec3(0.28f), kSkin);
-    Part("Helmet", walker.transform(), PrimitiveType::Sphere, {0, 1.74f, 0}, {0.32f, 0.2f, 0.34f}, uniform * 0.7f);
+    Part("Helmet", walker.transform(), PrimitiveType::Sphere, {0, 1.74f, 0}, {0.32f, 0.2f, 0.34f},
+         uniform * 0.7f);
     swing.leftArm = &Limb("ArmL", walker.transform(), {-0.3f, 1.45f, 0}, {0.12f, 0.6f, 0.14f}, uniform);
     swing.rightArm = &Limb("ArmR", walker.transform(), {0.3f, 1.45f, 0}, {0.12f, 0.6f, 0.14f}, uniform);
     Part("Rifle", walker.transform(), PrimitiveType::Box, {0.12f, 1.15f, 0.3f}, {0.07f, 0.1f, 0.7f}, kBoots);
@@ -160,10 +164,12 @@ void AddSquad(GameObject& cutscene, vec3 from, vec3 to) {
     GameObject& point = GameObject::Create("PlayerPoint", &cutscene.transform());
     point.transform().SetPosition(to);
     const vec3 side = Around(to, from, 90);
-    constexpr glm::vec4 kUniforms[] = {{0.30f, 0.36f, 0.24f, 1}, {0.26f, 0.32f, 0.40f, 1}, {0.36f, 0.34f, 0.26f, 1}};
+    constexpr glm::vec4 kUniforms[] = {
+        {0.30f, 0.36f, 0.24f, 1}, {0.26f, 0.32f, 0.40f, 1}, {0.36f, 0.34f, 0.26f, 1}};
     for (int i = 0; i < 3; ++i)
-        AddWalker(cutscene, from + side * (1.2f * static_cast<float>(i - 1)) + Around(to, from, 0) * (-1.5f * i),
-                  point, kUniforms[i]);
+        AddWalker(cutscene,
+                  from + side * (1.2f * static_cast<float>(i - 1)) + Around(to, from, 0) * (-1.5f * i), point,
+                  kUniforms[i]);
 }
 
 GameObject& CutsceneRoot(const char* name, std::shared_ptr<engine::AnimationClip> flight) {
@@ -188,7 +194,8 @@ std::string Caption(StoryModeType type, const char* fallback) {
     if (holder && CutsceneManager::MissionType() == type) {
         const int mission = holder->selectedMission;
         if (mission >= 0 && mission < static_cast<int>(holder->Levels.size()))
-            if (const auto& text = holder->Levels[static_cast<std::size_t>(mission)].LevelDiscription; !text.empty())
+            if (const auto& text = holder->Levels[static_cast<std::size_t>(mission)].LevelDiscription;
+                !text.empty())
                 return text;
     }
     return fallback;
@@ -222,17 +229,18 @@ void AddBlastCutscene(CutsceneManager& manager, const engine::LevelData& level, 
     const vec3 far = bounds.Clamp(focus + away * 20.0f + vec3(0, 9, 0));
     auto clip = std::make_shared<engine::AnimationClip>("Blast", engine::WrapMode::ClampForever);
     clip->Position("Camera", {{0, near}, {kBlastSeconds, far}}, engine::Interpolation::Smooth)
-        .Rotation("Camera", {{0, LookEuler(near, focus + vec3(0, 1, 0))}, {kBlastSeconds, LookEuler(far, focus + vec3(0, 3, 0))}})
+        .Rotation("Camera", {{0, LookEuler(near, focus + vec3(0, 1, 0))},
+                             {kBlastSeconds, LookEuler(far, focus + vec3(0, 3, 0))}})
         .Scale("Fireball", {{0, vec3(0.3f)}, {0.5f, vec3(0.3f)}, {1.3f, vec3(9)}, {kBlastSeconds, vec3(11)}},
                engine::Interpolation::Smooth)
         .Scale("Smoke", {{0, vec3(0.1f)}, {0.9f, vec3(0.1f)}, {kBlastSeconds, vec3(16, 10, 16)}});
     GameObject& blast = CutsceneRoot("BombBlastCutscene", std::move(clip));
-    GameObject& fire = Part("Fireball", blast.transform(), PrimitiveType::Sphere, focus + vec3(0, 1.5f, 0), vec3(0.3f),
-                            {1.0f, 0.55f, 0.12f, 1});
+    GameObject& fire = Part("Fireball", blast.transform(), PrimitiveType::Sphere, focus + vec3(0, 1.5f, 0),
+                            vec3(0.3f), {1.0f, 0.55f, 0.12f, 1});
     fire.GetComponent<engine::MeshRenderer>()->material.lit = false;
     fire.AddComponent<engine::Light>(engine::LightType::Point, vec3(1, 0.6f, 0.25f), 4).range = 30;
-    GameObject& smoke = Part("Smoke", blast.transform(), PrimitiveType::Sphere, focus + vec3(0, 4, 0), vec3(0.1f),
-                             {0.16f, 0.15f, 0.14f, 0.75f});
+    GameObject& smoke = Part("Smoke", blast.transform(), PrimitiveType::Sphere, focus + vec3(0, 4, 0),
+                             vec3(0.1f), {0.16f, 0.15f, 0.14f, 0.75f});
     smoke.GetComponent<engine::MeshRenderer>()->material.transparent = true;
     manager.BombBlastScene = {&blast, kBlastSeconds, "The charge went off. The site is lost."};
 }
@@ -255,7 +263,8 @@ void BuildCutsceneCanvas(CutsceneManager& manager) {
     AddButton(skip, "SKIP  >>", palette::kRaised).onClick.AddListener([&manager] { manager.SkipCutscene(); });
     manager.skipButton = &skip.gameObject();
     manager.CutsceneCanvas = &canvas.gameObject();
-    if (GameObject* hud = GameObject::Find("HUD")) manager.hudGroups = {hud->GetComponent<engine::CanvasGroup>()};
+    if (GameObject* hud = GameObject::Find("HUD"))
+        manager.hudGroups = {hud->GetComponent<engine::CanvasGroup>()};
     canvas.gameObject().SetActive(false);
 }
 
@@ -266,11 +275,20 @@ void BuildStoryCutscenes(const engine::LevelData& level) {
     BuildCutsceneCanvas(manager);
     const Bounds bounds = LevelBounds(level);
     const StoryCut cuts[] = {
-        {StoryModeType::BombDiffuse, &CutsceneManager::BombDiffuseScene, "BombCutscene", {"defuseBomb", "bombSite"},
+        {StoryModeType::BombDiffuse,
+         &CutsceneManager::BombDiffuseScene,
+         "BombCutscene",
+         {"defuseBomb", "bombSite"},
          "A charge is ticking. Reach it and cut the wires before it blows."},
-        {StoryModeType::CaptureFlag, &CutsceneManager::CaptureFlagScene, "FlagCutscene", {"flagZone"},
+        {StoryModeType::CaptureFlag,
+         &CutsceneManager::CaptureFlagScene,
+         "FlagCutscene",
+         {"flagZone"},
          "Take the flag zone and hold it until the flag is ours."},
-        {StoryModeType::RescueMission, &CutsceneManager::RescueScene, "RescueCutscene", {"hostage", "extraction"},
+        {StoryModeType::RescueMission,
+         &CutsceneManager::RescueScene,
+         "RescueCutscene",
+         {"hostage", "extraction"},
          "One of ours is held behind their lines. Free the hostage and bring him out."},
     };
     for (const StoryCut& cut : cuts) AddStoryCutscene(manager, level, bounds, cut);

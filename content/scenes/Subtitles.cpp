@@ -28,7 +28,8 @@ std::unordered_map<std::string, std::string> VoiceCaptions() {
     if (!file.text) StopForBadData(file.error);
     std::string error;
     const auto json = engine::ParseJsonBounded(*file.text, kMaxCaptionsDepth, error);
-    if (!json || !json->is_object()) StopForBadData("captions.json: " + (json ? "expected an object" : error));
+    if (!json || !json->is_object())
+        StopForBadData("captions.json: " + (json ? "expected an object" : error));
     std::unordered_map<std::string, std::string> captions;
     for (const auto& [file_name, words] : json->items()) {
         if (!words.is_string() || words.get_ref<const std::string&>().size() > kMaxCaptionLength)
@@ -46,7 +47,8 @@ void BuildSubtitles() {
     auto& display = canvas.gameObject().AddComponent<SubtitleDisplay>();
     RectTransform& line = Element("Line", canvas, kBottom, {0, 180}, {1100, 70});
     AddPanel(line, {0, 0, 0, 0.55f}, 14).raycastTarget = false;
-    display.label = &Label(line, "", {.size = 34, .color = {1, 0.95f, 0.75f, 1}, .align = TextAnchor::MiddleCenter});
+    display.label =
+        &Label(line, "", {.size = 34, .color = {1, 0.95f, 0.75f, 1}, .align = TextAnchor::MiddleCenter});
     display.panel = &line.gameObject();
     display.captions = VoiceCaptions();
 }

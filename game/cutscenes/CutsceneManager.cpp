@@ -1,6 +1,7 @@
 #include "game/cutscenes/CutsceneManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -25,7 +26,8 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
 
 StoryModeType CutsceneManager::MissionType() {
     using storyModeAlt::StoryMode_handler;
-    if (StoryMode_handler::ModeFromMainMenu != StoryModeType::NonStory) return StoryMode_handler::ModeFromMainMenu;
+    if (StoryMode_handler::ModeFromMainMenu != StoryModeType::NonStory)
+        return StoryMode_handler::ModeFromMainMenu;
     // A story mission started straight into its episode scene takes the type of its campaign record.
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
     if (!holder || holder->selectedMode != kStoryMode) return StoryModeType::NonStory;
@@ -111,6 +113,7 @@ CutsceneData* CutsceneManager::StoryCutscene() {
 }
 
 void CutsceneManager::SkipCutscene() {
+    engine::Log::Info("Cutscene skipped");
     for (CutsceneData* scene : {&CaptureFlagScene, &BombDiffuseScene, &RescueScene, &BombBlastScene})
         scene->Play_Time = 0;
     // The routine started with the cutscene runs on: at the full play time it ends it once more.
@@ -130,6 +133,7 @@ bool CutsceneManager::isPlaying() const {
 
 engine::Routine CutsceneManager::ShowTextbyTyping(std::string text) {
     if (CutsceneText) CutsceneText->text.clear();
+    captionTyped_ = false;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t from = at;
@@ -138,4 +142,5 @@ engine::Routine CutsceneManager::ShowTextbyTyping(std::string text) {
         co_await engine::NextFrame();
         co_await engine::WaitForSeconds(kLetterSeconds);
     }
+    captionTyped_ = true;
 }

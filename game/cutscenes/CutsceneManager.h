@@ -51,6 +51,8 @@ public:
     static StoryModeType MissionType();
     /// A cutscene is showing (canvas up).
     bool isPlaying() const;
+    /// The caption of the cutscene playing has been typed to its end.
+    bool captionTyped() const { return captionTyped_; }
 
 private:
     enum class Ending { ReleaseEnemies, MissionFailed };
@@ -60,4 +62,5 @@ private:
     /// The cutscene of the mission's own type, or null for a type without one.
     CutsceneData* StoryCutscene();
     engine::Coroutine typing_;
+    bool captionTyped_ = false;
 };

@@ -10,6 +10,6 @@ void DroneFireSFX::OnEnable() {
     source->SetPitch(engine::Random::Range(0.7f, 1.0f));
     source->SetVolume(engine::Random::Range(0.03f, 0.09f));
     if (audioFireSFX.empty()) return;
-    source->PlayOneShot(
-        audioFireSFX[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(audioFireSFX.size())))]);
+    source->PlayOneShot(audioFireSFX[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(audioFireSFX.size())))]);
 }

@@ -15,6 +15,7 @@ public:
     void enable_explosion();
     void off_explosion();
 
-    VASK_MESSAGES(engine::Component, engine::Msg("enable_explosion", &MainMenuAnimatorEvents::enable_explosion),
+    VASK_MESSAGES(engine::Component,
+                  engine::Msg("enable_explosion", &MainMenuAnimatorEvents::enable_explosion),
                   engine::Msg("off_explosion", &MainMenuAnimatorEvents::off_explosion))
 };

@@ -11,5 +11,6 @@ void ObjectMover::Start() {
 
 void ObjectMover::Update() {
     const float phase = engine::Time::time() * speed;
-    transform().SetPosition(start_ + mainDir * (std::sin(phase) * range) + secondaryDir * (std::cos(phase) * range));
+    transform().SetPosition(start_ + mainDir * (std::sin(phase) * range) +
+                            secondaryDir * (std::cos(phase) * range));
 }

@@ -15,9 +15,10 @@ constexpr float kHoldAfterLine = 0.6f;  // seconds the words stay once the voice
 }
 
 void SubtitleDisplay::Awake() {
-    SoundManagerScript::ClipStarted = [self = engine::Ref<SubtitleDisplay>(this)](const engine::AudioClip& clip) {
-        if (self) self->ShowFor(clip);
-    };
+    SoundManagerScript::ClipStarted =
+        [self = engine::Ref<SubtitleDisplay>(this)](const engine::AudioClip& clip) {
+            if (self) self->ShowFor(clip);
+        };
     if (panel) panel->SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/cutscenes/CutsceneManager.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/mission/GP_UIManagerScript.h"
@@ -60,6 +61,13 @@ const engine::GameObject* Showing(std::string_view name) {
     for (const auto& object : engine::World::Current().objects())
         if (object->name == name && object->activeInHierarchy()) return object.get();
     return nullptr;
+}
+
+/// A cutscene's SKIP, once its caption has been read to the end.
+engine::Button* CutsceneSkipChoice() {
+    const CutsceneManager* cutscenes = CutsceneManager::Instance;
+    if (!cutscenes || !cutscenes->isPlaying() || !cutscenes->captionTyped()) return nullptr;
+    return PressableButton(*cutscenes->CutsceneCanvas, "SKIP");
 }
 
 }  // namespace
@@ -121,6 +129,7 @@ void AutoplayMenus::WatchProgress() {
 engine::Button* AutoplayMenus::Choice() const {
     if (Loading()) return nullptr;
     if (engine::Button* restart = RestartChoice()) return restart;
+    if (engine::Button* skip = CutsceneSkipChoice()) return skip;
     // The mission that makes the few before a match goes back to the menu instead of on.
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
         return result;

@@ -6,7 +6,8 @@
 // list the current mission. Every few missions it opens TEAM DEATHMATCH instead, plays the arena
 // that comes up, goes on to the next match once and then back to the menu. A mission in which
 // nothing happens for two minutes of play (no kill, no score) is restarted from the pause panel, as
-// a stuck player would, with a line in the log saying so.
+// a stuck player would, with a line in the log saying so. A cutscene it watches until the caption
+// is typed out, then it presses SKIP.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"

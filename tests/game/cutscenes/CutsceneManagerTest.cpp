@@ -62,8 +62,8 @@ TEST(CutsceneManager, ClearAreaShowsNoCutsceneAndKeepsTheTouchControls) {
     scene.StepSeconds(1);
     EXPECT_FALSE(scene.Playing());
     EXPECT_TRUE(scene.ControlsShown());
-    for (const CutsceneData* cut : {&scene.manager->BombDiffuseScene, &scene.manager->CaptureFlagScene,
-                                    &scene.manager->RescueScene})
+    for (const CutsceneData* cut :
+         {&scene.manager->BombDiffuseScene, &scene.manager->CaptureFlagScene, &scene.manager->RescueScene})
         EXPECT_FALSE(cut->Cutscene->activeSelf());
 }
 
