@@ -3,6 +3,7 @@
 #include "content/MatchOutcome.h"
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
+#include "content/scenes/BossArrivalShowcase.h"
 #include "content/scenes/BossShowcase.h"
 #include "content/scenes/ConsumablesShowcase.h"
 #include "content/scenes/EpisodeIntro.h"
@@ -49,6 +50,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     for (int episode = 0; episode < static_cast<int>(EpisodeSceneNames().size()); ++episode)
         scenes.Register("Episode_" + std::to_string(episode + 1),
                         [episode](engine::Scene&) { BuildEpisodeIntro(episode); });
+    scenes.Register("BossArrivalShowcase", BuildBossArrivalShowcase);
 }
 
 namespace {

@@ -42,7 +42,7 @@ void AddWarningCard(GameObject& root) {
         bar.sizeDelta = {0, 140};
         AddPicture(bar, {}, {0, 0, 0, 0.9f}).raycastTarget = false;
     }
-    RectTransform& card = Element("Card", canvas, kBottom, {0, 170}, {980, 150});
+    RectTransform& card = Element("Card", canvas, kTop, {0, -170}, {980, 150});
     AddPanel(card, {0.55f, 0.05f, 0.05f, 0.88f}, 20).raycastTarget = false;
     Label(card, "WARNING  -  BOSS INCOMING",
           {.size = 58, .color = palette::kText, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});
@@ -76,17 +76,9 @@ GameObject& AddBossTag() {
     return canvas.gameObject();
 }
 
-std::vector<engine::Ref<engine::CanvasGroup>> HudGroups() {
-    std::vector<engine::Ref<engine::CanvasGroup>> groups;
-    for (const char* name : {"HUD", "TouchControls"})
-        if (GameObject* hud = GameObject::Find(name))
-            if (auto* group = hud->GetComponent<engine::CanvasGroup>()) groups.emplace_back(group);
-    return groups;
-}
-
 }  // namespace
 
-void BuildBossArrival() {
+void BuildBossArrival(std::vector<engine::Ref<engine::CanvasGroup>> hud) {
     GameObject& root = GameObject::Create("BossArrival");
     GameObject& eye = GameObject::Create("Camera", &root.transform());
     auto& camera = eye.AddComponent<engine::Camera>();
@@ -96,7 +88,7 @@ void BuildBossArrival() {
     auto& voice = root.AddComponent<engine::AudioSource>();
     voice.SetClip(LoadSound("voice/start_1.wav"));
     auto& handler = root.AddComponent<BossCutSceneHandler>();
-    handler.UI = HudGroups();
+    handler.UI = std::move(hud);
     handler.fadeInEffect = &AddFadeIn(root);
     handler.rootObj = &root;
     handler.bossIsComingTag = &AddBossTag();

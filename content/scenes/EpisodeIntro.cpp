@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
@@ -32,6 +33,7 @@ using namespace widgets;
 using glm::vec3;
 
 constexpr float kDropAt = 3.6f, kLandAt = 4.4f, kLeaveAt = 5.2f;  // the intro's beats, seconds
+constexpr float kTransportSeconds = 9;
 
 /// The level of each episode; an episode whose level is not there yet shows the first one's ground.
 std::string EpisodeLevelFile(int episode) {
@@ -47,17 +49,29 @@ vec3 LookEuler(vec3 eye, vec3 target) {
     return engine::Transform::ToEuler(glm::quatLookAtLH(glm::normalize(target - eye), vec3(0, 1, 0)));
 }
 
-/// The camera's two moves: along behind the transport, then the drop towards the landing zone,
-/// switched by the "Drop" trigger that the intro's animation fires.
+/// The transport's straight run over the landing zone: where it is `t` seconds into the intro.
+vec3 TransportAt(vec3 landing, float t) {
+    const vec3 from = landing + vec3(-48, 44, -40), to = landing + vec3(52, 38, 44);
+    return glm::mix(from, to, t / kTransportSeconds);
+}
+
+/// The camera's two moves: riding behind and above the transport, then the drop from its door
+/// towards the landing zone, switched by the "Drop" trigger that the intro's animation fires.
 std::shared_ptr<engine::AnimatorController> CameraMoves(vec3 landing) {
-    const vec3 a = landing + vec3(-70, 55, -60), b = landing + vec3(-22, 42, -18),
-               c = landing + vec3(-6, 6, -8);
+    const vec3 behind(-24, 9, -20);  // thirty metres back along its run, above its tail
     auto approach = std::make_shared<engine::AnimationClip>("Approach", engine::WrapMode::ClampForever);
-    approach->Position("", {{0, a}, {kDropAt, b}})
-        .Rotation("", {{0, LookEuler(a, landing + vec3(0, 20, 0))}, {kDropAt, LookEuler(b, landing)}});
+    std::vector<engine::Keyframe<vec3>> positions, rotations;
+    for (float t = 0; t <= kDropAt + 0.01f; t += kDropAt / 3) {
+        const vec3 eye = TransportAt(landing, t) + behind;
+        positions.push_back({t, eye});
+        rotations.push_back(
+            {t, LookEuler(eye, glm::mix(TransportAt(landing, t + 2), landing, t / (kDropAt * 2)))});
+    }
+    approach->Position("", positions).Rotation("", rotations);
+    const vec3 door = positions.back().value, low = landing + vec3(-6, 5, -8);
     auto drop = std::make_shared<engine::AnimationClip>("Drop", engine::WrapMode::ClampForever);
-    drop->Position("", {{0, b}, {2.5f, c}}, engine::Interpolation::Smooth)
-        .Rotation("", {{0, LookEuler(b, landing)}, {2.5f, LookEuler(c, landing + vec3(4, 1, 6))}},
+    drop->Position("", {{0, door}, {2.6f, low}}, engine::Interpolation::Smooth)
+        .Rotation("", {{0, rotations.back().value}, {2.6f, LookEuler(low, landing + vec3(6, 0, 10))}},
                   engine::Interpolation::Smooth);
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddParameter("Drop", engine::ParameterType::Trigger);
@@ -68,10 +82,9 @@ std::shared_ptr<engine::AnimatorController> CameraMoves(vec3 landing) {
     return controller;
 }
 
-/// The transport: fuselage, wings, tail and its engines' glow, flying ahead of the camera.
+/// The transport: fuselage, wings, tail and tailplane, flying its run over the landing zone.
 void AddTransport(vec3 landing) {
     engine::GameObject& plane = engine::GameObject::Create("Transport");
-    const vec3 from = landing + vec3(-60, 50, -50), to = landing + vec3(40, 44, 34);
     const glm::vec4 grey{0.38f, 0.42f, 0.40f, 1};
     auto part = [&](const char* name, vec3 at, vec3 size) {
         engine::GameObject& p = engine::GameObject::Create(name, &plane.transform());
@@ -85,10 +98,23 @@ void AddTransport(vec3 landing) {
     part("Wings", {0, 1.2f, 1}, {30, 0.4f, 4});
     part("Tail", {0, 3, -9}, {0.4f, 4, 3});
     part("Tailplane", {0, 1.8f, -9}, {10, 0.3f, 2.4f});
-    auto flight = std::make_shared<engine::AnimationClip>("Flight", engine::WrapMode::ClampForever);
+    const vec3 from = TransportAt(landing, 0), to = TransportAt(landing, kTransportSeconds);
     const vec3 heading = LookEuler(from, to);
-    flight->Position("", {{0, from}, {9, to}}).Rotation("", {{0, heading}, {9, heading}});
+    auto flight = std::make_shared<engine::AnimationClip>("Flight", engine::WrapMode::ClampForever);
+    flight->Position("", {{0, from}, {kTransportSeconds, to}})
+        .Rotation("", {{0, heading}, {kTransportSeconds, heading}});
     plane.AddComponent<engine::Animation>().AddClip(flight);
+}
+
+/// Open ground round the level, so the view from the air never ends at the level's edge.
+void AddOutskirts(const engine::LevelData& level) {
+    engine::GameObject& ground = engine::GameObject::Create("Outskirts");
+    ground.transform().SetPosition({0, -0.6f, 0});
+    ground.transform().SetLocalScale({60, 1, 60});
+    engine::Material look;
+    look.color = {0.36f, 0.37f, 0.30f, 1};
+    if (!level.shapes.empty()) look.color = glm::vec4(level.shapes.front().material.color * 0.85f, 1);
+    ground.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Plane, look);
 }
 
 void AddTitle(int episode, const std::string& place) {
@@ -134,6 +160,7 @@ void BuildEpisodeIntro(int episode) {
     SelectEpisode(episode);
     const engine::LevelData level = LoadShippedLevel(EpisodeLevelFile(episode));
     engine::BuildLevel(level, NavCacheDirectory());
+    AddOutskirts(level);
     const vec3 landing = level.playerSpawns.empty() ? vec3(0) : level.playerSpawns.front().position;
     engine::GameObject& eye = engine::GameObject::Create("IntroCamera");
     eye.tag = "MainCamera";

@@ -19,7 +19,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UISystem.h"
 #include "game/cutscenes/CutsceneManager.h"
 #include "game/cutscenes/Cutscene_AI.h"
@@ -263,15 +262,14 @@ void BuildCutsceneCanvas(CutsceneManager& manager) {
     AddButton(skip, "SKIP  >>", palette::kRaised).onClick.AddListener([&manager] { manager.SkipCutscene(); });
     manager.skipButton = &skip.gameObject();
     manager.CutsceneCanvas = &canvas.gameObject();
-    if (GameObject* hud = GameObject::Find("HUD"))
-        manager.hudGroups = {hud->GetComponent<engine::CanvasGroup>()};
     canvas.gameObject().SetActive(false);
 }
 
 }  // namespace
 
-void BuildStoryCutscenes(const engine::LevelData& level) {
+void BuildStoryCutscenes(const engine::LevelData& level, std::vector<engine::Ref<engine::CanvasGroup>> hud) {
     auto& manager = GameObject::Create("CutsceneManager").AddComponent<CutsceneManager>();
+    manager.hudGroups = std::move(hud);
     BuildCutsceneCanvas(manager);
     const Bounds bounds = LevelBounds(level);
     const StoryCut cuts[] = {

@@ -8,8 +8,10 @@
 
 namespace {
 
+constexpr glm::vec3 kFace{0, 1.9f, 0};  // where the camera looks on him
+
 /// A living boss in the scene, or null.
-const engine::GameObject* LivingBoss() {
+engine::GameObject* LivingBoss() {
     for (const auto& object : engine::World::Current().objects()) {
         const auto* wrapper = object->GetComponent<AIWrapperScript>();
         if (!wrapper || !wrapper->isBoss || !object->activeInHierarchy()) continue;
@@ -26,16 +28,20 @@ void BossArrivalTrigger::Update() {
     sinceLook_ += engine::Time::deltaTime();
     if (sinceLook_ < lookEvery) return;
     sinceLook_ = 0;
-    if (const engine::GameObject* boss = LivingBoss()) Announce(*boss);
+    if (engine::GameObject* boss = LivingBoss()) Announce(*boss);
 }
 
-void BossArrivalTrigger::Announce(const engine::GameObject& boss) {
+void BossArrivalTrigger::Announce(engine::GameObject& boss) {
     announced_ = true;
+    boss_ = &boss;
     const engine::Transform& at = boss.transform();
-    if (camera) {
-        // Low and close in front of him, looking up at his face.
-        camera->transform().SetPosition(at.position() + at.forward() * 4.5f + glm::vec3(0, 1.1f, 0));
-        camera->transform().LookAt(at.position() + glm::vec3(0, 1.9f, 0));
-    }
+    // Low and close in front of him, looking up at his face.
+    if (camera) camera->transform().SetPosition(at.position() + at.forward() * 5.5f + glm::vec3(0, 1.1f, 0));
     if (sequence) sequence->SetActive(true);
+    LateUpdate();
+}
+
+void BossArrivalTrigger::LateUpdate() {
+    if (!boss_ || !camera || !sequence || !sequence->activeSelf()) return;
+    camera->transform().LookAt(boss_->transform().position() + kFace);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Starts the boss-arrival sequence the first time a boss stands in the level: the sequence's
-// camera is put in front of him, looking at him, and the sequence switched on. Once per scene.
+// camera is put in front of him and keeps him in view while the sequence plays. Once per scene.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -15,9 +15,11 @@ public:
     float lookEvery = 0.25f;                   ///< seconds between looks for a boss
 
     void Update() override;
+    void LateUpdate() override;
 
 private:
-    void Announce(const engine::GameObject& boss);
+    void Announce(engine::GameObject& boss);
+    engine::Ref<engine::GameObject> boss_;
     float sinceLook_ = 0;
     bool announced_ = false;
 };
