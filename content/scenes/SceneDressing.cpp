@@ -27,8 +27,8 @@ using glm::vec3;
 using glm::vec4;
 
 constexpr vec4 kSteel{0.42f, 0.45f, 0.48f, 1}, kDark{0.16f, 0.17f, 0.19f, 1},
-    kJetGrey{0.55f, 0.58f, 0.62f, 1};
-constexpr float kJetHeight = 48, kJetDegreesPerFrame = 0.55f;
+    kJetGrey{0.30f, 0.33f, 0.36f, 1};
+constexpr float kJetHeight = 32, kJetDegreesPerFrame = 0.55f;  // low and wide: seen over the walls
 
 GameObject& Piece(const char* name, engine::Transform& parent, PrimitiveType shape, vec3 at, vec3 size,
                   vec4 color, vec3 euler = vec3(0)) {
@@ -59,6 +59,7 @@ void AddJet(vec3 centre, float radius) {
     jet.tag = "Jet";
     jet.transform().SetLocalPosition({radius, 0, 0});
     jet.transform().SetLocalEulerAngles({0, 0, -18});  // banked into the turn; it flies along +Z
+    jet.transform().SetLocalScale(glm::vec3(1.8f));    // a fighter's size: 16 m wingspan
     jet.AddComponent<FlyingJetControllerScript>();
     jet.AddComponent<engine::BoxCollider>().SetSize({9, 1.6f, 11});
     Piece("Fuselage", jet.transform(), PrimitiveType::Capsule, {0, 0, 0}, {1.3f, 5.5f, 1.3f}, kJetGrey,
@@ -212,7 +213,7 @@ void AddJetOver(const engine::LevelData& level) {
     vec3 centre = (low + high) * 0.5f;
     centre.y = 0;
     if (const engine::Marker* middle = level.FindMarker("dress_jet")) centre = middle->position;
-    AddJet(centre, std::clamp(0.5f * std::max(high.x - low.x, high.z - low.z), 30.0f, 80.0f));
+    AddJet(centre, std::clamp(0.9f * std::max(high.x - low.x, high.z - low.z), 45.0f, 110.0f));
 }
 
 }  // namespace
