@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/PlayOnEnable.h"
 #include "content/ShippedLevels.h"
 #include "content/SoundSet.h"
 #include "content/scenes/MenuScenes.h"
@@ -174,8 +175,9 @@ void BuildEpisodeIntro(int episode) {
     handler.camAnimator = &camAnimator;
     handler.jumpSFX = LoadSound("player/jump.wav");
     intro.AddComponent<engine::AudioSource>();
-    handler.toDisableaudioSource = &Loop(intro, "weapons/minigun_spin_loop.wav", 0.35f, 0.45f);
-    handler.toDisableaudioSource->Play();
+    engine::GameObject& engines = engine::GameObject::Create("TransportEngines", &intro.transform());
+    handler.toDisableaudioSource = &Loop(engines, "weapons/minigun_spin_loop.wav", 0.7f, 0.45f);
+    engines.AddComponent<PlayOnEnable>();
     engine::AudioSource& landingSound = intro.AddComponent<engine::AudioSource>();
     landingSound.SetClip(LoadSound("player/land.wav"));
     landingSound.SetEnabled(false);
