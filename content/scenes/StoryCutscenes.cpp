@@ -35,7 +35,7 @@ using namespace widgets;
 constexpr int kCutsceneCanvasOrder = 6;  // over the HUD and its panels' fades
 constexpr float kCameraDepth = 5;        // over the player's world and weapon cameras
 constexpr float kLetterSeconds = 0.1f;
-constexpr float kMinPlaySeconds = 8, kMaxPlaySeconds = 18;
+constexpr float kMinPlaySeconds = 8, kMaxPlaySeconds = 20;
 constexpr float kBlastSeconds = 4.5f;
 
 /// The level's extent on the ground: every shape's box, the ground slab included.
@@ -184,7 +184,7 @@ GameObject& CutsceneRoot(const char* name, std::shared_ptr<engine::AnimationClip
 
 float PlayTimeFor(const std::string& caption) {
     const float typing = static_cast<float>(caption.size()) * kLetterSeconds;
-    return std::clamp(typing + 2.5f, kMinPlaySeconds, kMaxPlaySeconds);
+    return std::clamp(typing + 4, kMinPlaySeconds, kMaxPlaySeconds);  // time to take in the last shot
 }
 
 /// The mission's own words when the campaign gives them, else the type's short briefing.
