@@ -95,7 +95,7 @@ std::shared_ptr<engine::AnimationClip> CameraFlight(const engine::LevelData& lev
     const float reach = std::clamp(bounds.radius() * 0.45f, 10.0f, 24.0f);
     const vec3 look = focus + vec3(0, 1, 0);
     std::vector<vec3> eyes{
-        bounds.Clamp(start + Around(start, focus, 0) * 4.0f + vec3(0, 20, 0)),
+        bounds.Clamp(start + Around(start, focus, 55) * 9.0f + vec3(0, 7, 0)),
         bounds.Clamp(focus + Around(start, focus, 70) * reach + vec3(0, 16, 0)),
         bounds.Clamp(focus + Around(start, focus, 140) * (reach * 0.7f) + vec3(0, 10, 0)),
         bounds.Clamp(focus + Around(start, focus, 25) * 9.0f + vec3(0, 5, 0)),
@@ -105,8 +105,8 @@ std::shared_ptr<engine::AnimationClip> CameraFlight(const engine::LevelData& lev
     for (std::size_t i = 0; i < eyes.size(); ++i) {
         const float t = seconds * static_cast<float>(i) / static_cast<float>(eyes.size() - 1);
         positions.push_back({t, eyes[i]});
-        // The first leg keeps the walkers' start in view as well as the objective.
-        rotations.push_back({t, LookEuler(eyes[i], i == 0 ? glm::mix(start, look, 0.6f) : look)});
+        // The first shot is of the squad setting off, the way to the objective ahead of them.
+        rotations.push_back({t, LookEuler(eyes[i], i == 0 ? glm::mix(start, look, 0.15f) : look)});
     }
     auto clip = std::make_shared<engine::AnimationClip>("Flight", engine::WrapMode::ClampForever);
     clip->Position("Camera", positions, engine::Interpolation::Smooth)
