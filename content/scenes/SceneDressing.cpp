@@ -12,8 +12,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/cutscenes/AssignRandomMaterial.h"
 #include "game/cutscenes/FlyingJetControllerScript.h"
 #include "game/cutscenes/Lightflicker.h"
+#include "game/cutscenes/LookAtPlayerScript.h"
 #include "game/cutscenes/ObjectMover.h"
 #include "game/cutscenes/TrafficVehicleRotatorScript.h"
 #include "game/cutscenes/distortion_effect.h"
@@ -119,7 +121,13 @@ void AddForklift(vec3 at, float yaw) {
     drive.range = 4;
     drive.speed = 0.35f;
     constexpr vec4 kYellow{0.9f, 0.68f, 0.1f, 1};
-    Piece("Body", truck.transform(), PrimitiveType::Box, {0, 0.7f, 0}, {1.2f, 0.9f, 2}, kYellow);
+    GameObject& body =
+        Piece("Body", truck.transform(), PrimitiveType::Box, {0, 0.7f, 0}, {1.2f, 0.9f, 2}, kYellow);
+    // The yard's forklifts come in the company yellow, a faded orange or a fleet green.
+    auto& paint = body.AddComponent<AssignRandomMaterial>();
+    paint.meshRenderer = body.GetComponent<engine::MeshRenderer>();
+    for (const vec4 colour : {kYellow, vec4(0.85f, 0.42f, 0.12f, 1), vec4(0.24f, 0.45f, 0.28f, 1)})
+        paint.materials.push_back(engine::Material{colour});
     Piece("Cab", truck.transform(), PrimitiveType::Box, {0, 1.6f, -0.3f}, {1.1f, 0.9f, 1},
           {0.2f, 0.25f, 0.3f, 0.6f});
     Piece("Mast", truck.transform(), PrimitiveType::Box, {0, 1.4f, 1.1f}, {0.9f, 2.4f, 0.12f}, kDark);
@@ -139,6 +147,20 @@ void AddFlickeringLamp(vec3 at, float yaw) {
     bulb.GetComponent<engine::MeshRenderer>()->material.lit = false;
     bulb.AddComponent<engine::Light>(engine::LightType::Point, vec3(1, 0.85f, 0.6f), 1.5f).range = 9;
     bulb.AddComponent<Lightflicker>();
+}
+
+/// A security camera on a wall bracket that keeps turning to follow the player.
+void AddSecurityCamera(vec3 at, float yaw) {
+    GameObject& bracket = Placed("SecurityCamera", at, yaw);
+    Piece("Arm", bracket.transform(), PrimitiveType::Box, {0, 0, 0.25f}, {0.08f, 0.08f, 0.5f}, kDark);
+    GameObject& head = GameObject::Create("Head", &bracket.transform());
+    head.transform().SetLocalPosition({0, -0.1f, 0.5f});
+    Piece("Body", head.transform(), PrimitiveType::Box, {0, 0, 0.1f}, {0.22f, 0.2f, 0.45f},
+          {0.85f, 0.86f, 0.84f, 1});
+    GameObject& lens = Piece("Lens", head.transform(), PrimitiveType::Sphere, {0, 0, 0.34f}, vec3(0.12f),
+                             {0.9f, 0.1f, 0.08f, 1});
+    lens.GetComponent<engine::MeshRenderer>()->material.lit = false;
+    bracket.AddComponent<LookAtPlayerScript>().HB = &head;
 }
 
 /// The scene's one death shimmer: a pale bubble that swells and fades where a bot falls.
@@ -165,7 +187,7 @@ bool Named(const engine::Marker& marker, std::string_view prefix) {
 }
 
 /// Dressing markers: "dress_radar…", "dress_fan…", "dress_flag…", "dress_forklift…",
-/// "dress_lamp…" (any suffix, so a level can have several of each), and "dress_jet" for the
+/// "dress_lamp…", "dress_camera…" (any suffix, so a level can have several of each), and "dress_jet" for the
 /// middle of the jet's circuit. Returns how many it placed.
 int PlaceByMarkers(const engine::LevelData& level) {
     int placed = 0, flags = 0;

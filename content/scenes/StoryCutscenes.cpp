@@ -22,6 +22,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/cutscenes/CutsceneManager.h"
 #include "game/cutscenes/Cutscene_AI.h"
+#include "game/cutscenes/Waypoint.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 
 namespace content {
@@ -160,8 +161,11 @@ void AddWalker(GameObject& cutscene, vec3 from, GameObject& to, glm::vec4 unifor
 
 /// The squad of a cutscene: three soldiers a pace apart, from the player's start to the objective.
 void AddSquad(GameObject& cutscene, vec3 from, vec3 to) {
-    GameObject& point = GameObject::Create("PlayerPoint", &cutscene.transform());
+    // Where the squad is bound: a marker the level's makers see, hidden in play.
+    GameObject& point = Part("PlayerPoint", cutscene.transform(), PrimitiveType::Sphere, vec3(0), vec3(0.4f),
+                             {1, 0.2f, 0.8f, 1});
     point.transform().SetPosition(to);
+    point.AddComponent<Waypoint>();
     const vec3 side = Around(to, from, 90);
     constexpr glm::vec4 kUniforms[] = {
         {0.30f, 0.36f, 0.24f, 1}, {0.26f, 0.32f, 0.40f, 1}, {0.36f, 0.34f, 0.26f, 1}};
