@@ -1,8 +1,10 @@
 #include "game/menu/MainMenuHandler.h"
 
 #include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/menu/ButtonSound.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/persistence/PrefKeys.h"
 
 MainMenuHandler* MainMenuHandler::instance = nullptr;
 
@@ -27,9 +29,12 @@ void MainMenuHandler::TriggerSoloGP(bool forStoryMode, int env) {
         engine::Log::ErrorF("no scene for episode ", episode);
         return;
     }
-    // An episode opens with its intro, which goes on to the episode scene by itself.
+    // An episode entered for the first time opens with its intro, which goes on to the episode
+    // scene by itself.
     const std::string intro = "Episode_" + std::to_string(episode + 1);
-    if (holder->selectedMode == 0 && holder->selectedMission == 0 &&
+    const bool firstVisit =
+        engine::PlayerPrefs::GetInt(std::string(keys::Episode_) + std::to_string(episode)) == 0;
+    if (holder->selectedMode == 0 && holder->selectedMission == 0 && firstVisit &&
         engine::Engine::Current().scenes().IsRegistered(intro))
         return engine::SceneManager::LoadScene(intro);
     // A name no scene is registered under is refused with an error; the menu stays.
