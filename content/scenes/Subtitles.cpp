@@ -45,12 +45,15 @@ void BuildSubtitles() {
     RectTransform& canvas = engine::UISystem::CreateCanvas("Subtitles", 9);
     canvas.gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
     auto& display = canvas.gameObject().AddComponent<SubtitleDisplay>();
-    RectTransform& line = Element("Line", canvas, kBottom, {0, 180}, {1100, 70});
+    RectTransform& line =
+        Element("Line", canvas, kBottom, {0, 190}, {820, 70});  // clear of the touch buttons
     AddPanel(line, {0, 0, 0, 0.55f}, 14).raycastTarget = false;
     display.label =
         &Label(line, "", {.size = 34, .color = {1, 0.95f, 0.75f, 1}, .align = TextAnchor::MiddleCenter});
     display.panel = &line.gameObject();
     display.captions = VoiceCaptions();
+    line.gameObject().SetActive(false);
+    display.Listen();
 }
 
 }  // namespace content

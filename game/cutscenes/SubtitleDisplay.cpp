@@ -14,12 +14,11 @@ namespace {
 constexpr float kHoldAfterLine = 0.6f;  // seconds the words stay once the voice has stopped
 }
 
-void SubtitleDisplay::Awake() {
+void SubtitleDisplay::Listen() {
     SoundManagerScript::ClipStarted =
         [self = engine::Ref<SubtitleDisplay>(this)](const engine::AudioClip& clip) {
             if (self) self->ShowFor(clip);
         };
-    if (panel) panel->SetActive(false);
 }
 
 void SubtitleDisplay::OnDestroy() {

@@ -21,7 +21,9 @@ public:
     engine::Ref<engine::Text> label;
     float minSeconds = 1.5f;  ///< real seconds a line stays at least
 
-    void Awake() override;
+    /// Hear every clip the sound manager starts from now on, even before this display wakes (the
+    /// mission's opening voice line comes as its controller wakes).
+    void Listen();
     void OnDestroy() override;
     void Update() override;
 

@@ -23,7 +23,9 @@ public:
             display = &root.AddComponent<SubtitleDisplay>();
             display->captions = {{"start0", "Move out! Clear the area."}};
             display->panel = &GameObject::Create("Line");
+            display->panel->SetActive(false);
             display->label = &display->panel->AddComponent<engine::Text>();
+            display->Listen();
         });
         Step();
     }
