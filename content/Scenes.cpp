@@ -5,9 +5,11 @@
 #include "content/MenuPanelOpener.h"
 #include "content/MissionOutcome.h"
 #include "content/scenes/ArenaScenes.h"
+#include "content/scenes/BossArrivalShowcase.h"
 #include "content/scenes/BossShowcase.h"
 #include "content/scenes/ConsumablesShowcase.h"
 #include "content/scenes/EpisodeScenes.h"
+#include "content/scenes/EpisodeIntro.h"
 #include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/PanelShowcases.h"
@@ -70,6 +72,10 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register("WeaponRack", BuildWeaponRack);
     scenes.Register("AdsShowcase", BuildAdsShowcase);
     RegisterPanelShowcases(scenes);
+    for (int episode = 0; episode < static_cast<int>(EpisodeSceneNames().size()); ++episode)
+        scenes.Register("Episode_" + std::to_string(episode + 1),
+                        [episode](engine::Scene&) { BuildEpisodeIntro(episode); });
+    scenes.Register("BossArrivalShowcase", BuildBossArrivalShowcase);
 }
 
 namespace {

@@ -17,8 +17,8 @@ namespace content {
 struct ProfileContext {
     engine::Text* menuNameLabel = nullptr;  ///< the menu's name, kept in step with the panel
     engine::Image* menuFlag = nullptr;      ///< the menu's flag
-    std::vector<engine::GameObject*> hideWhileOpen;
-    std::function<void()> onClosed;
+    std::vector<engine::GameObject*> hideWhileOpen{};
+    std::function<void()> onClosed{};
 };
 
 engine::GameObject& BuildProfilePanel(engine::RectTransform& parent, ProfileContext context);

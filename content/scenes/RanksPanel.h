@@ -14,8 +14,8 @@ class RectTransform;
 namespace content {
 
 struct RanksContext {
-    std::shared_ptr<engine::LeaderboardSource> source;
-    std::function<void()> onClosed;
+    std::shared_ptr<engine::LeaderboardSource> source{};
+    std::function<void()> onClosed{};
 };
 
 /// The board of bot players the game ships with (seeded, the same on every visit).

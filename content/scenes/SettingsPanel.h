@@ -16,7 +16,7 @@ struct SettingsContext {
     /// The mission's touch controls, to switch, size and fade from the panel; none in the menu.
     engine::Canvas* touchControls = nullptr;
     /// Run after BACK has closed the panel.
-    std::function<void()> onClosed;
+    std::function<void()> onClosed{};
 };
 
 /// Build the panel under `parent` (filling it), hidden.

@@ -14,9 +14,9 @@ namespace content {
 
 struct SquadContext {
     /// What the stage must not be seen through while the panel is open (the menu behind it).
-    std::vector<engine::GameObject*> hideWhileOpen;
-    std::function<void()> onNext;  ///< NEXT: on to the story episodes
-    std::function<void()> onClosed;
+    std::vector<engine::GameObject*> hideWhileOpen{};
+    std::function<void()> onNext{};  ///< NEXT: on to the story episodes
+    std::function<void()> onClosed{};
 };
 
 engine::GameObject& BuildSquadPanel(engine::RectTransform& parent, SquadContext context);

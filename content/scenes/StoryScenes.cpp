@@ -11,6 +11,7 @@
 #include "content/scenes/EpisodeScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/MissionHud.h"
+#include "content/scenes/StoryPresentation.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
@@ -92,6 +93,7 @@ void BuildEpisode(const EpisodeSetting& episode) {
     FillMissionController(mission, player, episodeRoot, built, episode.index);
     BuildEnemyPickup(mission);
     BuildMissionHud(mission, player);
+    BuildStoryPresentation(level);
     GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();

@@ -53,10 +53,10 @@ struct SpawnPoint {
     float yaw = 0;  ///< degrees about Y; 0 faces +Z
 };
 
-enum class MarkerKind { Objective, CompanionSpawn, Pickup };
+enum class MarkerKind { Objective, CompanionSpawn, Pickup, Dressing };
 
 /// A named place the level scripts refer to: an objective zone (with its extent), the companion's
-/// spawn, a pickup spot.
+/// spawn, a pickup spot, a place for scene dressing (a radar, a flag, a lamp).
 struct Marker {
     std::string name;
     MarkerKind kind = MarkerKind::Pickup;

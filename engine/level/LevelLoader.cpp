@@ -45,10 +45,11 @@ constexpr std::array<std::pair<std::string_view, ShapeStyle>, 3> kShapeStyles{{
     {"building", ShapeStyle::Building},
 }};
 
-constexpr std::array<std::pair<std::string_view, MarkerKind>, 3> kMarkerKinds{{
+constexpr std::array<std::pair<std::string_view, MarkerKind>, 4> kMarkerKinds{{
     {"objective", MarkerKind::Objective},
     {"companionSpawn", MarkerKind::CompanionSpawn},
     {"pickup", MarkerKind::Pickup},
+    {"dressing", MarkerKind::Dressing},
 }};
 
 constexpr std::array<std::pair<std::string_view, LevelLightType>, 2> kLightTypes{{

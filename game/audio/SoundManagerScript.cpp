@@ -117,7 +117,9 @@ engine::Routine SoundManagerScript::BarkRoutine() {
 
 void SoundManagerScript::PlayClip(const Clip& clip, float volume) {
     engine::AudioSource* source = soundSource.get();
-    if (isSound && source) source->PlayOneShot(clip, volume);
+    if (!isSound || !source) return;
+    source->PlayOneShot(clip, volume);
+    if (ClipStarted && clip) ClipStarted(*clip);
 }
 
 void SoundManagerScript::PlayEntry(const ClipList& list, int index, float volume) {

@@ -25,6 +25,8 @@ public:
     /// Set by the mission controller while it lives: whether its headshot banner is showing. The
     /// kill voice line plays only with a mission controller present and the banner down.
     static std::function<bool()> IsHeadshotBannerShowing;
+    /// Told of every clip the effects source starts (the subtitles show the voice lines' words).
+    static inline std::function<void(const engine::AudioClip&)> ClipStarted;
 
     bool isMusic = true;  ///< music switch mirror
     bool isSound = true;  ///< effects switch mirror; every effect but the coin tick checks it

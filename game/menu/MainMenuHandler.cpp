@@ -273,6 +273,14 @@ void MainMenuHandler::TriggerSoloGP(bool forStoryMode, int env) {
         engine::Log::ErrorF("no scene for episode ", episode);
         return;
     }
+    // An episode entered for the first time opens with its intro, which goes on to the episode
+    // scene by itself.
+    const std::string intro = "Episode_" + std::to_string(episode + 1);
+    const bool firstVisit =
+        engine::PlayerPrefs::GetInt(std::string(keys::Episode_) + std::to_string(episode)) == 0;
+    if (holder->selectedMode == 0 && holder->selectedMission == 0 && firstVisit &&
+        engine::Engine::Current().scenes().IsRegistered(intro))
+        return engine::SceneManager::LoadScene(intro);
     // A name no scene is registered under is refused with an error; the menu stays.
     engine::SceneManager::LoadScene(holder->episodeSceneName[static_cast<std::size_t>(episode)]);
 }

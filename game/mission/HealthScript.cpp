@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/cutscenes/distortion_effect.h"
 #include "game/mission/AIWrapperScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/KillGuiHandler.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float kRagdollDamage = 2000;
 constexpr int kStoryMode = 0;
 constexpr int kTeamDeathmatch = 1;
+constexpr float kChestHeight = 1.2f;  // where the death shimmer hangs over a fallen bot
 /// A fallen soldier lies this long before its body is cleared away.
 constexpr float kBodySeconds = 5;
 
@@ -48,6 +50,7 @@ void HealthScript::OnDamaged(float /*amount*/) {
 }
 
 void HealthScript::OnDeath(int /*killerID*/) {
+    distortion_effect::PlayAt(transform().position() + glm::vec3(0, kChestHeight, 0));
     SoundManagerScript* sound = SoundManagerScript::Instance;
     if (sound) sound->TriggerOtherSFX(0);
     AfterDeathCheck();

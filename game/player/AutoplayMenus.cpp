@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/cutscenes/CutsceneManager.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MissionSelectionScreen.h"
@@ -91,6 +92,13 @@ const engine::GameObject* Showing(std::string_view name) {
     for (const auto& object : engine::World::Current().objects())
         if (object->name == name && object->activeInHierarchy()) return object.get();
     return nullptr;
+}
+
+/// A cutscene's SKIP, once its caption has been read to the end.
+engine::Button* CutsceneSkipChoice() {
+    const CutsceneManager* cutscenes = CutsceneManager::Instance;
+    if (!cutscenes || !cutscenes->isPlaying() || !cutscenes->captionTyped()) return nullptr;
+    return PressableButton(*cutscenes->CutsceneCanvas, "SKIP");
 }
 
 }  // namespace
@@ -231,6 +239,7 @@ engine::Button* AutoplayMenus::Choice() const {
     if (Showing("AdLoading")) return nullptr;
     if (engine::Button* triple = TripleCoinsChoice()) return triple;
     if (engine::Button* restart = RestartChoice()) return restart;
+    if (engine::Button* skip = CutsceneSkipChoice()) return skip;
     if (engine::Button* shop = shopper_.Choice()) return shop;
     // The mission that makes the few before a match goes back to the menu instead of on.
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))

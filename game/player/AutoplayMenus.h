@@ -10,7 +10,8 @@
 // next mission; it does the same at the start of a run. On a menu panel with nothing to do it
 // presses BACK. A mission in which nothing happens for two minutes of play (no kill, no score) is
 // restarted from the pause panel, as a stuck player would, with a line in the log saying so. An
-// advertisement is closed once its close button works, and a video it did not ask for is skipped.
+// advertisement is closed once its close button works, and a video it did not ask for is skipped. A cutscene
+// it watches until the caption is typed out, then it presses SKIP.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -77,7 +78,7 @@ private:
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
     mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel
-    bool visitPending_ = true;  ///< the squad and the settings are to be looked in on
+    bool visitPending_ = true;         ///< the squad and the settings are to be looked in on
     bool squadVisited_ = false, settingsVisited_ = false;
     bool companionPicked_ = false;  ///< on the squad panel: a companion was picked this visit
     int visits_ = 0;

@@ -31,6 +31,7 @@ constexpr float kMeleeSpread = 0.1f;
 constexpr float kMeleeForce = 5000;
 constexpr float kMeleeDamage = 1000;
 constexpr float kMineDamage = 25;  // a bullet's wear on a mine or the boss drone
+constexpr float kJetDamage = 50;   // a bullet's wear on a passing jet
 
 }  // namespace
 
@@ -94,6 +95,7 @@ void raycastfire::Strike(engine::GameObject& target) {
         target.SendMessage("DoDamage", kMineDamage);
     else
         target.SendMessageUpwards("Damage", damage);
+    if (target.CompareTag("Jet")) target.SendMessage("DoDamage", kJetDamage);
     if (alive) MarkHit(*box);
     else if (HitMarker* marker = hitMarker.get(); marker && target.CompareTag("LandMine"))
         marker->ShowHit(HitMarker::Hit::Body);

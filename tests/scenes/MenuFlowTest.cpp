@@ -81,11 +81,13 @@ TEST(MenuFlow, SplashLoadsTheHomeScreenFromWhichPlayAndStoryLeadToAMissionThroug
     game.StepSeconds(1);
     EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 7) << "chosen once the loading is up";
     game.StepSeconds(1);
-    EXPECT_EQ(ActiveScene(), "Episode1Yard");
+    EXPECT_EQ(ActiveScene(), "Episode_1") << "the first visit of an episode opens with its intro";
     EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 0);
-    EXPECT_TRUE(LoadingScreen::instance->Loading_BG->activeSelf()) << "it covers the mission's first moments";
+    EXPECT_TRUE(LoadingScreen::instance->Loading_BG->activeSelf()) << "it covers the scene's first moments";
     game.StepSeconds(2);
     EXPECT_FALSE(LoadingScreen::instance->Loading_BG->activeSelf());
+    game.StepSeconds(6);
+    EXPECT_EQ(ActiveScene(), "Episode1Yard") << "the intro goes on to the episode";
 }
 
 TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoAMission) {

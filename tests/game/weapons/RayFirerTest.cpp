@@ -5,6 +5,7 @@
 #include "WeaponWorld.h"
 #include "engine/core/World.h"
 #include "engine/render/LineRenderer.h"
+#include "game/cutscenes/FlyingJetControllerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/PrefKeys.h"
 
@@ -82,6 +83,28 @@ TEST_F(RayFirerTest, ABodyHitDamagesRecordsTheShooterAndLeavesATracerAndBlood) {
     const auto* blood = engine::GameObject::Find("Blood(Clone)");
     ASSERT_NE(blood, nullptr);
     EXPECT_EQ(blood->transform().parent()->gameObject().name, "Part") << "the impact sticks to what was hit";
+}
+
+/// Counts the "Damage" messages that reach its object.
+class DamageCounter : public engine::Component {
+public:
+    void Damage(float amount) { taken += amount; }
+    float taken = 0;
+    VASK_MESSAGES(engine::Component, engine::Msg("Damage", &DamageCounter::Damage))
+};
+
+TEST_F(RayFirerTest, AJetTakesTheBulletAndLosesFiftyOfItsOwnStrengthEachHit) {
+    engine::GameObject& jet = Box({0, kEyeHeight, 20}, {4, 1, 4});
+    jet.tag = "Jet";
+    auto& strength = jet.AddComponent<FlyingJetControllerScript>();
+    auto& damage = jet.AddComponent<DamageCounter>();
+    test.Step();
+    for (int hit = 1; hit <= 8; ++hit) {
+        firer->fire();
+        EXPECT_EQ(strength.isDestroyed(), hit == 8) << "hit " << hit;
+    }
+    EXPECT_FLOAT_EQ(strength._Damage, 0);
+    EXPECT_FLOAT_EQ(damage.taken, 8 * 50) << "the bullet's own damage reaches it as well";
 }
 
 TEST_F(RayFirerTest, ACompanionIsNeverHurtNorMarked) {

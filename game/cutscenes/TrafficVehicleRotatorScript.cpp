@@ -1,0 +1,7 @@
+#include "game/cutscenes/TrafficVehicleRotatorScript.h"
+
+#include "engine/core/Transform.h"
+
+void TrafficVehicleRotatorScript::Update() {
+    if (isRotate) transform().Rotate(rotations);
+}
