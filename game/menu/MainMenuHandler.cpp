@@ -94,7 +94,8 @@ void MainMenuHandler::ConsumeRequests() {
     MMDataPersistenceHolderScript* holder = mmDataContainer;
     if (!holder) return;
     if (holder->isWeaponStore) {
-        OnBtnPlayClick();
+        // The weapon store is a scene of its own: a result screen's store button goes on into it.
+        HasScene(kStoreScene) ? BtnOnStoreClick() : OnBtnPlayClick();
         holder->isWeaponStore = false;
     } else if (holder->isTDMNextMatch) {
         Show(kHome, false);
