@@ -102,9 +102,9 @@ void MainMenuHandler::ConsumeRequests() {
     MMDataPersistenceHolderScript* holder = mmDataContainer;
     if (!holder) return;
     if (holder->isWeaponStore) {
-        // A result screen's STORE: the player asked for the store, so the menu goes straight on to it.
+        // The weapon store is a scene of its own: a result screen's store button goes on into it.
         holder->isWeaponStore = false;
-        BtnOnStoreClick();
+        HasScene(kStoreScene) ? BtnOnStoreClick() : OnBtnPlayClick();
     } else if (holder->isTDMNextMatch) {
         Show(kHome, false);
         Show(kArenaChoice, true);
