@@ -192,7 +192,7 @@ void Extras(GunKit& kit, const LongGunLook& g, const Layout& l) {
         kit.Tube({0, kBarrelY + g.barrelRadius * 2.2f, l.front}, g.handguardLength + 0.04f, 0.007f, g.barrel);
     if (g.boltHandle) {
         kit.Box({g.width / 2 + 0.02f, 0.012f, l.rear + 0.06f}, {0.04f, 0.008f, 0.01f}, paint::kSteel);
-        kit.Ball({g.width / 2 + 0.042f, 0.008f, l.rear + 0.06f}, vec3(0.016f), paint::kSteel);
+        kit.Box({g.width / 2 + 0.042f, 0.008f, l.rear + 0.06f}, vec3(0.014f), paint::kSteel);  // its knob
     }
     if (g.bipod) {  // folded along the fore-end
         for (const float side : {-1.0f, 1.0f})
