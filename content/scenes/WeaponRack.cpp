@@ -16,8 +16,8 @@ using glm::vec3;
 constexpr int kCatalogueGuns = 23;  // weapon IDs 0 to 22
 constexpr int kColumns = 4;
 constexpr float kCellWidth = 1.6f, kCellHeight = 0.6f;
-constexpr float kRackHeight = 14;    // the bottom row, above the yard's walls: the sky behind
-constexpr float kRackDistance = 13;  // from the camera, far enough to flatten the view
+constexpr float kRackHeight = 14;       // the bottom row, above the yard's walls: the sky behind
+constexpr float kRackDistance = 12.3f;  // from the camera, far enough to flatten the view
 constexpr float kCameraFov = 17;
 
 /// The guns in rows of `kColumns`, each turned to point right, centred in its cell.
@@ -30,7 +30,7 @@ void HangGuns(GameObject& rack) {
             {(column - (kColumns - 1) / 2.0f) * kCellWidth, (rows - 1 - row) * kCellHeight, 0});
         holder.transform().SetLocalEulerAngles({0, 90, 0});
         GameObject& model = GameObject::Create("Model", &holder.transform());
-        model.transform().SetLocalPosition({0, 0, -0.15f});  // the receivers sit behind the middle
+        model.transform().SetLocalPosition({0, 0, -0.25f});  // the barrels reach further than the stocks
         BuildWeaponModel(model, id, Hands::Hidden);
     }
 }

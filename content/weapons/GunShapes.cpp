@@ -101,7 +101,7 @@ void StockOf(GunKit& kit, const LongGunLook& g, const Layout& l) {
             kit.Box({0, 0, l.rear - 0.01f}, {g.width * 0.8f, h * 0.8f, 0.02f}, paint::kPolymer);
             break;
         case Stock::Solid:  // a slim wrist swelling into a tall butt
-            kit.Box({0, -0.012f, l.rear - len * 0.3f}, {g.width * 0.85f, h * 0.85f, len * 0.62f}, p,
+            kit.Box({0, -0.02f, l.rear - len * 0.3f}, {g.width * 0.85f, h * 0.85f, len * 0.62f}, p,
                     {-4, 0, 0});
             kit.Box({0, -0.025f, back + len * 0.3f}, {g.width * 0.9f, h * 1.5f, len * 0.6f}, p, {-4, 0, 0});
             break;
@@ -152,7 +152,7 @@ float Sights(GunKit& kit, const LongGunLook& g, const Layout& l) {
             return line;
         }
         case Sight::Bead: {  // a rib along the barrels with a bead at the muzzle
-            const float line = l.top + 0.008f, ribTop = line - 0.006f, barrelTop = kBarrelY + g.barrelRadius;
+            const float line = l.top + 0.016f, ribTop = line - 0.006f, barrelTop = kBarrelY + g.barrelRadius;
             kit.Box({0, (ribTop + barrelTop) / 2, (l.front + g.barrelEnd) / 2},
                     {0.01f, ribTop - barrelTop + 0.004f, g.barrelEnd - l.front}, g.barrel);
             kit.Box({0, line - 0.004f, g.barrelEnd - 0.01f}, glm::vec3(0.008f), paint::kBrass);
@@ -192,7 +192,7 @@ void Extras(GunKit& kit, const LongGunLook& g, const Layout& l) {
         kit.Tube({0, kBarrelY + g.barrelRadius * 2.2f, l.front}, g.handguardLength + 0.04f, 0.007f, g.barrel);
     if (g.boltHandle) {
         kit.Box({g.width / 2 + 0.02f, 0.012f, l.rear + 0.06f}, {0.04f, 0.008f, 0.01f}, paint::kSteel);
-        kit.Ball({g.width / 2 + 0.042f, 0.008f, l.rear + 0.06f}, vec3(0.016f), paint::kSteel);
+        kit.Box({g.width / 2 + 0.042f, 0.008f, l.rear + 0.06f}, vec3(0.014f), paint::kSteel);  // its knob
     }
     if (g.bipod) {  // folded along the fore-end
         for (const float side : {-1.0f, 1.0f})

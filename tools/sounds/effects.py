@@ -97,17 +97,6 @@ def metal_click(rng, freq):
     return mix((tick, 1.0), (ring, 1.0))
 
 
-def rocket_launch():
-    rng = dsp.seeded("rocket")
-    n = 1.3
-    pop = shape(osc(n, sweep(120, 40, 0.1)), env_decay(n, 0.06))
-    blast = shape(lowpass(noise(n, rng), sweep(4000, 700, 0.2)), env_decay(n, 0.05))
-    whoosh = shape(bandpass(noise(n, rng), sweep(350, 2600, 1.0), q=1.4), env_adsr(n, 0.08, 0.3, 0.6, 0.8))
-    hiss = shape(highpass(noise(n, rng), 5000), env_adsr(n, 0.05, 0.2, 0.4, 0.9))
-    return dsp.fade(dsp.saturate(mix((pop, 0.9), (blast, 0.8), (whoosh, 1.4), (hiss, 0.25)), 1.4),
-                    fade_out=0.3)
-
-
 def explosion():
     rng = dsp.seeded("explosion")
     n = 2.0

@@ -25,12 +25,11 @@ FOOTSTEP_PEAKS = {"walk": -12.0, "run": -10.0, "crouch": -16.0}
 
 
 def jobs():
-    """(file, peak dBFS or None for a builder that levels its own, builder, arguments) of every
-    sound. Peaks set the balance of the set:
-    shots and explosions loudest, voices clear above the action, footsteps and clicks low."""
+    """(file, peak dBFS, builder, arguments) of every sound; a peak of None leaves the level to the
+    builder. Peaks set the balance of the set: shots and explosions loudest, voices clear above the
+    action, footsteps and clicks low."""
     j = [("weapons/shot_%s.wav" % name, peak, effects.gunshot, (name,)) for name, peak in SHOT_PEAKS.items()]
-    j += [("weapons/rocket_launch.wav", -2.0, effects.rocket_launch, ()),
-          ("weapons/explosion.wav", -1.2, effects.explosion, ()),
+    j += [("weapons/explosion.wav", -1.2, effects.explosion, ()),
           ("weapons/reload.wav", -8.0, effects.reload, ()),
           ("weapons/empty_click.wav", -10.0, effects.empty_click, ()),
           ("weapons/weapon_switch.wav", -10.0, effects.weapon_switch, ())]
