@@ -22,10 +22,10 @@ namespace engine {
 enum class RemoteValueKind { Bool, Int, Text, Entries };
 
 struct RemoteConfigSettings {
-    std::string url;      ///< empty: there is no server
-    std::string dataDir;  ///< holds the cached copy and the tester's file
-    HttpLimits limits;
-    std::map<std::string, RemoteValueKind, std::less<>> schema;  ///< the keys read; others are ignored
+    std::string url{};      ///< empty: there is no server
+    std::string dataDir{};  ///< holds the cached copy and the tester's file
+    HttpLimits limits{};
+    std::map<std::string, RemoteValueKind, std::less<>> schema{};  ///< the keys read; others are ignored
 };
 
 class RemoteConfigClient {
