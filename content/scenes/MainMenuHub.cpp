@@ -27,6 +27,7 @@
 #include "game/menu/MenuBackInput.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/menu/Panel.h"
+#include "game/services/VaskAdsManager.h"
 
 namespace content {
 namespace {
@@ -137,6 +138,13 @@ GameObject& AddHome(Hub& hub, GameObject& pictureBackdrop) {
     auto& swap = home.gameObject().AddComponent<Panel>();
     swap.OnEnablesOff.emplace_back(&pictureBackdrop);
     swap.OnDisablesOn.emplace_back(&pictureBackdrop);
+    // The ad banner belongs to the home screen: on every other panel it would cover the title.
+    swap.OnEnablecall.emplace_back([] {
+        if (VaskAdsManager* ads = VaskAdsManager::instance) ads->showBanners();
+    });
+    swap.OnDisablecall.emplace_back([] {
+        if (VaskAdsManager* ads = VaskAdsManager::instance) ads->hideBanner();
+    });
     AddPlayerCard(home, *hub.handler);
     AddCoins(home, hub);
     engine::Button& quit =

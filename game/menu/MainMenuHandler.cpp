@@ -48,10 +48,7 @@ void MainMenuHandler::Awake() {
 }
 
 void MainMenuHandler::Start() {
-    if (VaskAdsManager* ads = VaskAdsManager::instance) {
-        ads->showBanners();
-        ads->HideRectBanner();
-    }
+    if (VaskAdsManager* ads = VaskAdsManager::instance) ads->HideRectBanner();
 }
 
 void MainMenuHandler::OnDestroy() {

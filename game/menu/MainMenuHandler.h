@@ -74,7 +74,7 @@ public:
     MMDataPersistenceHolderScript* mmDataContainer = nullptr;
 
     void Awake() override;
-    /// The menu opens with the ad banners up and the cross-promotion put away.
+    /// The menu opens with the cross-promotion put away (the home screen brings up the banner).
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
