@@ -17,16 +17,16 @@ namespace {
 using namespace widgets;
 using Panels = std::array<engine::Ref<GameObject>, 4>;
 
-constexpr glm::vec2 kShortcut{200, 110};
-constexpr float kShortcutsRight = -510;  // left of the story panel's PLAY
+constexpr glm::vec2 kShortcut{160, 92};
+constexpr float kShortcutsRight = -540;  // between the story title and TEAM DEATHMATCH
 constexpr const char* kCaptions[] = {"SETTINGS", "RANKS", "PROFILE", "SQUAD"};
 
 /// A small button that shows panel `slot` (built after the buttons, so the squad hides them too).
 void Shortcut(RectTransform& canvas, int slot, const std::shared_ptr<Panels>& panels) {
-    RectTransform& rt = Element(kCaptions[slot], canvas, kBottomRight,
-                                {kShortcutsRight - slot * (kShortcut.x + 14), 36}, kShortcut);
+    RectTransform& rt = Element(kCaptions[slot], canvas, kTopRight,
+                                {kShortcutsRight - slot * (kShortcut.x + 10), -37}, kShortcut);
     engine::Button& button = AddButton(rt, kCaptions[slot], palette::kRaised);
-    rt.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 26;
+    rt.gameObject().GetComponentInChildren<engine::Text>()->fontSize = 24;
     button.onClick.AddListener([panels, slot] {
         if (GameObject* panel = (*panels)[static_cast<std::size_t>(slot)].get()) panel->SetActive(true);
     });
