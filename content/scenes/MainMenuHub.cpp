@@ -8,11 +8,11 @@
 #include "content/scenes/EpisodeMenuPanels.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuPanelSlots.h"
+#include "content/scenes/ModeChoicePanel.h"
 #include "content/scenes/ProfilePanel.h"
 #include "content/scenes/RanksPanel.h"
 #include "content/scenes/SettingsPanel.h"
 #include "content/scenes/SquadPanel.h"
-#include "content/scenes/ModeChoicePanel.h"
 #include "content/scenes/StoryMissionPanel.h"
 #include "content/scenes/TDMMenuPanels.h"
 #include "content/scenes/Widgets.h"
@@ -231,7 +231,9 @@ void AddPanels(Hub& hub, GameObject& pictureBackdrop) {
                                               .onClosed = hub.Back()}));
     hub.Panel(Screens::XP_screen, BuildRanksPanel(*hub.canvas, {.onClosed = hub.Back()}));
     hub.Panel(Screens::WeaponSelection,
-              BuildSquadPanel(*hub.canvas, {.hideWhileOpen = {&home, &pictureBackdrop}, .onClosed = hub.Back()}));
+              BuildSquadPanel(*hub.canvas, {.hideWhileOpen = {&home, &pictureBackdrop},
+                                            .onNext = hub.Open(Screens::iapShopAll),
+                                            .onClosed = hub.Back()}));
     hub.Panel(Screens::ModeSelection, modes);
     hub.HandlerPanel(MainMenuHandler::kHome, home);
     hub.HandlerPanel(MainMenuHandler::kWeapons, modes);

@@ -51,7 +51,6 @@ void SoundManagerScript::Awake() {
     if (engine::PlayerPrefs::GetInt(keys::isMusic, 0) == 0) isMusic = false;
     if (engine::PlayerPrefs::GetInt(keys::isSound, 0) == 0) isSound = false;
     if (engine::PlayerPrefs::GetInt(keys::isHeadphones, 0) != 0) engine::AudioListener::SetHeadphones(true);
-    if (engine::AudioSource* music = musicSource.get()) music->SetMix(engine::AudioMix::Music);
     ApplyVolumes();
 }
 
@@ -100,6 +99,7 @@ void SoundManagerScript::TriggerMusic(int musicID) {
     if (musicID < 0 || musicID >= static_cast<int>(std::size(kTracks))) return;
     const Track& track = kTracks[musicID];
     music->SetClip(this->*track.clip);
+    music->SetMix(engine::AudioMix::Music);  // the music volume of the settings, not the effects'
     trackVolume_ = track.volume;
     music->SetVolume(track.volume * duck_);
     music->Play();

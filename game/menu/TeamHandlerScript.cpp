@@ -47,7 +47,12 @@ bool TeamHandlerScript::Unlocked(int id) const {
 
 void TeamHandlerScript::OnEnable() {
     if (!femaleButton.empty() && femaleButton[0].status) Unlockcolor = femaleButton[0].status->color;
-    for (const auto& object : hideWhileOpen) SetActive(object, false);
+    hidden_.clear();  // only what shows now comes back on closing
+    for (const auto& object : hideWhileOpen)
+        if (object && object->activeSelf()) {
+            hidden_.push_back(object);
+            object->SetActive(false);
+        }
     SetActive(stage, true);
     if (cashTM) cashTM->text = std::to_string(engine::PlayerPrefs::GetInt(keys::haveCoins));
     RefreshButtons();
@@ -58,7 +63,8 @@ void TeamHandlerScript::OnDisable() {
     selectedTeamID_ = -1;
     if (controls) controls->interactable = true;
     for (const auto& figure : females) SetActive(figure, false);
-    for (const auto& object : hideWhileOpen) SetActive(object, true);
+    for (const auto& object : hidden_) SetActive(object, true);
+    hidden_.clear();
     SetActive(stage, false);
 }
 

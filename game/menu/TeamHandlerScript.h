@@ -68,5 +68,6 @@ private:
     engine::Routine MoveBar(int stat, float target);
 
     int selectedTeamID_ = -1;
+    std::vector<engine::Ref<engine::GameObject>> hidden_;  ///< what opening hid
     glm::vec4 Unlockcolor{0.36f, 0.86f, 0.42f, 1};
 };

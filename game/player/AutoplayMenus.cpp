@@ -292,7 +292,7 @@ void AutoplayMenus::CountVisit(const engine::Button& pressed) {
     if (name == "BACK" && within("SettingsPanel")) settingsVisited_ = true;
     if (squadVisited_ && settingsVisited_) {
         visitPending_ = squadVisited_ = settingsVisited_ = false;
-        ++visits_;
+        engine::Log::InfoF("Autoplay: looked in on the squad and the settings (visit ", ++visits_, ")");
     }
     // Back from a visit to team deathmatch: time to look in again.
     if (pressed.GetComponentInParent<TDMVictoryDefeatScript>() && name != "NEXT") visitPending_ = true;

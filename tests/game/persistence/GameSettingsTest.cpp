@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreEngine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/audio/SoundManagerScript.h"
 #include "game/menu/SettingsScreen.h"
 #include "game/persistence/GameSettings.h"
 
@@ -148,4 +150,19 @@ TEST(SettingsScreen, TheQualityStepperStartsFromTheStoredLevelAndStopsAtItsEnds)
     EXPECT_FALSE(panel.raise->interactable());
     panel.raise->onClick.Invoke();
     EXPECT_EQ(PlayerPrefs::GetInt(keys::GameQuality), 2) << "never 3";
+}
+
+TEST(SettingsScreen, TheMusicFollowsTheMusicVolumeAndNotTheEffects) {
+    vask::test::StoreEngine test;
+    test.engine().AddKit<engine::Audio>(std::make_unique<engine::NullAudio>());
+    PlayerPrefs::SetFloat(keys::music, 0.25f);
+    PlayerPrefs::SetFloat(keys::sound, 0);
+    GameObject& root = GameObject::Create("Sound");
+    auto& music = GameObject::Create("Music", &root.transform()).AddComponent<engine::AudioSource>();
+    auto& sounds = root.AddComponent<SoundManagerScript>();
+    sounds.musicSource = &music;
+    sounds.TriggerMusic(0);
+    EXPECT_EQ(music.mix(), engine::AudioMix::Music);
+    EXPECT_FLOAT_EQ(engine::Audio::Current().mixVolume(engine::AudioMix::Music), 0.25f);
+    EXPECT_FLOAT_EQ(engine::Audio::Current().mixVolume(engine::AudioMix::Effects), 0);
 }
