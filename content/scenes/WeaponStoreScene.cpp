@@ -71,7 +71,7 @@ void BuildStudio() {
     rim.AddComponent<engine::Light>(engine::LightType::Point, vec3(1, 0.6f, 0.25f), 2.2f).range = 3;
     engine::GameObject& plinth = engine::ModelBuilder::CreatePrimitive(
         PrimitiveType::Cylinder, Material{.color = {0.12f, 0.13f, 0.16f, 1}}, "Plinth");
-    plinth.transform().SetPosition(kHolderAt + vec3(0, -0.17f, 0.05f));
+    plinth.transform().SetPosition(kHolderAt + vec3(0, -0.26f, 0.05f));
     plinth.transform().SetLocalScale({0.7f, 0.02f, 0.7f});
 }
 
