@@ -106,9 +106,9 @@ void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     RowCaption(card, "Difficulty", at);
     auto& setting = ui.gameObject().AddComponent<DifficultySetting>();
     StepButton(card, "-", at + glm::vec2(260, 0), [&setting] { setting.Step(-1); });
-    setting.nameLabel = &PlacedLabel(
-        card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, kTopLeft,
-        at + glm::vec2(404, 0), {200, kTouch});
+    setting.nameLabel =
+        &PlacedLabel(card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
+                     kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
     StepButton(card, "+", at + glm::vec2(604, 0), [&setting] { setting.Step(1); });
 }
 
@@ -124,8 +124,7 @@ void SensitivityRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
 
 /// Play the mission again from its start, or leave it for the main menu.
 void LeaveRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
-    PanelButton(card, "RESTART", kTopLeft, at, {300, kTouch}, palette::kRaised,
-                [&ui] { ui.btnOnRestartClick(); });
+    PanelButton(card, "RESTART", kTopLeft, at, {300, kTouch}, palette::kRaised, [&ui] { ui.btnOnRestartClick(); });
     PanelButton(card, "HOME", kTopLeft, at + glm::vec2(320, 0), {240, kTouch}, palette::kRaised,
                 [&ui] { ui.btnOnMMClick(); });
 }

@@ -51,9 +51,10 @@ private:
         int kills = -1, teamA = -1, teamB = -1;  ///< -1 where no mission or match runs
         bool operator==(const Progress&) const = default;
     };
-    Progress progress_;                ///< the kills and scores last seen changing
-    float noProgressFor_ = 0;          ///< seconds of play since then
-    float sinceLoad_ = 0;              ///< the scene's age at the last look: it drops when a scene loads
-    bool restarting_ = false;          ///< stuck: on its way through the pause panel to RESTART
+    Progress progress_;        ///< the kills and scores last seen changing
+    float noProgressFor_ = 0;  ///< seconds of play since then
+    float sinceLoad_ = 0;      ///< the scene's age at the last look: it drops when a scene loads
+    bool restarting_ = false;  ///< stuck: on its way through the pause panel to RESTART
+
     mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel
 };
