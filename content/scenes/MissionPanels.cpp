@@ -81,9 +81,9 @@ void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     RowCaption(card, "Difficulty", at);
     auto& setting = ui.gameObject().AddComponent<DifficultySetting>();
     StepButton(card, "-", at + glm::vec2(260, 0), [&setting] { setting.Step(-1); });
-    setting.nameLabel = &PlacedLabel(
-        card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, kTopLeft,
-        at + glm::vec2(404, 0), {200, kTouch});
+    setting.nameLabel =
+        &PlacedLabel(card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
+                     kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
     StepButton(card, "+", at + glm::vec2(604, 0), [&setting] { setting.Step(1); });
 }
 

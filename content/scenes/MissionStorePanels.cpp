@@ -71,7 +71,7 @@ void ShopTiles(RectTransform& card, InventoryWeaponSelectionScript& shop) {
         shop.weaponsButtons.emplace_back(tile.button);
         shop.weaponNameLabels.emplace_back(tile.name);
         shop.weaponPriceLabels.emplace_back(tile.price);
-        shop.weaponLockMarkers.emplace_back(&tile.locked->transform().Find("Lock")->gameObject());
+        shop.weaponLockMarkers.emplace_back(tile.marks);
         shop.weaponsOrgID.push_back(weapon.id);
         shop.weaponsAmount.push_back(weapon.store->price);
         shop.weaponsTag.push_back(weapon.tag);
@@ -82,10 +82,9 @@ void ShopTiles(RectTransform& card, InventoryWeaponSelectionScript& shop) {
 
 /// The shop over the paused mission, opened from the pause panel's SHOP.
 GameObject& ShopPanel(RectTransform& root, GP_UIManagerScript& ui) {
-    RectTransform& card = Overlay(root, "ShopPanel", {1240, 900});
+    RectTransform& card = Overlay(root, "ShopPanel", {1240, 860});
     GameObject& panel = card.transform().parent()->gameObject();
-    Placed(card, "WEAPON SHOP", {.size = 56, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
-           kTop, {0, -24}, {700, 90});
+    Placed(card, "WEAPON SHOP", {.size = 56, .style = FontStyle::Bold}, kTopLeft, {290, -26}, {540, 96});
     auto& shop = panel.AddComponent<InventoryWeaponSelectionScript>();
     panel.AddComponent<ShopSelectorLink>();
     Action(card, "CLOSE", kTopLeft, {30, -24}, {220, 100}, palette::kRaised).onClick.AddListener([&shop] {
@@ -93,7 +92,7 @@ GameObject& ShopPanel(RectTransform& root, GP_UIManagerScript& ui) {
     });
     shop.haveCashTM = &store::AddCoinPill(card, kTopRight, {-30, -26});
     ShopTiles(card, shop);
-    RectTransform& note = Element("NotEnoughCoins", card, kBottom, {0, 30}, {520, 70});
+    RectTransform& note = Element("NotEnoughCoins", card, kBottom, {0, 20}, {520, 70});
     AddPanel(note, {0.45f, 0.10f, 0.10f, 0.95f}, 18);
     Label(note, "Not enough coins", {.size = 32, .align = TextAnchor::MiddleCenter});
     note.gameObject().SetActive(false);
@@ -156,6 +155,7 @@ void TrialOffer(GameObject& complete) {
 
 GameObject& GiftPanel(RectTransform& root) {
     RectTransform& card = Overlay(root, "GiftPanel", {900, 620});
+    AddRing(card, "Frame", palette::kGold, 4, 4);  // stands out over the dimmed result card
     GameObject& panel = card.transform().parent()->gameObject();
     Placed(card, "A GIFT FOR YOU",
            {.size = 56, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},

@@ -63,13 +63,19 @@ WeaponTile AddWeaponTile(RectTransform& parent, const WeaponData& weapon, glm::v
     tile.highlight->SetActive(false);
     Decoration(rt, "Kind", IconOf(weapon), kTopLeft, {12, -10}, {46, 46}, palette::kTextDim);
     TileLabel(rt, ClassCaption(weapon), {.size = 20, .color = palette::kTextDim}, {64, -14}, {140, 36});
-    tile.name = &TileLabel(rt, weapon.name, {.size = 22, .style = FontStyle::Bold}, {14, -54}, {196, 40});
+    const float nameSize = weapon.name.size() > 13 ? 19.0f : 22.0f;  // the long names still fit the tile
+    tile.name =
+        &TileLabel(rt, weapon.name, {.size = nameSize, .style = FontStyle::Bold}, {14, -54}, {196, 40});
+    tile.name->wrap = false;  // one line, clear of the price under it
     RectTransform& locked = Element("Locked", rt, kTopLeft, {0, -96}, {kTileSize.x, 40});
-    Decoration(locked, "Coin", engine::Icon::Coin, kTopLeft, {14, -4}, {32, 32});
+    RectTransform& marks = engine::UISystem::CreateElement("Marks", locked);
+    marks.Stretch();
+    Decoration(marks, "Coin", engine::Icon::Coin, kTopLeft, {14, -4}, {32, 32});
+    Decoration(marks, "Lock", engine::Icon::Lock, kTopRight, {-12, -4}, {32, 32}, palette::kTextDim);
     tile.price = &TileLabel(locked, "", {.size = 26, .color = palette::kGold, .style = FontStyle::Bold},
                             {52, 0}, {120, 40});
-    Decoration(locked, "Lock", engine::Icon::Lock, kTopRight, {-12, -4}, {32, 32}, palette::kTextDim);
     tile.locked = &locked.gameObject();
+    tile.marks = &marks.gameObject();
     RectTransform& owned = Element("Owned", rt, kTopLeft, {14, -96}, {190, 40});
     TileLabel(owned, "OWNED", {.size = 24, .color = palette::kHealth, .style = FontStyle::Bold}, {0, 0},
               {190, 40});

@@ -13,7 +13,8 @@ struct WeaponTile {
     engine::Button* button = nullptr;
     engine::Text* name = nullptr;
     engine::Text* price = nullptr;
-    engine::GameObject* locked = nullptr;  ///< the padlock with the price
+    engine::GameObject* locked = nullptr;  ///< the price with its coin and padlock
+    engine::GameObject* marks = nullptr;   ///< the coin and the padlock alone
     engine::GameObject* owned = nullptr;   ///< "OWNED" in place of the price
     engine::GameObject* highlight = nullptr;
 };

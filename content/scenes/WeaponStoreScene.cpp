@@ -1,5 +1,6 @@
 #include "content/scenes/WeaponStoreScene.h"
 
+#include <cmath>
 #include <memory>
 
 #include "content/scenes/MenuScenes.h"
@@ -29,24 +30,26 @@ using engine::PrimitiveType;
 using glm::vec3;
 
 constexpr int kGridColumns = 4;
-constexpr float kTurnSpeed = 28;  ///< degrees a second of real time
-// The holder sits right of the weapon tiles, between the equipped slots and the info card.
-const vec3 kHolderAt{0.6f, 0.11f, 2.0f};
-const vec3 kPresentFrom{1.5f, 0.11f, 2.0f};  ///< the weapon slides in from the right
+// The turntable swings the weapon to and fro about its side view, the barrel to the right.
+constexpr float kSideView = 90, kSwing = 40, kSwingRate = 0.5f;  ///< degrees, radians a second
+// The holder sits in the middle of the space right of the weapon tiles, between the equipped slots
+// and the info card; at this distance that is the same place in the world on every phone shape.
+const vec3 kHolderAt{0.535f, 0.13f, 1.7f};
+const vec3 kPresentFrom{1.4f, 0.13f, 1.7f};  ///< the weapon slides in from the right
 constexpr float kPresentTime = 0.45f;
 constexpr float kDoubleGlockShotDelay = 0.6f;
 constexpr int kDoubleGlockID = 14;
 
-/// Turns the weapon holder slowly round, in real time, so it turns in a frozen game too.
+/// Swings the weapon holder slowly, in real time.
 class Turntable : public engine::Component {
 public:
     void Update() override {
-        angle_ += kTurnSpeed * engine::Time::unscaledDeltaTime();
-        transform().SetLocalEulerAngles({0, angle_, 0});
+        seconds_ += engine::Time::unscaledDeltaTime();
+        transform().SetLocalEulerAngles({0, kSideView + kSwing * std::sin(seconds_ * kSwingRate), 0});
     }
 
 private:
-    float angle_ = -60;
+    float seconds_ = 0;
 };
 
 void BuildStudio() {
@@ -68,8 +71,8 @@ void BuildStudio() {
     rim.AddComponent<engine::Light>(engine::LightType::Point, vec3(1, 0.6f, 0.25f), 2.2f).range = 3;
     engine::GameObject& plinth = engine::ModelBuilder::CreatePrimitive(
         PrimitiveType::Cylinder, Material{.color = {0.12f, 0.13f, 0.16f, 1}}, "Plinth");
-    plinth.transform().SetPosition(kHolderAt + vec3(0, -0.24f, 0.05f));
-    plinth.transform().SetLocalScale({0.8f, 0.02f, 0.8f});
+    plinth.transform().SetPosition(kHolderAt + vec3(0, -0.26f, 0.05f));
+    plinth.transform().SetLocalScale({0.7f, 0.02f, 0.7f});
 }
 
 /// The recoil the model plays for the test shot.
@@ -166,6 +169,10 @@ void BuildCategories(RectTransform& canvas, WeaponSelectionScript& screen,
             .onClick.AddListener([&screen, category] { screen.OnWeaponsTypeClick(category); });
         RectTransform& panel = Element(std::string(tabs[category]) + "Panel", canvas, kTopLeft, {36, -290},
                                        {kGridColumns * (store::kTileSize.x + store::kTileGap), 760});
+        // The open panel marks its tab from below.
+        RectTransform& mark =
+            Element("TabMark", panel, kTopLeft, {330.0f * static_cast<float>(category), 24}, {310, 8});
+        AddPanel(mark, palette::kAccent, 4).raycastTarget = false;
         int index = 0;
         for (const WeaponData& weapon : catalogue) {
             if (weapon.store->category != category) continue;
