@@ -183,19 +183,17 @@ engine::Button* AutoplayMenus::StoryChoice() const {
     return home ? PressableButton(*home, "PLAY") : nullptr;
 }
 
-/// After each visit to team deathmatch a look at the squad and, when there is one, the store; on a
-/// panel with nothing to do it goes back.
+/// At the start of a run and after each visit to team deathmatch a look in the store, when there is
+/// one (the squad and settings visit comes first); in the store the shopper chooses.
 engine::Button* AutoplayMenus::VisitChoice() const {
     if (!visitScreens_) return nullptr;
-    if (const engine::GameObject* squad = Showing("SquadPanel")) return SquadChoice(*squad);
     if (engine::SceneManager::GetActiveScene().name() == "WeaponSelection")
         for (const auto& object : engine::World::Current().objects())
             if (object->activeInHierarchy() && !object->transform().parent())
                 if (engine::Button* back = PressableButton(*object, "BACK")) return back;
     const engine::GameObject* home = Showing("HomePanel");
-    if (!home) return nullptr;
-    if (engine::Button* squad = visitedSquad_ ? nullptr : PressableButton(*home, "SQUAD")) return squad;
-    return visitedStore_ ? nullptr : PressableButton(*home, "STORE");
+    if (!home || visitedStore_) return nullptr;
+    return PressableButton(*home, "STORE");
 }
 
 /// On a menu panel that offers nothing to do (a prompt, a screen still to come): its BACK.
@@ -265,7 +263,6 @@ void AutoplayMenus::Count(const engine::Button& pressed) {
     }
     CountVisit(pressed);
     if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
-    if (name == "SQUAD") visitedSquad_ = true;
     if (name == "STORE") visitedStore_ = true;
     if (name == "PLAY") visitScreens_ = false;  // off to play: the visit is over
     if (!pressed.GetComponentInParent<TDMVictoryDefeatScript>()) return;
@@ -273,7 +270,7 @@ void AutoplayMenus::Count(const engine::Button& pressed) {
     matchesThisVisit_ = name == "NEXT" ? matchesThisVisit_ + 1 : 0;
     if (name != "NEXT") {
         visitScreens_ = true;
-        visitedSquad_ = visitedStore_ = false;
+        visitedStore_ = false;
     }
 }
 

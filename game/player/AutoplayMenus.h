@@ -69,12 +69,12 @@ private:
         int kills = -1, teamA = -1, teamB = -1;  ///< -1 where no mission or match runs
         bool operator==(const Progress&) const = default;
     };
-    Progress progress_;          ///< the kills and scores last seen changing
-    float noProgressFor_ = 0;    ///< seconds of play since then
-    float sinceLoad_ = 0;        ///< the scene's age at the last look: it drops when a scene loads
-    bool restarting_ = false;    ///< stuck: on its way through the pause panel to RESTART
-    bool visitScreens_ = false;  ///< back from team deathmatch: the squad and store are looked at
-    bool visitedSquad_ = false, visitedStore_ = false;
+    Progress progress_;         ///< the kills and scores last seen changing
+    float noProgressFor_ = 0;   ///< seconds of play since then
+    float sinceLoad_ = 0;       ///< the scene's age at the last look: it drops when a scene loads
+    bool restarting_ = false;   ///< stuck: on its way through the pause panel to RESTART
+    bool visitScreens_ = true;  ///< at the start and back from team deathmatch: the store is looked at
+    bool visitedStore_ = false;
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
     mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel

@@ -94,12 +94,13 @@ engine::Button* AutoplayShopper::StoreChoice(const WeaponSelectionScript& store,
 }
 
 engine::Button* AutoplayShopper::ResultScreenStore() const {
-    const bool worthALook = nextPrice_ < 0 || engine::PlayerPrefs::GetInt(keys::haveCoins, 0) >= nextPrice_;
+    // Prices are learnt in the store itself (the menu's STORE); only a known, affordable upgrade
+    // makes it leave the result screen for the store.
+    const bool worthALook = nextPrice_ >= 0 && engine::PlayerPrefs::GetInt(keys::haveCoins, 0) >= nextPrice_;
     if (!worthALook) return nullptr;
-    for (const auto& object : engine::World::Current().objects()) {
-        const auto* screen = object->GetComponent<MissionResultScreen>();
-        if (screen && object->activeInHierarchy() && screen->paidOut()) return Pressable(*object, "STORE");
-    }
+    for (MissionResultScreen* screen : MissionResultScreen::All())
+        if (screen->gameObject().activeInHierarchy() && screen->paidOut())
+            return Pressable(screen->gameObject(), "STORE");
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The autoplay's visits to the weapon store, as a player who likes a fast-firing gun spends coins:
 // once a result screen has paid out and the balance reaches the price of a better gun than the one
-// held (it looks in the store after its first mission to learn the prices), it presses STORE; in
+// held (it learns the prices on its first visit through the menu's STORE), it presses STORE; in
 // the store it picks the best primary it can afford that beats its own (the sum of the store's four
 // bars), buys it (showing an owned weapon equips it), and goes back. It keeps to the automatic guns
 // (SMG, RIFLE, HEAVY), which its way of fighting suits.
