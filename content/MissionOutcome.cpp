@@ -11,6 +11,7 @@
 #include "game/mission/HealthKitHandlerScript.h"
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/mission/MissionResultScreen.h"
+#include "game/mission/StoryMode_handler.h"
 #include "game/player/playercontroller.h"
 
 MissionOutcome* MissionOutcome::current_ = nullptr;
@@ -79,6 +80,8 @@ int MissionOutcome::PaidCoins() {
 }
 
 void MissionOutcome::TakeCounts() {
+    if (const auto* story = storyModeAlt::StoryMode_handler::Instance)
+        run_.objective = StoryModeTypeName(story->CurrentMode);
     if (const GameManagerScript* mission = GameManagerScript::Instance) {
         kills_ = mission->totalKilledEnemies;
         headshots_ = mission->totalHeadshot;
@@ -118,5 +121,6 @@ std::string MissionOutcome::Summary() {
            " result=" + kNames[static_cast<int>(result)] + " kills=" + std::to_string(kills) +
            " headshots=" + std::to_string(headshots) + " coins=" + std::to_string(coins) +
            " grenades=" + std::to_string(run_.grenades + (now ? now->grenades_ : 0)) +
-           " kits=" + std::to_string(run_.kits + (now ? now->kits_ : 0));
+           " kits=" + std::to_string(run_.kits + (now ? now->kits_ : 0)) +
+           (run_.objective.empty() ? "" : " objective=" + run_.objective);
 }

@@ -7,11 +7,13 @@
 #include "content/ShippedLevels.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/MissionHud.h"
+#include "content/scenes/ObjectiveSetup.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
 #include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/DesktopMouseLook.h"
 #include "game/story/EpisodeModeHandler.h"
 
@@ -69,7 +71,9 @@ void FillMissionController(GameManagerScript& mission, GameObject& player, GameO
 }  // namespace
 
 void BuildEpisodeYard(engine::Scene&) {
-    AddPersistence();
+    // A mission started from the menus keeps the live holder, and with it the mission type chosen
+    // there: a copy would reset it as it wakes.
+    if (!MMDataPersistenceHolderScript::Instance) AddPersistence();
     // Objects wake in the order they were made once the builder is done: the mission controller
     // first, so it is published before the player it puts on a spawn point wakes.
     auto& mission = GameObject::Create("GameManager").AddComponent<GameManagerScript>();
@@ -82,6 +86,7 @@ void BuildEpisodeYard(engine::Scene&) {
     FillMissionController(mission, player, episodeRoot, built);
     BuildEnemyPickup(mission);
     BuildMissionHud(mission, player);
+    BuildStoryObjectives(level, built, player);
     GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);
     GameObject::Create("MissionOutcome").AddComponent<MissionOutcome>();

@@ -33,6 +33,11 @@ def jobs():
           ("weapons/empty_click.wav", -10.0, effects.empty_click, ()),
           ("weapons/weapon_switch.wav", -10.0, effects.weapon_switch, ())]
     j += combat_jobs()
+    j += [("objectives/bomb_beep.wav", -10.0, effects.bomb_beep, ()),
+          ("objectives/bomb_plant.wav", -8.0, effects.bomb_plant, ()),
+          ("objectives/wire_cut.wav", -9.0, effects.wire_cut, ()),
+          ("objectives/defused.wav", -6.0, effects.defused, ()),
+          ("objectives/capture.wav", -6.0, effects.capture, ())]
     # The motor's three parts peak alike, so the loop takes over where the spin-up ends.
     j += [("weapons/minigun_spin_%s.wav" % part, -13.0, build, ())
           for part, build in (("up", effects.minigun_spin_up), ("loop", effects.minigun_spin_loop),
