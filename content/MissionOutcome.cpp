@@ -48,15 +48,21 @@ bool CompleteScreenShowing() {
     return false;
 }
 
+/// The last kill wins the mission; a defuse or a capture is won by its objective alone.
+bool LastKillWins() {
+    const auto* story = storyModeAlt::StoryMode_handler::Instance;
+    return !story || (story->CurrentMode != StoryModeType::BombDiffuse &&
+                      story->CurrentMode != StoryModeType::CaptureFlag);
+}
+
 }  // namespace
 
 MissionOutcome::Result MissionOutcome::Judge() const {
     const GameManagerScript* mission = GameManagerScript::Instance;
     // Killing a boss wins the mission before the kill target is reached.
-    if (mission &&
-        ((mission->totalInLevelEnemy > 0 && mission->totalKilledEnemies >= mission->totalInLevelEnemy) ||
-         CompleteScreenShowing()))
-        return Result::Won;
+    const bool allDown = mission && mission->totalInLevelEnemy > 0 &&
+                         mission->totalKilledEnemies >= mission->totalInLevelEnemy && LastKillWins();
+    if (mission && (allDown || CompleteScreenShowing())) return Result::Won;
     const engine::GameObject* player = player_.get();
     const playercontroller* controller = player ? player->GetComponent<playercontroller>() : nullptr;
     if (!controller || controller->hitpoints <= 0) return Result::Lost;

@@ -7,6 +7,9 @@
 
 #include "game/persistence/storyModeAlt/Story_Lvldata.h"
 
+/// Missions listed for each episode; an episode ends after the last of them.
+inline constexpr int kMissionsPerEpisode = 20;
+
 /// The record that episode `episode`'s mission `mission` plays, or null when the campaign has no
 /// record for that environment.
 const storyModeAlt::Story_Lvldata* EpisodeMissionRecord(

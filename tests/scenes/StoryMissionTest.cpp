@@ -12,8 +12,8 @@
 #include "engine/nav/Navigation.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/mission/DamageScreenFlash.h"
 #include "game/mission/EnemySpawner.h"
 #include "game/mission/EnemySpawningPointDetector.h"
@@ -42,12 +42,12 @@ int LivingEnemies() {
 
 TEST(StoryMission, StartsTheChosenMissionWithThePlayerOnASpawnPointAndTheFirstWaveAfterThreeSeconds) {
     const TestDataDir dir;
-    StoryMissionRun run(dir, 4, 9, false);
+    StoryMissionRun run(dir, 4, 10, false);
     EXPECT_EQ(run.scene(), "Episode1Yard");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Episode1Yard");
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
     ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(holder->selectedMission, 9);
+    EXPECT_EQ(holder->selectedMission, 10);
     const GameManagerScript* mission = GameManagerScript::Instance;
     ASSERT_NE(mission, nullptr);
     EXPECT_TRUE(mission->totalInLevelEnemy == 6 || mission->totalInLevelEnemy == 7)
@@ -65,7 +65,7 @@ TEST(StoryMission, StartsTheChosenMissionWithThePlayerOnASpawnPointAndTheFirstWa
     EXPECT_EQ(LivingEnemies(), 2);
     EXPECT_EQ(EpisodeModeHandler::Instance->onHoldEnemies, mission->totalInLevelEnemy - 2);
     EXPECT_EQ(content::OutcomeSummary(),
-              "missions=1 result=running kills=0 headshots=0 coins=0 grenades=0 kits=0");
+              "missions=1 result=running kills=0 headshots=0 coins=0 grenades=0 kits=0 objective=ClearArea");
 }
 
 TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
@@ -81,7 +81,7 @@ TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
     ASSERT_NE(body, nullptr);
     EXPECT_LT(glm::distance(body->transform().position(), fell), 0.5f);
     EXPECT_EQ(content::OutcomeSummary(),
-              "missions=1 result=lost kills=0 headshots=0 coins=0 grenades=0 kits=0");
+              "missions=1 result=lost kills=0 headshots=0 coins=0 grenades=0 kits=0 objective=ClearArea");
 }
 
 TEST(StoryMission, EveryEnemySpawnPointIsFoundAndReachableFromEveryPlayerSpawn) {
@@ -156,7 +156,8 @@ TEST(StoryMission, TheSummaryReportsOnlyTheCoinsPaidIntoTheStore) {
             break;
         }
     run.Step();
-    EXPECT_EQ(content::OutcomeSummary(), "missions=1 result=running kills=1 headshots=0 coins=0 grenades=0 kits=0");
+    EXPECT_EQ(content::OutcomeSummary(),
+              "missions=1 result=running kills=1 headshots=0 coins=0 grenades=0 kits=0 objective=ClearArea");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), before);
 }
 
