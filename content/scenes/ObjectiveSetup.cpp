@@ -8,6 +8,7 @@
 #include "content/ObjectiveBlast.h"
 #include "content/PickupBob.h"
 #include "content/SoundSet.h"
+#include "content/scenes/LevelModeSetup.h"
 #include "content/scenes/ObjectiveHudBuilder.h"
 #include "content/scenes/ObjectiveProps.h"
 #include "content/weapons/ThrowableModels.h"
@@ -297,6 +298,7 @@ void BuildStoryObjectives(const engine::LevelData& level, const engine::BuiltLev
     BuildBombBlast(story, site, defuse);
     BuildMines(level);
     BuildRandomBlasts(level);
+    BuildLevelMode(level);
 }
 
 }  // namespace content
