@@ -33,8 +33,9 @@ bool ObjectiveDone(StoryModeType type) {
         case StoryModeType::BombDiffuse:
         case StoryModeType::CaptureFlag:
             return story->ObjectiveZone() && story->ObjectiveZone()->won();
+        // The last kill also wins a rescue, sometimes before the hostage is out.
         case StoryModeType::RescueMission:
-            return Find<storyModeAlt::HostageScript>()->out();
+            return Find<storyModeAlt::HostageScript>()->freed();
         case StoryModeType::BombPlant:
             return Find<BombSiteScript>()->planted();
         default:
