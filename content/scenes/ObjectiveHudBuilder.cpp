@@ -31,11 +31,11 @@ engine::Text& PlacedLabel(RectTransform& parent, const TextStyle& style, glm::ve
 
 /// The objective line under the health card and the clock under the mission counter.
 void AddObjectiveLines(RectTransform& hud, ObjectiveHud& objective) {
-    RectTransform& card = Element("Objective", hud, kTopLeft, {32, -124}, {620, 64});
+    RectTransform& card = Element("Objective", hud, kTopLeft, {32, -124}, {700, 64});
     AddPanel(card, palette::kPanel);
     AddPicture(Element("Dot", card, {0, 0.5f}, {18, 0}, {22, 22}), Sprites().Disc(), palette::kAccent);
     objective.objectiveTM =
-        &PlacedLabel(card, {.size = 28, .style = FontStyle::Bold}, {0, 0.5f}, {52, 0}, {560, 50});
+        &PlacedLabel(card, {.size = 28, .style = FontStyle::Bold}, {0, 0.5f}, {52, 0}, {640, 50});
     RectTransform& clock = Element("ObjectiveClock", hud, kTop, {0, -120}, {220, 60});
     AddPanel(clock, palette::kPanel, 30);
     objective.timerTM = &PlacedLabel(

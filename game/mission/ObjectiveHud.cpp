@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/mission/ObjectiveBeacon.h"
 #include "game/mission/StoryMode_handler.h"
+#include "game/mission/mode_CaptureFlag.h"
 
 namespace {
 
@@ -63,7 +64,11 @@ void ObjectiveHud::PlaceMarker() {
     const engine::Renderer* renderer = engine::Renderer::Find();
     const engine::Transform* layer = marker->transform().parent();
     const auto* layerRect = layer ? layer->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-    marker->gameObject().SetActive(beacon && camera && renderer && layerRect);
+    // At the place itself the marker has done its work.
+    const bool there =
+        beacon && camera &&
+        ((beacon->zone && beacon->zone->playerInside()) || beacon->Inside(camera->transform().position()));
+    marker->gameObject().SetActive(beacon && camera && renderer && layerRect && !there);
     if (!marker->gameObject().activeSelf()) return;
     const glm::ivec2 screen = renderer->screenSize();
     const glm::vec3 place = beacon->transform().position() + glm::vec3(0, kMarkerHeight, 0);

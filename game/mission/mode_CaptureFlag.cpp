@@ -161,12 +161,12 @@ void mode_CaptureFlag::PlayerEntered() {
     switch (Mode()) {
         case StoryModeType::CaptureFlag:
             PlayOnce(onecall, flagcapture);
-            ShowTask(kCaptureTask, true);
+            StartHoldBar(kCaptureTask);
             break;
         case StoryModeType::BombDiffuse:
             PlayOnce(onecall, diffusing);
             PlayOnce(wirecutsound, bombwirecut);
-            ShowTask(kDefuseTask, true);
+            StartHoldBar(kDefuseTask);
             break;
         case StoryModeType::RescueMission:
             PlayOnce(onecall, arecleared);
@@ -174,6 +174,12 @@ void mode_CaptureFlag::PlayerEntered() {
         default:
             break;
     }
+}
+
+void mode_CaptureFlag::StartHoldBar(int task) const {
+    // The bar is full as the hold is done.
+    if (UI_fillbar::instance && CaptureTime > 0) UI_fillbar::instance->fillspeed = 1 / CaptureTime;
+    ShowTask(task, true);
 }
 
 void mode_CaptureFlag::PlayerLeft() {

@@ -51,6 +51,7 @@ private:
     void Win();
     void PlayerEntered();
     void PlayerLeft();
+    void StartHoldBar(int task) const;
     engine::AudioSource& MakeSource(const char* name);
 
     float staytime_ = 0;

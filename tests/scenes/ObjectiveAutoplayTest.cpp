@@ -58,7 +58,7 @@ TEST(ObjectiveAutoplay, EveryObjectiveTypeOfTheYardIsPlayedToAWin) {
           Case{4, StoryModeType::BombPlant, "BombPlant"}}) {
         SCOPED_TRACE(c.name);
         const TestDataDir dir;
-        StoryMissionRun run(dir, 1, c.mission, true);
+        StoryMissionRun run(dir, 2, c.mission, true);
         ASSERT_NE(StoryMode_handler::Instance, nullptr);
         EXPECT_EQ(StoryMode_handler::Instance->CurrentMode, c.type);
         EXPECT_EQ(run.PlayOut(kMissionLimit), MissionOutcome::Result::Won);
