@@ -36,6 +36,7 @@ void AddObjectiveLines(RectTransform& hud, ObjectiveHud& objective) {
     AddPicture(Element("Dot", card, {0, 0.5f}, {18, 0}, {22, 22}), Sprites().Disc(), palette::kAccent);
     objective.objectiveTM =
         &PlacedLabel(card, {.size = 28, .style = FontStyle::Bold}, {0, 0.5f}, {52, 0}, {640, 50});
+    objective.objectivePanel = &card.gameObject();
     RectTransform& clock = Element("ObjectiveClock", hud, kTop, {0, -120}, {220, 60});
     AddPanel(clock, palette::kPanel, 30);
     objective.timerTM = &PlacedLabel(

@@ -37,8 +37,9 @@ const char* DefaultObjective(StoryModeType type) {
 void ObjectiveHud::LateUpdate() {
     const ObjectiveBeacon* beacon = ObjectiveBeacon::Current();
     const auto* story = storyModeAlt::StoryMode_handler::Instance;
-    if (objectiveTM)
-        objectiveTM->text = beacon ? beacon->caption : story ? DefaultObjective(story->CurrentMode) : "";
+    const std::string task = beacon ? beacon->caption : story ? DefaultObjective(story->CurrentMode) : "";
+    if (objectiveTM) objectiveTM->text = task;
+    if (objectivePanel) objectivePanel->SetActive(!task.empty());
     ShowClock();
     PlaceMarker();
 }

@@ -13,11 +13,12 @@ class Text;
 
 class ObjectiveHud : public engine::Component {
 public:
-    engine::Ref<engine::Text> objectiveTM;       ///< what to do
-    engine::Ref<engine::Text> timerTM;           ///< "mm:ss" left
-    engine::Ref<engine::GameObject> timerPanel;  ///< the clock's card, hidden without a clock
-    engine::Ref<engine::RectTransform> marker;   ///< the marker, on a layer that covers the screen
-    engine::Ref<engine::Text> distanceTM;        ///< metres to the place, under the marker
+    engine::Ref<engine::Text> objectiveTM;           ///< what to do
+    engine::Ref<engine::GameObject> objectivePanel;  ///< its card, hidden once nothing is left to do
+    engine::Ref<engine::Text> timerTM;               ///< "mm:ss" left
+    engine::Ref<engine::GameObject> timerPanel;      ///< the clock's card, hidden without a clock
+    engine::Ref<engine::RectTransform> marker;       ///< the marker, on a layer that covers the screen
+    engine::Ref<engine::Text> distanceTM;            ///< metres to the place, under the marker
 
     void LateUpdate() override;
 
