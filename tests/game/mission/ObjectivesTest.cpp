@@ -1,6 +1,6 @@
 // The typed story objectives: the bomb plant's blast, the objective zone's hold and its clock, the
-// blast cutscene hook, the task bar, the one-shot triggers and which objective an episode mission
-// plays.
+// blast cutscene hook, the task bar, the one-shot triggers, which objective an episode mission
+// plays, and the level designer's switch and clock.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,9 +9,12 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/menu/UI_fillbar.h"
 #include "game/mission/GP_UIManagerScript.h"
+#include "game/mission/GenericActionScript.h"
 #include "game/mission/ObjectEnableOnTriggerScript.h"
+#include "game/mission/TimeCalculatorScript.h"
 #include "game/mission/mode_CaptureFlag.h"
 #include "game/story/EpisodeMissionRecord.h"
 
@@ -221,4 +224,32 @@ TEST(StoryObjectives, AnEpisodeMissionPlaysItsEnvironmentsCampaignRecordsInTurn)
             chosen == StoryModeType::NonStory ? StoryModeType::RescueMission : StoryModeType::BombDiffuse;
         EXPECT_EQ(StoryMode_handler::Instance->CurrentMode, expected);
     }
+}
+
+// The designer's switch swaps its lists both ways; the level clock reads minutes and whole seconds.
+TEST(LevelScripting, TheSwitchSwapsItsListsAndTheClockCountsMinutesAndSeconds) {
+    vask::test::StoreEngine engine;
+    GameObject& gate = GameObject::Create("Gate");
+    GameObject& lamp = Hidden("Lamp");
+    GameObject& smoke = Hidden("Smoke");
+    GameObject& sign = GameObject::Create("Sign");
+    GameObject& switchObject = Hidden("Switch");
+    auto& action = switchObject.AddComponent<GenericActionScript>();
+    action.objToDisable = {&gate};
+    action.objToEnableOnEnable = {&lamp};
+    action.toEnableObjOnDisable = true;
+    action.objToEnableOnDisable = {&smoke};
+    action.objToDisableOnDisable = {&sign};
+    switchObject.SetActive(true);
+    EXPECT_FALSE(gate.activeSelf());
+    EXPECT_TRUE(lamp.activeSelf());
+    switchObject.SetActive(false);
+    EXPECT_TRUE(smoke.activeSelf());
+    EXPECT_FALSE(sign.activeSelf());
+
+    auto& clock = GameObject::Create("Clock").AddComponent<TimeCalculatorScript>();
+    clock.timeText = &GameObject::Create("Label").AddComponent<engine::Text>();
+    engine.StepSeconds(90.5);
+    EXPECT_EQ(clock.minutes, 1);
+    EXPECT_EQ(clock.timeText->text, "1 : 30");
 }
