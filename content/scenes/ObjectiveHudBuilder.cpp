@@ -3,6 +3,7 @@
 #include "content/HoldButton.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -10,6 +11,7 @@
 #include "game/menu/UI_fillbar.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/ObjectiveHud.h"
+#include "game/mission/VictorySoloTagHandlerScript.h"
 
 namespace content {
 namespace {
@@ -138,6 +140,10 @@ ObjectiveHudParts BuildObjectiveHud() {
             ui->HideScreenThingsForPanels.emplace_back(&hud.gameObject());
             ui->otherUI.emplace_back(&hud.gameObject());
         }
+    // The victory tag stands alone over the frozen game.
+    for (const auto& object : engine::World::Current().objects())
+        if (auto* tag = object->GetComponent<VictorySoloTagHandlerScript>())
+            tag->canvases.emplace_back(hud.gameObject().GetComponent<engine::CanvasGroup>());
     return parts;
 }
 

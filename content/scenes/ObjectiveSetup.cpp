@@ -198,7 +198,7 @@ void BuildRescue(StoryMode_handler& story, const vec3& hostageAt, const vec3& ex
     Beacon(*poses.kneeling, "Free the hostage", 0, true, kRescueRadius * 0.6f).zone = &zone;
     GameObject& extraction = PlacedAt("Extraction", extractionAt);
     ZoneRing(extraction, out, kGreen);
-    Beacon(extraction, "Bring the hostage to the extraction point", 1, true, out * 0.5f);
+    Beacon(extraction, "Bring the hostage out", 1, true, out * 0.5f);
     extraction.SetActive(false);
     hostage.extraction = &extraction;
     hostage.extractionSize = vec3(out * 2, 3, out * 2);

@@ -31,6 +31,7 @@ void HostageScript::Update() {
     if (InExtraction()) {
         out_ = true;
         if (agent_) agent_->isStopped = true;
+        if (extraction) extraction->SetActive(false);
         if (EpisodeModeHandler::Instance) EpisodeModeHandler::Instance->ShowVictoryTag();
         return;
     }

@@ -20,7 +20,9 @@
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/HitMarker.h"
+#include "game/mission/LevelPlacemenetManager.h"
 #include "game/mission/LowHealthWarning.h"
+#include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/playercontroller.h"
 #include "game/story/EpisodeModeHandler.h"
@@ -169,6 +171,30 @@ TEST(StoryMission, OnlyEpisodesAndArenasWithAScenePrepareAMission) {
     EXPECT_EQ(content::PrepareMission(0, 7, 0), "") << "no such episode";
     EXPECT_EQ(content::PrepareMission(1, 0, 0), "TDMContainerTerminal") << "mode 1 plays the arena";
     EXPECT_EQ(content::PrepareMission(1, 3, 0), "") << "no such arena";
+}
+
+// A mission started from the typed campaign brings its type into the scene (the scene keeps the live
+// data holder rather than waking a copy that would reset the type); the level-based mode sets up
+// the level the command line names.
+TEST(StoryMission, TheTypedCampaignsTypeAndTheLevelBasedModeReachTheScene) {
+    const TestDataDir dir;
+    vask::test::HeadlessGame game(dir, 1);
+    const std::string scene = content::PrepareMission(0, 0, 0);
+    storyModeAlt::StoryMode_handler::ModeFromMainMenu = StoryModeType::CaptureFlag;
+    engine::SceneManager::LoadScene(scene);
+    game.StepSeconds(0.1);
+    ASSERT_NE(storyModeAlt::StoryMode_handler::Instance, nullptr);
+    EXPECT_EQ(storyModeAlt::StoryMode_handler::Instance->CurrentMode, StoryModeType::CaptureFlag);
+    EXPECT_TRUE(storyModeAlt::StoryMode_handler::Instance->Flag->activeSelf());
+
+    storyModeAlt::StoryMode_handler::ModeFromMainMenu = StoryModeType::NonStory;  // back through the menus
+    engine::SceneManager::LoadScene(content::PrepareMission(2, 0, 1));
+    game.StepSeconds(0.1);
+    ASSERT_NE(LevelPlacemenetManager::Instance, nullptr);
+    EXPECT_EQ(LevelPlacemenetManager::Instance->SelectedLevelID, 1);
+    EXPECT_TRUE(engine::GameObject::Find("Level_2")->activeSelf());
+    const engine::GameObject* first = engine::GameObject::Find("Level_1");
+    EXPECT_TRUE(!first || !first->activeSelf());
 }
 
 }  // namespace
