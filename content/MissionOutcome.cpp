@@ -10,6 +10,7 @@
 #include "game/mission/HealthKitHandlerScript.h"
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/mission/MissionResultScreen.h"
+#include "game/mission/StoryMode_handler.h"
 #include "game/player/playercontroller.h"
 
 MissionOutcome* MissionOutcome::current_ = nullptr;
@@ -47,15 +48,21 @@ bool CompleteScreenShowing() {
     });
 }
 
+/// The last kill wins the mission; a defuse or a capture is won by its objective alone.
+bool LastKillWins() {
+    const auto* story = storyModeAlt::StoryMode_handler::Instance;
+    return !story || (story->CurrentMode != StoryModeType::BombDiffuse &&
+                      story->CurrentMode != StoryModeType::CaptureFlag);
+}
+
 }  // namespace
 
 MissionOutcome::Result MissionOutcome::Judge() const {
     const GameManagerScript* mission = GameManagerScript::Instance;
     // Killing a boss wins the mission before the kill target is reached.
-    if (mission &&
-        ((mission->totalInLevelEnemy > 0 && mission->totalKilledEnemies >= mission->totalInLevelEnemy) ||
-         CompleteScreenShowing()))
-        return Result::Won;
+    const bool allDown = mission && mission->totalInLevelEnemy > 0 &&
+                         mission->totalKilledEnemies >= mission->totalInLevelEnemy && LastKillWins();
+    if (mission && (allDown || CompleteScreenShowing())) return Result::Won;
     const engine::GameObject* player = player_.get();
     const playercontroller* controller = player ? player->GetComponent<playercontroller>() : nullptr;
     if (!controller || controller->hitpoints <= 0) return Result::Lost;
@@ -76,6 +83,8 @@ int MissionOutcome::PaidCoins() {
 }
 
 void MissionOutcome::TakeCounts() {
+    if (const auto* story = storyModeAlt::StoryMode_handler::Instance)
+        run_.objective = StoryModeTypeName(story->CurrentMode);
     if (const GameManagerScript* mission = GameManagerScript::Instance) {
         kills_ = mission->totalKilledEnemies;
         headshots_ = mission->totalHeadshot;
@@ -115,5 +124,6 @@ std::string MissionOutcome::Summary() {
            " result=" + kNames[static_cast<int>(result)] + " kills=" + std::to_string(kills) +
            " headshots=" + std::to_string(headshots) + " coins=" + std::to_string(coins) +
            " grenades=" + std::to_string(run_.grenades + (now ? now->grenades_ : 0)) +
-           " kits=" + std::to_string(run_.kits + (now ? now->kits_ : 0));
+           " kits=" + std::to_string(run_.kits + (now ? now->kits_ : 0)) +
+           (run_.objective.empty() ? "" : " objective=" + run_.objective);
 }

@@ -21,7 +21,8 @@ public:
     Result result() const { return result_; }
     /// A new run: nothing played yet; `endsWithMission` quits a headless run after one payout.
     static void BeginRun(bool endsWithMission);
-    /// "missions=… result=… kills=… headshots=… coins=… grenades=… kits=…" of the run so far (result:
+    /// "missions=… result=… kills=… headshots=… coins=… grenades=… kits=… objective=…" of the run so
+    /// far (objective: the type of the mission playing, or of the last one; result:
     /// the mission that runs, or "running" between missions; coins: what the result screens paid
     /// into the store, so kills of a mission cut off before its payout count none); empty while no
     /// mission has been played.
@@ -37,6 +38,7 @@ private:
     struct RunTally {
         int missions = 0, kills = 0, headshots = 0, coins = 0, grenades = 0, kits = 0;
         bool endsWithMission = false;
+        std::string objective{};  ///< type of the mission playing or played last
     };
 
     Result Judge() const;

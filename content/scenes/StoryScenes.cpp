@@ -11,12 +11,14 @@
 #include "content/scenes/EpisodeScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/MissionHud.h"
+#include "content/scenes/ObjectiveSetup.h"
 #include "content/scenes/StoryPresentation.h"
 #include "engine/ai/AiWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/level/LevelBuilder.h"
 #include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GameManagerScript.h"
+#include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/DesktopMouseLook.h"
 #include "game/story/EpisodeModeHandler.h"
 
@@ -80,7 +82,9 @@ void FillMissionController(GameManagerScript& mission, GameObject& player, GameO
 }  // namespace
 
 void BuildEpisode(const EpisodeSetting& episode) {
-    AddPersistence();
+    // A mission started from the menus keeps the live holder, and with it the mission type chosen
+    // there: a copy would reset it as it wakes.
+    if (!MMDataPersistenceHolderScript::Instance) AddPersistence();
     // Objects wake in the order they were made once the builder is done: the mission controller
     // first, so it is published before the player it puts on a spawn point wakes.
     auto& mission = GameObject::Create("GameManager").AddComponent<GameManagerScript>();
@@ -93,6 +97,7 @@ void BuildEpisode(const EpisodeSetting& episode) {
     FillMissionController(mission, player, episodeRoot, built, episode.index);
     BuildEnemyPickup(mission);
     BuildMissionHud(mission, player);
+    BuildStoryObjectives(level, built, player);
     BuildStoryPresentation(level);
     GameObject::Create("DesktopMouseLook").AddComponent<DesktopMouseLook>();
     player.SetActive(true);

@@ -26,6 +26,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
 
 StoryModeType CutsceneManager::MissionType() {
     using storyModeAlt::StoryMode_handler;
+    if (StoryMode_handler::Instance) return StoryMode_handler::Instance->CurrentMode;
     if (StoryMode_handler::ModeFromMainMenu != StoryModeType::NonStory)
         return StoryMode_handler::ModeFromMainMenu;
     // A story mission started straight into its episode scene takes the type of its campaign record.

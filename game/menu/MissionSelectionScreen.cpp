@@ -20,8 +20,10 @@
 
 namespace {
 
+/// Missions cleared of the episode's list (a store from an older game may count past its end).
 int Progress(int episode) {
-    return engine::PlayerPrefs::GetInt(keys::Key(keys::Episode_, episode));
+    return std::min(engine::PlayerPrefs::GetInt(keys::Key(keys::Episode_, episode)),
+                    MissionSelectionScreen::kEpisodeMissions);
 }
 
 template <class T>

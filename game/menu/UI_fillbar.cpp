@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 
 namespace storyModeAlt {
@@ -19,27 +18,42 @@ void UI_fillbar::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void UI_fillbar::SetUI(int type2, float, bool state) {
-    current_ = type2 >= 0 && type2 < static_cast<int>(tasks.size()) ? tasks[static_cast<std::size_t>(type2)]
-                                                                    : engine::Ref<engine::GameObject>{};
-    if (engine::GameObject* task = current_.get()) task->SetActive(state);
+void UI_fillbar::SetUI(int type2, float /*time*/, bool state) {
+    if (type2 < 0 || type2 >= static_cast<int>(tasks.size())) return;
+    current_ = tasks[static_cast<std::size_t>(type2)];
+    if (current_) current_->SetActive(state);
     fillamount = 0;
-    StartCoroutine(Fill());
+    StartCoroutine(FillRoutine());
 }
 
 void UI_fillbar::ShowUI() {
     fillamount = 0;
-    StartCoroutine(Fill());
+    StartCoroutine(FillRoutine());
 }
 
-engine::Routine UI_fillbar::Fill() {
+void UI_fillbar::HideTask(int type2) {
+    if (type2 < 0 || type2 >= static_cast<int>(tasks.size())) return;
+    if (engine::GameObject* task = tasks[static_cast<std::size_t>(type2)].get()) task->SetActive(false);
+    if (tasks[static_cast<std::size_t>(type2)] == current_) {
+        StopAllCoroutines();
+        running_ = 0;
+    }
+}
+
+void UI_fillbar::ShowFill() {
+    if (!current_ || current_->transform().childCount() == 0) return;
+    if (auto* fill = current_->transform().GetChild(0)->gameObject().GetComponent<engine::Image>())
+        fill->fillAmount = std::min(fillamount, 1.0f);
+}
+
+engine::Routine UI_fillbar::FillRoutine() {
+    ++running_;
     while (fillamount < 1) {
-        fillamount = std::min(1.0f, fillamount + engine::Time::deltaTime() * fillspeed);
-        if (engine::GameObject* task = current_.get(); task && task->transform().childCount() > 0)
-            if (auto* fill = task->transform().GetChild(0)->gameObject().GetComponent<engine::Image>())
-                fill->fillAmount = fillamount;
+        fillamount += engine::Time::deltaTime() * fillspeed;
+        ShowFill();
         co_await engine::NextFrame();
     }
+    --running_;
 }
 
 }  // namespace storyModeAlt

@@ -33,6 +33,7 @@
 #include "game/player/playerrotate.h"
 #include "game/services/VaskAdsManager.h"
 #include "game/services/VaskAnalyticsManager.h"
+#include "game/story/EpisodeMissionRecord.h"
 #include "game/weapons/raycastfire.h"
 
 GP_UIManagerScript* GP_UIManagerScript::instance = nullptr;
@@ -49,7 +50,6 @@ constexpr float kAutoFireScale = 2, kManualFireScale = 2.84576f;
 constexpr glm::vec4 kWhite{1}, kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kYellow{1, 0.92f, 0.016f, 1};
 constexpr const char* kQualityNames[] = {"LOW", "MEDIUM", "HIGH"};
 constexpr const char* kMainMenu = "MainMenu";
-constexpr int kEpisodeMissions = 50;        ///< an episode's next mission wraps to 1 from here
 constexpr int kLastTypedStoryMission = 48;  ///< the typed story list wraps to 1 after this
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -414,8 +414,8 @@ void GP_UIManagerScript::LoadNextMission() {
     int& mission = ++holder->selectedMission;
     using storyModeAlt::StoryMode_handler;
     if (StoryMode_handler::ModeFromMainMenu == StoryModeType::NonStory) {
-        if (mission >= kEpisodeMissions) mission = 1;
         TriggerBtnSFX(1);
+        if (mission >= kMissionsPerEpisode) return GoOnToNextEpisode(*holder);
         ReloadActiveScene();
         return;
     }
@@ -429,6 +429,23 @@ void GP_UIManagerScript::LoadNextMission() {
     }
     holder->selectedEpisode = next->env;
     engine::SceneManager::LoadScene(holder->episodeSceneName[static_cast<std::size_t>(next->env)]);
+}
+
+void GP_UIManagerScript::GoOnToNextEpisode(MMDataPersistenceHolderScript& holder) {
+    // The episode is over: on to the next one where its player left it, or after the last one back
+    // to the menus.
+    const int next = holder.selectedEpisode + 1;
+    if (next >= static_cast<int>(holder.episodeSceneName.size())) {
+        holder.selectedMission = 0;
+        engine::Log::Info("Campaign complete");
+        engine::SceneManager::LoadScene(kMainMenu);
+        return;
+    }
+    engine::PlayerPrefs::SetInt(keys::Key(keys::IsEpisode_, next), 1);
+    holder.selectedEpisode = next;
+    holder.selectedMission =
+        std::min(engine::PlayerPrefs::GetInt(keys::Key(keys::Episode_, next)), kMissionsPerEpisode - 1);
+    engine::SceneManager::LoadScene(holder.episodeSceneName[static_cast<std::size_t>(next)]);
 }
 
 void GP_UIManagerScript::btnOnRestartClick() {

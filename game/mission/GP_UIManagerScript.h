@@ -165,6 +165,8 @@ private:
     static void ReloadActiveScene();
     /// The next mission's scene (the next button's work once the loading screen is up).
     void LoadNextMission();
+    /// After an episode's last mission: the next episode, or the menus after the last one.
+    void GoOnToNextEpisode(MMDataPersistenceHolderScript& holder);
 
     engine::Ref<MMDataPersistenceHolderScript> msh;
 };

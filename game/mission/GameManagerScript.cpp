@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchLookZone.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/cutscenes/CutsceneManager.h"
 #include "game/mission/FloatingCombatText.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/StoryMode_handler.h"
@@ -54,10 +55,11 @@ void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.get()) t->text = std::move(text);
 }
 
-/// The mission type. It is the one the mission-type handler takes when it wakes: the type chosen in
-/// the menus.
+/// The mission type: the mission-type handler's, or without one the type chosen in the menus.
 StoryModeType MissionType() {
-    return storyModeAlt::StoryMode_handler::ModeFromMainMenu;
+    using storyModeAlt::StoryMode_handler;
+    return StoryMode_handler::Instance ? StoryMode_handler::Instance->CurrentMode
+                                       : StoryMode_handler::ModeFromMainMenu;
 }
 
 bool Owns(std::string_view weaponTag) {
@@ -117,6 +119,8 @@ void GameManagerScript::Awake() {
                                      std::to_string(holder->selectedMission + 1));
         if (EpisodeModeHandler::Instance)
             totalInLevelEnemy = EpisodeModeHandler::Instance->enemiesInSelectedLevel;
+        // The target shows from the start, also where the first kill is a while off (a bomb plant).
+        SetLabel(enemiesCounter, "0/" + std::to_string(totalInLevelEnemy));
     } else if (holder->selectedMode == kTeamDeathmatch) {
         SetActive(TDMManager, true);
         if (engine::GameObject* arena = Entry(TDMEnvDataHolde, holder->selectedEpisode))
@@ -130,9 +134,18 @@ void GameManagerScript::Start() {
         type == StoryModeType::NonStory) {
         StartCoroutine(StartRoutine());
         engine::Log::Info("Other And Clear Area Mode detected");
+    } else if (type != StoryModeType::BombPlant && !CutscenesPlay()) {
+        // The defuse, rescue and capture missions start their enemies as their cutscene ends; a
+        // scene without cutscenes starts them as a clear-area mission does.
+        StartCoroutine(StartRoutine());
     }
     ApplyStoredAudioSwitches();
     MissionAnalytics::Report(VaskAnalyticsEvent::LevelPlay, "Playing");
+}
+
+bool GameManagerScript::CutscenesPlay() {
+    const CutsceneManager* cutscenes = CutsceneManager::Instance;
+    return cutscenes && cutscenes->isActiveAndEnabled();
 }
 
 void GameManagerScript::ApplyStoredAudioSwitches() {
@@ -166,7 +179,9 @@ void GameManagerScript::FinishMission() {
     EpisodeModeHandler* waves = EpisodeModeHandler::Instance;
     switch (MissionType()) {
         case StoryModeType::BombDiffuse:
+            return;
         case StoryModeType::CaptureFlag:
+            if (const auto* story = storyModeAlt::StoryMode_handler::Instance) SetActive(story->Flag, true);
             return;
         case StoryModeType::BombPlant:
         case StoryModeType::OtherMode:

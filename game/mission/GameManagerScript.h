@@ -118,6 +118,8 @@ private:
     engine::Routine StartRoutine();
     /// Stored music or sound switched off also switches the sound manager's mirror off.
     static void ApplyStoredAudioSwitches();
+    /// The scene has a cutscene manager (the object "CutsceneManager") to open the mission.
+    static bool CutscenesPlay();
     void FinishMission();
     void KeepWavesComing();
     void TurnCounterGreen();

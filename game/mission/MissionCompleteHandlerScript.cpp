@@ -11,6 +11,7 @@
 #include "game/persistence/playerprefz.h"
 #include "game/services/MissionAnalytics.h"
 #include "game/services/VaskAdsManager.h"
+#include "game/story/EpisodeMissionRecord.h"
 
 namespace {
 
@@ -51,8 +52,10 @@ void MissionCompleteHandlerScript::AdvanceProgress(int mission, int episode) {
         episodeMission ? std::string(keys::Episode_) + std::to_string(episode) : std::string(keys::storymode);
     const int limit = episodeMission ? kEpisodeLimit : kTypedStoryLimit;
     const int frontier = engine::PlayerPrefs::GetInt(key);
-    // Replaying an earlier mission leaves the frontier where it is.
-    if (mission == frontier && mission < kFrontierEnd) engine::PlayerPrefs::SetInt(key, frontier + 1);
+    // Replaying an earlier mission leaves the frontier where it is; an episode's frontier ends with
+    // its list of missions.
+    const int end = episodeMission ? kMissionsPerEpisode : kFrontierEnd;
+    if (mission == frontier && mission < end) engine::PlayerPrefs::SetInt(key, frontier + 1);
     if (mission > limit) SetActive(btnNextLevel, false);
 }
 

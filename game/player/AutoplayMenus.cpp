@@ -20,6 +20,7 @@
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/MissionResultScreen.h"
 #include "game/story/MM_LS.h"
+#include "game/mission/StoryMode_handler.h"
 #include "game/tdm/DTMManagerScript.h"
 #include "game/tdm/TDMVictoryDefeatScript.h"
 
@@ -138,8 +139,11 @@ void AutoplayMenus::WatchProgress() {
     const DTMManagerScript* match = DTMManagerScript::Instance;
     const Progress now{mission ? mission->totalKilledEnemies : -1, match ? match->TeamAKills : -1,
                        match ? match->TeamBKills : -1};
+    // Holding out by a planted bomb is waiting for its blast, not being stuck.
+    const auto* story = storyModeAlt::StoryMode_handler::Instance;
+    const bool holdingOut = story && story->planted() && !story->blown();
     const bool playing = GP_UIManagerScript::instance && !GP_UIManagerScript::instance->isGamePause &&
-                         engine::Time::timeScale() >= 1;
+                         engine::Time::timeScale() >= 1 && !holdingOut;
     const float sinceLoad = engine::Time::timeSinceLevelLoad();
     const bool moved = now != progress_ || sinceLoad < sinceLoad_;  // a new scene starts a new watch
     sinceLoad_ = sinceLoad;

@@ -25,6 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "game/mission/HealthKitHandlerScript.h"
 #include "game/mission/InGameWeaponPickupScript.h"
+#include "game/mission/StoryMode_handler.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
@@ -60,6 +61,7 @@ constexpr float kThrowAimLongest = 1.5f;  ///< seconds to find the lob before gi
 constexpr float kThrowRelease = 0.75f;    ///< seconds from the control to the grenade leaving the hand
 constexpr float kKnifeReach = 2;          ///< metres: within it the knife comes out
 constexpr float kKnifeAway = 1.5f;        ///< seconds without an enemy in reach before the gun comes back
+constexpr float kScanSpeed = 50;          ///< degrees per second of the look round while holding a zone
 
 engine::VirtualInputSource& Controls() {
     return engine::Input::Current().scripted();
@@ -107,6 +109,7 @@ const engine::CombatStyle& Style() {
 }  // namespace
 
 void AutoplayPilot::OnDisable() {
+    objective_.Release();
     Controls().Clear();
 }
 
@@ -223,7 +226,8 @@ bool AutoplayPilot::Tough(const engine::TargetScript& foe) {
 /// The middle of the body, as a good player aims; for some enemies, and for every tough one, the
 /// head, once tracked a while at a range where that pays.
 glm::vec3 AutoplayPilot::Mark(const engine::TargetScript& foe) const {
-    if (!goesForHead_ || timeInView_ < kSettleForHead || glm::distance(Eye(), foe.AimPoint()) > kHeadshotRange)
+    if (!goesForHead_ || timeInView_ < kSettleForHead ||
+        glm::distance(Eye(), foe.AimPoint()) > kHeadshotRange)
         return foe.AimPoint() - glm::vec3(0, kBelowChest, 0);
     for (const engine::HitBox* box : foe.gameObject().GetComponentsInChildren<engine::HitBox>())
         if (box->isHead) return box->transform().position();
@@ -332,9 +336,15 @@ void AutoplayPilot::UseKnife(float dt) {
 
 void AutoplayPilot::Walk(float dt) {
     Controls().SetButton(VirtualButton::Run1, false);
+    const auto goal = objective_.Current(player_->transform().position());
+    objective_.WorkControls();
+    // A zone to hold is fought from where it is; the bomb going down keeps the hands busy.
+    const bool holding = (goal && goal->hold && goal->inside) || Planting();
     if (visible_ && target_) {
         Look(aimPoint_, dt);
-        if (glm::length(Flat(lastSeen_ - player_->transform().position())) > engageRange)
+        if (holding)
+            StandStill();
+        else if (glm::length(Flat(lastSeen_ - player_->transform().position())) > engageRange)
             Steer(lastSeen_, dt);
         else
             Strafe(dt);
@@ -349,13 +359,41 @@ void AutoplayPilot::Walk(float dt) {
         Controls().SetAxis(VirtualAxis::Horizontal, 0);
         return;
     }
+    if (holding) {
+        StandStill();
+        ScanRound(dt);
+        return;
+    }
     Controls().SetButton(VirtualButton::Run1, true);
+    if (goal && !goal->inside) {
+        Steer(goal->at, dt);
+        return;
+    }
     if (const engine::GameObject* pickup = target_ ? nullptr : PickupInSight()) {
         pickupFor_ += dt;
         Steer(pickup->transform().position(), dt);
         return;
     }
     Steer(target_ ? lastSeen_ : NextHuntGoal(), dt);
+}
+
+void AutoplayPilot::StandStill() {
+    Controls().SetAxis(VirtualAxis::Vertical, 0);
+    Controls().SetAxis(VirtualAxis::Horizontal, 0);
+}
+
+/// Holding a zone with nobody in view: a steady look round, so no one walks up unseen.
+void AutoplayPilot::ScanRound(float dt) {
+    const glm::vec3 forward = Flat(ViewForward());
+    const float turn = glm::radians(kScanSpeed * dt);
+    const glm::vec3 next(forward.x * std::cos(turn) + forward.z * std::sin(turn), 0,
+                         -forward.x * std::sin(turn) + forward.z * std::cos(turn));
+    Look(Eye() + next * 10.0f, dt);
+}
+
+bool AutoplayPilot::Planting() {
+    const auto* story = storyModeAlt::StoryMode_handler::Instance;
+    return story && story->Planing_Anim && story->Planing_Anim->activeInHierarchy();
 }
 
 /// Badly hurt with nobody in view: the health-kit control, as a player presses it.

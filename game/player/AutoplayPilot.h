@@ -5,7 +5,8 @@
 // moments and walks the navmesh towards where an enemy was last seen or where enemies come in. With
 // no enemy in view it heals with a health kit when hurt badly and walks over the pickups it sees.
 // Two or more enemies close together in throwing range get a grenade lobbed at them, and an enemy
-// within arm's reach gets the knife.
+// within arm's reach gets the knife. The mission's objective it plays as its HUD shows it
+// (AutoplayObjective): to the marker, and there it stays for as long as the objective asks.
 // It lives on an object that survives scene loads and takes over whichever player the scene has.
 #include <glm/vec3.hpp>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ai/AimError.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/player/AutoplayObjective.h"
 
 namespace engine {
 class GameObject;
@@ -56,6 +58,10 @@ private:
     void Walk(float dt);
     void Steer(const glm::vec3& goal, float dt);
     void Strafe(float dt);
+    void StandStill();
+    void ScanRound(float dt);
+    /// The bomb is going down: the player's hands are on it.
+    static bool Planting();
     void TopUp();
     void HealWhenQuiet();
     /// A pickup it can see and has not given up on.
@@ -72,6 +78,7 @@ private:
     /// Strike with the knife when the enemy is within reach; back to the gun when none is.
     void UseKnife(float dt);
 
+    AutoplayObjective objective_;
     engine::Ref<engine::GameObject> player_;
     engine::Ref<playercontroller> controller_;
     engine::Ref<playerrotate> yaw_;
@@ -101,10 +108,10 @@ private:
     float throwAimFor_ = 0;
     float knifeIdle_ = 0;
     bool visible_ = false;
-    bool goesForHead_ = false;  ///< this enemy: aimed at the head once settled, else the chest
+    bool goesForHead_ = false;                ///< this enemy: aimed at the head once settled, else the chest
     engine::Ref<engine::GameObject> pickup_;  ///< the pickup it walks to
     float pickupFor_ = 0;                     ///< seconds spent on it
     glm::vec3 leftPickupAt_{1e9f};            ///< where the pickup it gave up on lies
-    bool throwAim_ = false;  ///< the view is on a lob
-    bool thrown_ = false;    ///< the throw is asked for; the hand has still to let go
+    bool throwAim_ = false;                   ///< the view is on a lob
+    bool thrown_ = false;                     ///< the throw is asked for; the hand has still to let go
 };

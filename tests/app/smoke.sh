@@ -19,7 +19,7 @@ echo "$arena"
 grep -Eq ' team_a=[1-9][0-9]* team_b=[1-9][0-9]* result=running$' <<<"$arena" || { echo "bot arena: no kills on both sides"; exit 1; }
 mission=$("$bin" --headless --data-dir "$dir" --autoplay --mode 0 --episode 0 --mission 0 --seed 1 --seconds 300)
 echo "$mission"
-grep -Eq '^summary: scene=Episode1Yard .* result=won kills=[34] headshots=[0-9]+ coins=[0-9]+ grenades=[0-9]+ kits=[0-9]+$' <<<"$mission" ||
+grep -Eq '^summary: scene=Episode1Yard .* result=won kills=[34] headshots=[0-9]+ coins=[0-9]+ grenades=[0-9]+ kits=[0-9]+ objective=ClearArea$' <<<"$mission" ||
     { echo "autoplay did not win the first mission"; exit 1; }
 "$bin" --headless --data-dir "$dir" --mode 1 --episode 3 --mission 0 >/dev/null 2>&1; [ $? -eq 2 ] ||
     { echo "a mode without a scene must exit 2"; exit 1; }

@@ -12,15 +12,17 @@
 #include "engine/nav/Navigation.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/mission/DamageScreenFlash.h"
 #include "game/mission/EnemySpawner.h"
 #include "game/mission/EnemySpawningPointDetector.h"
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/HitMarker.h"
+#include "game/mission/LevelPlacemenetManager.h"
 #include "game/mission/LowHealthWarning.h"
+#include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/playercontroller.h"
 #include "game/story/EpisodeModeHandler.h"
@@ -42,12 +44,12 @@ int LivingEnemies() {
 
 TEST(StoryMission, StartsTheChosenMissionWithThePlayerOnASpawnPointAndTheFirstWaveAfterThreeSeconds) {
     const TestDataDir dir;
-    StoryMissionRun run(dir, 4, 9, false);
+    StoryMissionRun run(dir, 4, 10, false);
     EXPECT_EQ(run.scene(), "Episode1Yard");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Episode1Yard");
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
     ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(holder->selectedMission, 9);
+    EXPECT_EQ(holder->selectedMission, 10);
     const GameManagerScript* mission = GameManagerScript::Instance;
     ASSERT_NE(mission, nullptr);
     EXPECT_TRUE(mission->totalInLevelEnemy == 6 || mission->totalInLevelEnemy == 7)
@@ -65,7 +67,7 @@ TEST(StoryMission, StartsTheChosenMissionWithThePlayerOnASpawnPointAndTheFirstWa
     EXPECT_EQ(LivingEnemies(), 2);
     EXPECT_EQ(EpisodeModeHandler::Instance->onHoldEnemies, mission->totalInLevelEnemy - 2);
     EXPECT_EQ(content::OutcomeSummary(),
-              "missions=1 result=running kills=0 headshots=0 coins=0 grenades=0 kits=0");
+              "missions=1 result=running kills=0 headshots=0 coins=0 grenades=0 kits=0 objective=ClearArea");
 }
 
 TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
@@ -81,7 +83,7 @@ TEST(StoryMission, ThePlayersDeathLeavesTheBodyAndLosesTheMission) {
     ASSERT_NE(body, nullptr);
     EXPECT_LT(glm::distance(body->transform().position(), fell), 0.5f);
     EXPECT_EQ(content::OutcomeSummary(),
-              "missions=1 result=lost kills=0 headshots=0 coins=0 grenades=0 kits=0");
+              "missions=1 result=lost kills=0 headshots=0 coins=0 grenades=0 kits=0 objective=ClearArea");
 }
 
 TEST(StoryMission, EveryEnemySpawnPointIsFoundAndReachableFromEveryPlayerSpawn) {
@@ -156,7 +158,8 @@ TEST(StoryMission, TheSummaryReportsOnlyTheCoinsPaidIntoTheStore) {
             break;
         }
     run.Step();
-    EXPECT_EQ(content::OutcomeSummary(), "missions=1 result=running kills=1 headshots=0 coins=0 grenades=0 kits=0");
+    EXPECT_EQ(content::OutcomeSummary(),
+              "missions=1 result=running kills=1 headshots=0 coins=0 grenades=0 kits=0 objective=ClearArea");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), before);
 }
 
@@ -168,6 +171,30 @@ TEST(StoryMission, OnlyEpisodesAndArenasWithAScenePrepareAMission) {
     EXPECT_EQ(content::PrepareMission(0, 7, 0), "") << "no such episode";
     EXPECT_EQ(content::PrepareMission(1, 0, 0), "TDMContainerTerminal") << "mode 1 plays the arena";
     EXPECT_EQ(content::PrepareMission(1, 3, 0), "") << "no such arena";
+}
+
+// A mission started from the typed campaign brings its type into the scene (the scene keeps the live
+// data holder rather than waking a copy that would reset the type); the level-based mode sets up
+// the level the command line names.
+TEST(StoryMission, TheTypedCampaignsTypeAndTheLevelBasedModeReachTheScene) {
+    const TestDataDir dir;
+    vask::test::HeadlessGame game(dir, 1);
+    const std::string scene = content::PrepareMission(0, 0, 0);
+    storyModeAlt::StoryMode_handler::ModeFromMainMenu = StoryModeType::CaptureFlag;
+    engine::SceneManager::LoadScene(scene);
+    game.StepSeconds(0.1);
+    ASSERT_NE(storyModeAlt::StoryMode_handler::Instance, nullptr);
+    EXPECT_EQ(storyModeAlt::StoryMode_handler::Instance->CurrentMode, StoryModeType::CaptureFlag);
+    EXPECT_TRUE(storyModeAlt::StoryMode_handler::Instance->Flag->activeSelf());
+
+    storyModeAlt::StoryMode_handler::ModeFromMainMenu = StoryModeType::NonStory;  // back through the menus
+    engine::SceneManager::LoadScene(content::PrepareMission(2, 0, 1));
+    game.StepSeconds(0.1);
+    ASSERT_NE(LevelPlacemenetManager::Instance, nullptr);
+    EXPECT_EQ(LevelPlacemenetManager::Instance->SelectedLevelID, 1);
+    EXPECT_TRUE(engine::GameObject::Find("Level_2")->activeSelf());
+    const engine::GameObject* first = engine::GameObject::Find("Level_1");
+    EXPECT_TRUE(!first || !first->activeSelf());
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST(WholeFlow, FromTheSplashThroughTwoMissionsAndTheirPay) {
     const std::string summary = content::OutcomeSummary();
     EXPECT_EQ(summary.rfind("missions=3 result=running", 0), 0) << summary;
     const int kills = SummaryField(summary, "kills"), headshots = SummaryField(summary, "headshots");
-    EXPECT_GE(kills, 6) << "missions 0 and 1 have 3 or 4 enemies each";
+    // Mission 0 clears its 3 or 4 enemies; mission 1 is won by defusing its bomb, whoever is left.
+    EXPECT_GE(kills, 3);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerKills"), kills);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), kills * 400 + headshots * 600);
     EXPECT_EQ(SummaryField(summary, "coins"), kills * 400 + headshots * 600);

@@ -528,3 +528,50 @@ def hit_kill():
     c.place(thud(rng, 0.12, 140), 0.0, 0.6)
     c.place(chime([1046.5, 1568.0], 0.35, 0.08, spacing=0.05), 0.01, 1.1)
     return dsp.fade(c.data, fade_out=0.02)
+
+
+# --- story objectives --------------------------------------------------------------------------
+
+def bomb_beep():
+    """One second of a ticking charge, looped: a sharp beep and the quiet after it."""
+    c = dsp.Canvas(1.0)
+    c.place(beep(2200, 0.09), 0.0, 0.8)
+    return c.data
+
+
+def bomb_plant():
+    """Three seconds of planting: the charge set down, tape torn and pressed, the keypad, armed."""
+    rng = dsp.seeded("bombplant")
+    c = dsp.Canvas(3.0)
+    c.place(thud(rng, 0.12, 160), 0.05, 0.7)
+    for t in (0.45, 0.9):
+        c.place(shape(bandpass(noise(0.3, rng), sweep(1500, 4000, 0.3), q=0.9), env_decay(0.3, 0.12)), t, 0.45)
+    for i, t in enumerate((1.5, 1.7, 1.9, 2.1)):
+        c.place(plastic_click(rng, 1600 + 150 * i), t, 0.8)
+    c.place(beep(1850, 0.1), 2.45, 0.5)
+    c.place(beep(2400, 0.18), 2.62, 0.55)
+    return dsp.fade(c.data, fade_out=0.02)
+
+
+def wire_cut():
+    """Cutters closing on a wire: the squeeze and the snip."""
+    rng = dsp.seeded("wirecut")
+    c = dsp.Canvas(0.5)
+    c.place(shape(highpass(noise(0.15, rng), 2000), env_adsr(0.15, 0.1, 0.02, 0.3, 0.02)), 0.0, 0.25)
+    c.place(metal_click(rng, 3200), 0.16)
+    c.place(modes(0.2, [(5200, 0.4, 0.03), (7400, 0.2, 0.02)], rng), 0.17, 0.5)
+    return dsp.fade(c.data, fade_out=0.02)
+
+
+def defused():
+    """The charge goes quiet: the beeps fall away and a calm two-note chime."""
+    c = dsp.Canvas(1.2)
+    c.place(beep(2200, 0.08), 0.0, 0.6)
+    c.place(beep(1600, 0.08), 0.15, 0.5)
+    c.place(chime([880.0, 1318.5], 0.9, 0.25, spacing=0.12), 0.3, 0.8)
+    return dsp.fade(c.data, fade_out=0.05)
+
+
+def capture():
+    """The zone taken: a rising bright chime."""
+    return chime([784.0, 1046.5, 1318.5, 1568.0], 1.0, 0.22, spacing=0.09)

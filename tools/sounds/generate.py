@@ -36,6 +36,11 @@ def jobs():
     j += combat_jobs()
     # Each catalogue gun's own shot, levelled to its class (no peak here: firearms.CLASS_LEVELS).
     j += [("weapons/fire_%s.wav" % stem, None, firearms.levelled, (stem,)) for stem, _ in firearms.WEAPONS]
+    j += [("objectives/bomb_beep.wav", -10.0, effects.bomb_beep, ()),
+          ("objectives/bomb_plant.wav", -8.0, effects.bomb_plant, ()),
+          ("objectives/wire_cut.wav", -9.0, effects.wire_cut, ()),
+          ("objectives/defused.wav", -6.0, effects.defused, ()),
+          ("objectives/capture.wav", -6.0, effects.capture, ())]
     # The motor's three parts peak alike, so the loop takes over where the spin-up ends.
     j += [("weapons/minigun_spin_%s.wav" % part, -13.0, build, ())
           for part, build in (("up", effects.minigun_spin_up), ("loop", effects.minigun_spin_loop),

@@ -112,7 +112,9 @@ TEST(AutoDisabler, HidesItsObjectAfterItsTime) {
         test.StepSeconds(0.2);
         if (!c.headshot) {
             EXPECT_EQ(!banner, c.destroy);
-            if (banner) EXPECT_FALSE(banner->activeSelf());
+            if (banner) {
+                EXPECT_FALSE(banner->activeSelf());
+            }
             continue;
         }
         EXPECT_TRUE(banner->activeSelf());

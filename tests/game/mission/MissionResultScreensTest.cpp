@@ -144,7 +144,8 @@ TEST(MissionResultScreens, OnlyWinningTheFrontierMissionMovesTheFrontierOn) {
     const Case cases[] = {
         {0, StoryModeType::NonStory, "Episode_1", 5, 3, 5, true},
         {0, StoryModeType::NonStory, "Episode_1", 5, 5, 6, true},
-        {0, StoryModeType::NonStory, "Episode_1", 50, 50, 50, true},
+        {0, StoryModeType::NonStory, "Episode_1", 19, 19, 20, true},
+        {0, StoryModeType::NonStory, "Episode_1", 20, 20, 20, true},  // an episode's list ends at 20
         {0, StoryModeType::BombPlant, "storymode", 25, 25, 26, false},
         {0, StoryModeType::BombPlant, "storymode", 24, 24, 25, true},
         {1, StoryModeType::NonStory, "Episode_1", 5, 5, 5, true},
@@ -158,6 +159,20 @@ TEST(MissionResultScreens, OnlyWinningTheFrontierMissionMovesTheFrontierOn) {
         EXPECT_EQ(scene.complete->btnNextLevel->activeSelf(), c.nextLevelShown);
         EXPECT_FALSE(scene.complete->btnNext->activeSelf());
     }
+}
+
+// After the last mission of the last episode the campaign is over: NEXT goes back to the menus.
+TEST(MissionResultScreens, AfterTheLastEpisodeNextLeadsToTheMenus) {
+    ResultScene scene({.mode = 0, .episode = 1, .mission = 19, .type = StoryModeType::NonStory});
+    scene.engine().scenes().Register("MainMenu", [](engine::Scene&) {});
+    scene.LoadScene("Docks", [](engine::Scene&) {});
+    scene.holder->episodeSceneName = {"Yard", "Docks"};
+    auto& ui = GameObject::Create("UI").AddComponent<GP_UIManagerScript>();
+    scene.Step();
+    ui.OnBtnNextLevelCkick();
+    scene.Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    EXPECT_TRUE(scene.log().Contains("Campaign complete"));
 }
 
 TEST(MissionResultScreens, MissionIndex49ShowsTheExtraNextControl) {
@@ -252,7 +267,9 @@ TEST(MissionResultScreens, NextRetryHomeAndStoreLeadToTheirScenes) {
     };
     const Case cases[] = {
         {StoryModeType::NonStory, 3, &GP_UIManagerScript::OnBtnNextLevelCkick, "Yard", 4, 0},
-        {StoryModeType::NonStory, 49, &GP_UIManagerScript::OnBtnNextLevelCkick, "Yard", 1, 0},
+        {StoryModeType::NonStory, 18, &GP_UIManagerScript::OnBtnNextLevelCkick, "Yard", 19, 0},
+        // After an episode's last mission comes the next episode, where its player left it.
+        {StoryModeType::NonStory, 19, &GP_UIManagerScript::OnBtnNextLevelCkick, "Docks", 4, 1},
         {StoryModeType::BombPlant, 0, &GP_UIManagerScript::OnBtnNextLevelCkick, "Docks", 1, 1},
         {StoryModeType::NonStory, 3, &GP_UIManagerScript::btnOnRestartClick, "Yard", 3, 0},
         {StoryModeType::NonStory, 3, &GP_UIManagerScript::btnOnMMClick, "MainMenu", 3, 0},
@@ -270,6 +287,7 @@ TEST(MissionResultScreens, NextRetryHomeAndStoreLeadToTheirScenes) {
             scene.holder->episodeSceneName = {"Yard", "Docks"};
             scene.holder->Levels = {{0, StoryModeType::BombPlant, ""}, {1, StoryModeType::CaptureFlag, ""}};
             scene.holder->isTDMNextMatch = true;
+            PlayerPrefs::SetInt("Episode_1", 4);
             auto& ui = GameObject::Create("UI").AddComponent<GP_UIManagerScript>();
             if (throughLoading)
                 GameObject::Create("Loading").AddComponent<LoadingScreen>().loadingstatusTim = 0.01f;

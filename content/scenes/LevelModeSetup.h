@@ -1,0 +1,14 @@
+#pragma once
+// The level-based solo mode of an environment scene (selected mode 2): a few levels laid over the
+// environment, each with its own start and its fixed enemies, more of them level by level; the one
+// chosen (the data holder's mission) is played, and its last enemy down wins it.
+namespace engine {
+struct LevelData;
+}
+
+namespace content {
+
+/// Build the levels when the run plays the level-based mode; otherwise nothing.
+void BuildLevelMode(const engine::LevelData& level);
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#include "game/mission/ObjectiveBeacon.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/mission/mode_CaptureFlag.h"
+
+ObjectiveBeacon* ObjectiveBeacon::Current() {
+    ObjectiveBeacon* best = nullptr;
+    for (const auto& object : engine::World::Current().objects()) {
+        if (!object->activeInHierarchy()) continue;
+        auto* beacon = object->GetComponent<ObjectiveBeacon>();
+        if (!beacon || !beacon->enabled() || (beacon->zone && beacon->zone->fail_Compelet)) continue;
+        if (!best || beacon->order < best->order) best = beacon;
+    }
+    return best;
+}
+
+bool ObjectiveBeacon::Inside(const glm::vec3& point) const {
+    glm::vec3 offset = point - transform().position();
+    offset.y = 0;
+    return glm::length(offset) <= radius;
+}
