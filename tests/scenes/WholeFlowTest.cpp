@@ -56,8 +56,9 @@ TEST(WholeFlow, FromTheSplashThroughTwoMissionsAndTheirPay) {
     for (std::size_t m = 1; m < list.LevelContainer.size(); ++m)
         EXPECT_FALSE(list.LevelContainer[m].button->interactable()) << "mission " << m << " is locked";
 
-    const auto episodeProgress = [] { return engine::PlayerPrefs::GetInt("Episode_0"); };
-    ASSERT_TRUE(StepUntil(game, 600, [&] { return episodeProgress() == 2; })) << content::OutcomeSummary();
+    // The campaign's frontier ("storymode") moves on with every mission won from its list.
+    const auto campaignProgress = [] { return engine::PlayerPrefs::GetInt("storymode"); };
+    ASSERT_TRUE(StepUntil(game, 600, [&] { return campaignProgress() == 2; })) << content::OutcomeSummary();
     ASSERT_TRUE(StepUntil(game, 30, [] {
         return engine::SceneManager::GetActiveScene().name() == "Episode1Yard" &&
                MMDataPersistenceHolderScript::Instance->selectedMission == 2;
