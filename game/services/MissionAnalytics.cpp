@@ -6,26 +6,6 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/services/VaskAnalyticsManager.h"
 
-const char* MissionAnalytics::TypeName(StoryModeType type) {
-    switch (type) {
-        case StoryModeType::BombDiffuse:
-            return "BombDiffuse";
-        case StoryModeType::BombPlant:
-            return "BombPlant";
-        case StoryModeType::RescueMission:
-            return "RescueMission";
-        case StoryModeType::CaptureFlag:
-            return "CaptureFlag";
-        case StoryModeType::ClearArea:
-            return "ClearArea";
-        case StoryModeType::OtherMode:
-            return "OtherMode";
-        case StoryModeType::NonStory:
-            return "NonStory";
-    }
-    return "NonStory";
-}
-
 void MissionAnalytics::Report(VaskAnalyticsEvent event, const char* word) {
     VaskAnalyticsManager* analytics = VaskAnalyticsManager::instance;
     if (!analytics) return;
@@ -33,6 +13,6 @@ void MissionAnalytics::Report(VaskAnalyticsEvent event, const char* word) {
     const int episode = holder ? holder->selectedEpisode : 0;
     const int mission = holder ? holder->selectedMission : 0;
     analytics->LogEvent(event, mission);
-    analytics->LogEvent(std::string(TypeName(storyModeAlt::StoryMode_handler::ModeFromMainMenu)) + "ENV-" +
-                        std::to_string(episode) + "-Level-" + std::to_string(mission) + word);
+    analytics->LogEvent(std::string(StoryModeTypeName(storyModeAlt::StoryMode_handler::ModeFromMainMenu)) +
+                        "ENV-" + std::to_string(episode) + "-Level-" + std::to_string(mission) + word);
 }

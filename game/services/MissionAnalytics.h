@@ -9,5 +9,4 @@ class MissionAnalytics {
 public:
     /// `word`: "Playing", "Completed" or "Failed".
     static void Report(VaskAnalyticsEvent event, const char* word);
-    static const char* TypeName(StoryModeType type);
 };

@@ -9,16 +9,11 @@
 #include "game/mission/GP_UIManagerScript.h"
 
 using engine::GameObject;
+using vask::test::Hidden;
 using vask::test::MissionScene;
 using vask::test::Staged;
 
 namespace {
-
-GameObject& Hidden(const std::string& name) {
-    GameObject& object = GameObject::Create(name);
-    object.SetActive(false);
-    return object;
-}
 
 constexpr const char* kCaption = "Reach the bomb and defuse it in time!!!";  // 40 letters
 constexpr float kPlayTime = 10;

@@ -49,7 +49,8 @@ TEST_P(DifficultyTest, HitsWithinItsBand) {
     const Band b = GetParam();
     engine::PlayerPrefs::SetInt(keys::Difficulty, b.level);
     const double rate = HitRate(b.distance, 300);
-    std::printf("%s at %.0f m: %.2f of the rounds hit\n", DifficultySetting::kNames[b.level].data(), b.distance, rate);
+    std::printf("%s at %.0f m: %.2f of the rounds hit\n", DifficultySetting::kNames[b.level].data(),
+                b.distance, rate);
     EXPECT_GE(rate, b.low);
     EXPECT_LE(rate, b.high);
 }
@@ -66,15 +67,16 @@ TEST(DifficultySetting, TheRowStepsBetweenTheFourLevelsAndStoresEachStep) {
         int delta;
         const char* shown;
         int stored;
-    } steps[] = {{1, "VETERAN", 2}, {1, "ELITE", 3}, {1, "ELITE", 3}, {-1, "VETERAN", 2}, {-1, "REGULAR", 1},
-                 {-1, "RECRUIT", 0}, {-1, "RECRUIT", 0}};
+    } steps[] = {{1, "VETERAN", 2},  {1, "ELITE", 3},    {1, "ELITE", 3},   {-1, "VETERAN", 2},
+                 {-1, "REGULAR", 1}, {-1, "RECRUIT", 0}, {-1, "RECRUIT", 0}};
     for (const auto& s : steps) {
         setting.Step(s.delta);
         EXPECT_EQ(setting.nameLabel->text, s.shown);
         EXPECT_EQ(engine::PlayerPrefs::GetInt(keys::Difficulty, -1), s.stored);
     }
     engine::PlayerPrefs::SetInt(keys::Difficulty, 77);
-    EXPECT_EQ(DifficultySetting::Stored(), DifficultySetting::kElite) << "a stored value out of range is held";
+    EXPECT_EQ(DifficultySetting::Stored(), DifficultySetting::kElite)
+        << "a stored value out of range is held";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DifficultyTest,

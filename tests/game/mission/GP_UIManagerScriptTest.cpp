@@ -24,11 +24,7 @@ using vask::test::Staged;
 
 namespace {
 
-GameObject& Hidden(const std::string& name) {
-    GameObject& object = GameObject::Create(name);
-    object.SetActive(false);
-    return object;
-}
+using vask::test::Hidden;
 
 /// A gameplay scene's UI: three hidden panels, a faded HUD part, another HUD part, the settings
 /// switches and labels, a crosshair and the ray firer.

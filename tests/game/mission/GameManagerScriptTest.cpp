@@ -21,6 +21,7 @@
 
 using engine::GameObject;
 using engine::PlayerPrefs;
+using vask::test::Hidden;
 using vask::test::MissionScene;
 using vask::test::Staged;
 
@@ -28,12 +29,6 @@ namespace {
 
 engine::Text& Label(const char* name) {
     return GameObject::Create(name).AddComponent<engine::Text>();
-}
-
-GameObject& Hidden(const std::string& name) {
-    GameObject& object = GameObject::Create(name);
-    object.SetActive(false);
-    return object;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 using engine::GameObject;
 using engine::PlayerPrefs;
+using vask::test::Hidden;
 using vask::test::MissionScene;
 using vask::test::MissionSettings;
 using vask::test::Staged;
@@ -28,12 +29,6 @@ engine::Text& NewLabel(const std::string& name, const std::string& text = "0") {
     auto& label = GameObject::Create(name).AddComponent<engine::Text>();
     label.text = text;
     return label;
-}
-
-GameObject& Hidden(const std::string& name) {
-    GameObject& object = GameObject::Create(name);
-    object.SetActive(false);
-    return object;
 }
 
 /// A mission whose controller counted `kills` and `headshots`, with both result screens hidden.

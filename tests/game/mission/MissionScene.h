@@ -29,6 +29,13 @@ struct MissionSettings {
 };
 
 /// A bot of the mission: the game's health record and wrapper, no brain.
+/// A new object that starts inactive, as the panels and cutscenes of a scene do.
+inline engine::GameObject& Hidden(const std::string& name) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.SetActive(false);
+    return object;
+}
+
 inline engine::Prefab TestBot(const std::string& name, bool boss = false) {
     return engine::Prefab(name, [boss](engine::GameObject& root) {
         root.AddComponent<HealthScript>();

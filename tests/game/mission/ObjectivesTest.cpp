@@ -22,16 +22,11 @@
 using engine::GameObject;
 using storyModeAlt::mode_CaptureFlag;
 using storyModeAlt::StoryMode_handler;
+using vask::test::Hidden;
 using vask::test::MissionScene;
 using vask::test::Staged;
 
 namespace {
-
-GameObject& Hidden(const std::string& name) {
-    GameObject& object = GameObject::Create(name);
-    object.SetActive(false);
-    return object;
-}
 
 /// A story mission of `type` with its gameplay UI, mission-type handler and objective zone.
 struct Objective {
