@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const engine::AudioClip clip = engine::AudioClip::FromWav("fuzz", std::span<const std::uint8_t>(data, size));
+        const engine::AudioClip clip =
+            engine::AudioClip::FromWav("fuzz", std::span<const std::uint8_t>(data, size));
         (void)clip.length();
     } catch (const std::runtime_error&) {
     }

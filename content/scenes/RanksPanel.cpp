@@ -5,11 +5,15 @@
 #include "content/scenes/TDMArenaScenes.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/FallbackLeaderboardSource.h"
+#include "engine/services/HttpLeaderboardSource.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
 #include "game/menu/OfflineLeaderboardSource.h"
 #include "game/menu/PlayerStatsSetterScript.h"
 #include "game/menu/RankSystemHandler.h"
+#include "game/persistence/PrefKeys.h"
 
 namespace content {
 namespace {
@@ -111,11 +115,19 @@ std::shared_ptr<engine::LeaderboardSource> OfflineLeaderboard() {
     return std::make_shared<OfflineLeaderboardSource>(BotNames(), kBoardSeed);
 }
 
+/// The online board when the settings name one, falling back to the shipped board.
+std::shared_ptr<engine::LeaderboardSource> MenuLeaderboard() {
+    const std::string url = engine::PlayerPrefs::GetString(keys::LeaderboardURL, "");
+    if (url.empty()) return OfflineLeaderboard();
+    return std::make_shared<engine::FallbackLeaderboardSource>(
+        std::make_shared<engine::HttpLeaderboardSource>(url), OfflineLeaderboard());
+}
+
 engine::GameObject& BuildRanksPanel(RectTransform& parent, RanksContext context) {
     const PanelFrame frame = BuildPanelFrame(parent, "RanksPanel", "RANKS", std::move(context.onClosed));
     RectTransform& card = frame.card;
     auto& ranks = frame.root.gameObject().AddComponent<RankSystemHandler>();  // fetches when opened
-    ranks.source = context.source ? context.source : OfflineLeaderboard();
+    ranks.source = context.source ? context.source : MenuLeaderboard();
     ranks.flagsSprites = FlagSprites();
     BoardColumn(card, ranks.kills, "KILLS", false);
     BoardColumn(card, ranks.headshots, "HEADSHOTS", true);

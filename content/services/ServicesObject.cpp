@@ -21,6 +21,7 @@
 #include "game/services/VaskAllPluginsDonotDestroy.h"
 #include "game/services/VaskAnalyticsManager.h"
 #include "game/services/VistraInterListner.h"
+#include "game/store/WeaponTrailHandlerScript.h"
 
 #ifndef VASK_VERSION
 #define VASK_VERSION "0.1.0"
@@ -238,9 +239,22 @@ GameObject& CrossPromotion(RectTransform& canvas) {
     return root.gameObject();
 }
 
+/// The trial offer's videos come from the ads manager: the reward arrives only for a video seen to
+/// its end; false when no video can be shown.
+bool ShowTrialVideo(std::function<void()> onRewarded) {
+    VaskAdsManager* ads = VaskAdsManager::instance;
+    if (!ads || !ads->isRewardedAvailable()) return false;
+    ads->ShowRewardedVideo(
+        [onRewarded = std::move(onRewarded)](const std::string& state, const std::string&) {
+            if (state == kRewardComplete) onRewarded();
+        });
+    return true;
+}
+
 }  // namespace
 
 void AddServices() {
+    WeaponTrailHandlerScript::RewardedVideo = ShowTrialVideo;
     if (VaskAdsManager::instance) return;  // the run's first services object stays
     RectTransform& canvas = engine::UISystem::CreateCanvas("VaskServices", kOverEverything);
     canvas.gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;

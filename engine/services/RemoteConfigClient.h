@@ -54,10 +54,12 @@ public:
     std::string GetString(std::string_view key, std::string defaultValue) const;
     std::vector<Entry> GetEntries(std::string_view key) const;
 
-private:
-    /// The checked values of a document, or nothing with `error` saying why.
+    /// The checked values of a document (known keys of the right kinds; the rest are dropped), or
+    /// nothing with `error` saying why.
     std::optional<nlohmann::json> Check(std::string_view text, std::string_view source,
                                         std::string& error) const;
+
+private:
     /// Take the fetched answer, or the cached copy (then the defaults) and say why.
     void Settle(const HttpResult* fetched, const std::string& why);
     std::optional<nlohmann::json> ReadFile(const std::string& name, std::string& error) const;

@@ -67,6 +67,8 @@ inline constexpr std::string_view sound = "sound";                              
 inline constexpr std::string_view ShareUsageData = "ShareUsageData";
 /// The remote configuration's address (string, absent: none, so the cached copy or the defaults).
 inline constexpr std::string_view RemoteConfigURL = "RemoteConfigURL";
+/// The online leaderboard's address (string, absent: none, so the board that ships with the game).
+inline constexpr std::string_view LeaderboardURL = "LeaderboardURL";
 /// The desktop ad network's chance (float 0..1, absent: 0.1) that a load finds no ad.
 inline constexpr std::string_view AdFailureRate = "AdFailureRate";
 // The settings panel's further values; every one is read back through GameSettings, which clamps it.

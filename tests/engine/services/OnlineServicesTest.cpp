@@ -9,6 +9,7 @@
 
 #include "LocalHttpServer.h"
 #include "engine/core/Log.h"
+#include "engine/services/FallbackLeaderboardSource.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/HttpLeaderboardSource.h"
 #include "engine/services/NetworkReachability.h"
@@ -143,6 +144,36 @@ TEST_F(OnlineServices, TheOnlineLeaderboardHandsBackCheckedEntriesOrNothing) {
     engine::Network::SetOffline(true);
     EXPECT_FALSE(fetch(server_.url("/leaderboard.json"))) << "offline asks nothing";
     engine::Network::SetOffline(false);
+}
+
+/// Stands for the board that ships with the game: always the same one entry, at once.
+class ShippedBoard : public engine::LeaderboardSource {
+public:
+    void Fetch(Callback done) override {
+        done(std::vector<engine::LeaderboardEntry>{{.playerName = "Shipped"}});
+    }
+};
+
+TEST_F(OnlineServices, AnOnlineBoardWithNothingToGiveHandsOverToTheShippedOne) {
+    for (const auto& [url, first] : {std::pair{server_.url("/leaderboard.json"), std::string("Kestrel")},
+                                     std::pair{LocalHttpServer::RefusedUrl(), std::string("Shipped")},
+                                     std::pair{server_.url("/not-json"), std::string("Shipped")}}) {
+        engine::FallbackLeaderboardSource source(std::make_shared<engine::HttpLeaderboardSource>(url, kQuick),
+                                                 std::make_shared<ShippedBoard>());
+        int answers = 0;
+        std::string top;
+        source.Fetch([&](auto entries) {
+            ++answers;
+            if (entries && !entries->empty()) top = entries->front().playerName;
+        });
+        const auto start = std::chrono::steady_clock::now();
+        while (answers == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+            source.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(answers, 1) << url;
+        EXPECT_EQ(top, first) << url;
+    }
 }
 
 }  // namespace
