@@ -1,6 +1,5 @@
 #include "game/mission/MissionResultScreen.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -20,16 +19,6 @@ void AddToLabel(engine::Text& label, int delta) {
 }
 
 }  // namespace
-
-std::vector<MissionResultScreen*> MissionResultScreen::all_;
-
-MissionResultScreen::MissionResultScreen() {
-    all_.push_back(this);
-}
-
-MissionResultScreen::~MissionResultScreen() {
-    all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
-}
 
 void MissionResultScreen::ReadMission() {
     mmData = MMDataPersistenceHolderScript::Instance;

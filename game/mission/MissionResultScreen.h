@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -16,10 +17,10 @@ class MMDataPersistenceHolderScript;
 
 class MissionResultScreen : public engine::Component {
 public:
-    MissionResultScreen();
-    ~MissionResultScreen() override;
+    MissionResultScreen() { live_.Add(this); }
+    ~MissionResultScreen() override { live_.Remove(this); }
     /// Every result screen that exists, shown or not (a scene has two), so watchers need no search.
-    static const std::vector<MissionResultScreen*>& All() { return all_; }
+    static const std::vector<MissionResultScreen*>& All() { return live_.items(); }
 
     engine::Ref<engine::Text> headshotTM, totalKillTM, achievedCoinsTM;  ///< count on from what they show
     int killMultiplier = 400;                                            ///< coins per kill
@@ -48,7 +49,7 @@ private:
     engine::Routine AddTotalCount(engine::Ref<engine::Text> label, int amount, int multiplier);
     engine::Routine AddTotalCoins(int amount);
 
-    static std::vector<MissionResultScreen*> all_;
+    static inline engine::LiveList<MissionResultScreen> live_;
     bool paidOut_ = false;
     int paidCoins_ = 0;
 };

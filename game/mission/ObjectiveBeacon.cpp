@@ -3,15 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "game/mission/mode_CaptureFlag.h"
 
 ObjectiveBeacon* ObjectiveBeacon::Current() {
     ObjectiveBeacon* best = nullptr;
-    for (const auto& object : engine::World::Current().objects()) {
-        if (!object->activeInHierarchy()) continue;
-        auto* beacon = object->GetComponent<ObjectiveBeacon>();
-        if (!beacon || !beacon->enabled() || (beacon->zone && beacon->zone->fail_Compelet)) continue;
+    for (ObjectiveBeacon* beacon : live_.items()) {
+        if (!beacon->isActiveAndEnabled() || (beacon->zone && beacon->zone->fail_Compelet)) continue;
         if (!best || beacon->order < best->order) best = beacon;
     }
     return best;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 
 namespace storyModeAlt {
@@ -21,8 +22,14 @@ public:
     float radius = 2;                                  ///< metres round the beacon that count as inside
     engine::Ref<storyModeAlt::mode_CaptureFlag> zone;  ///< its objective zone: done with once it ends
 
+    ObjectiveBeacon() { live_.Add(this); }
+    ~ObjectiveBeacon() override { live_.Remove(this); }
+
     /// The current beacon among the active ones, or null.
     static ObjectiveBeacon* Current();
     /// The player stands within `radius` of it (on the ground plane).
     bool Inside(const glm::vec3& point) const;
+
+private:
+    static inline engine::LiveList<ObjectiveBeacon> live_;
 };

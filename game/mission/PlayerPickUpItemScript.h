@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ class Image;
 
 class PlayerPickUpItemScript : public engine::Component {
 public:
+    PlayerPickUpItemScript() { live_.Add(this); }
+    ~PlayerPickUpItemScript() override { live_.Remove(this); }
+    /// Every pick-up of the scene, shown or not.
+    static const std::vector<PlayerPickUpItemScript*>& All() { return live_.items(); }
+
     static constexpr float kFillStep = 0.001f;        ///< fill per routine step
     static constexpr float kFillStepSeconds = 0.15f;  ///< scaled time per routine step
 
@@ -41,4 +47,5 @@ private:
     void Complete();
 
     bool isComplete_ = false;
+    static inline engine::LiveList<PlayerPickUpItemScript> live_;
 };

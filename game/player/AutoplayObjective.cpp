@@ -1,7 +1,6 @@
 #include "game/player/AutoplayObjective.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mission/ObjectiveBeacon.h"
@@ -12,9 +11,8 @@ namespace {
 
 /// The hold-to-plant control that shows, if any.
 engine::GameObject* ShownHoldControl() {
-    for (const auto& object : engine::World::Current().objects()) {
-        const auto* item = object->GetComponent<PlayerPickUpItemScript>();
-        if (!item || !object->activeInHierarchy() || item->isComplete()) continue;
+    for (const PlayerPickUpItemScript* item : PlayerPickUpItemScript::All()) {
+        if (!item->gameObject().activeInHierarchy() || item->isComplete()) continue;
         engine::GameObject* button = item->btnPressButton.get();
         if (button && button->activeInHierarchy()) return button;
     }
