@@ -49,6 +49,20 @@ std::vector<JsonField> JsonField::Items(std::size_t maxCount) const {
     return items;
 }
 
+std::vector<std::pair<std::string, JsonField>> JsonField::Members(std::size_t maxCount) const {
+    if (!value_.is_object()) Fail("expected an object");
+    if (value_.size() > maxCount) Fail(Log::Join("expected at most ", maxCount, " entries"));
+    std::vector<std::pair<std::string, JsonField>> members;
+    members.reserve(value_.size());
+    // The path shows at most the start of a key: a message never repeats a long outside text whole.
+    constexpr std::size_t kShownKey = 40;
+    for (const auto& [key, value] : value_.items()) {
+        const std::string shown = key.size() > kShownKey ? key.substr(0, kShownKey) + "..." : key;
+        members.emplace_back(key, JsonField(value, Child(shown)));
+    }
+    return members;
+}
+
 namespace {
 
 /// The value as a finite number, or NaN for anything else (so every range check fails).

@@ -38,6 +38,8 @@ public:
     std::optional<JsonField> Optional(std::string_view key) const;
     /// The elements of an array, at most `maxCount`.
     std::vector<JsonField> Items(std::size_t maxCount) const;
+    /// The members of an object whose keys the caller checks (a table by name), at most `maxCount`.
+    std::vector<std::pair<std::string, JsonField>> Members(std::size_t maxCount) const;
 
     float Number(float min, float max) const;
     /// Above 0 and at most `max`.
