@@ -126,8 +126,8 @@ int RunGame(const Options& o) {
     engine::Network::SetOffline(o.offline);
     const std::string start = StartScene(o);
     if (start.empty()) {
-        std::fprintf(stderr, "vaskstrike: no scene plays mode %d episode %d\n", o.mode.value_or(0),
-                     o.episode.value_or(0));
+        std::fprintf(stderr, "vaskstrike: no scene plays mode %d episode %d mission %d\n", o.mode.value_or(0),
+                     o.episode.value_or(0), o.mission.value_or(0));
         return 2;
     }
     if (!engine.scenes().IsRegistered(start)) {

@@ -8,9 +8,10 @@
 #include "content/scenes/BossArrivalShowcase.h"
 #include "content/scenes/BossShowcase.h"
 #include "content/scenes/ConsumablesShowcase.h"
-#include "content/scenes/EpisodeScenes.h"
 #include "content/scenes/EpisodeIntro.h"
+#include "content/scenes/EpisodeScenes.h"
 #include "content/scenes/GrenadeShowcase.h"
+#include "content/scenes/LevelModeSetup.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/PanelShowcases.h"
 #include "content/scenes/RagdollShowcase.h"
@@ -21,8 +22,8 @@
 #include "content/scenes/WeaponRack.h"
 #include "content/scenes/WeaponShowcase.h"
 #include "content/scenes/WeaponStoreScene.h"
-#include "content/store/StoreCatalogue.h"
 #include "content/services/AdsShowcase.h"
+#include "content/store/StoreCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -34,6 +35,7 @@
 #include "game/player/AutoplayPilot.h"
 #include "game/store/StoreLedger.h"
 #include "game/store/WeaponCatalogue.h"
+#include "game/story/EpisodeMissionRecord.h"
 #include "game/tdm/MultiplayerHandlerScript.h"
 
 namespace content {
@@ -135,7 +137,10 @@ std::string PrepareMission(int mode, int episode, int mission) {
         DrawTeams(*holder);
         return ArenaSceneNames()[static_cast<std::size_t>(episode)];
     }
-    if (episode >= static_cast<int>(holder->episodeSceneName.size())) return {};
+    if (episode < 0 || episode >= static_cast<int>(holder->episodeSceneName.size())) return {};
+    // An episode has its twenty missions; the level-based mode its few levels.
+    constexpr int kLevelBased = 2;
+    if (mission < 0 || mission >= (mode == kLevelBased ? kSoloLevels : kMissionsPerEpisode)) return {};
     return holder->episodeSceneName[static_cast<std::size_t>(episode)];
 }
 

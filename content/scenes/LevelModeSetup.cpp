@@ -20,7 +20,7 @@ using engine::GameObject;
 
 constexpr int kLevelMode = 2;
 /// Enemies of each level: the first ones at once, the rest as the first fall.
-constexpr std::array<int, 3> kEnemiesInLevel{4, 6, 8};
+constexpr std::array<int, kSoloLevels> kEnemiesInLevel{4, 6, 8};
 constexpr int kAtOnce = 4;
 
 /// The spawner's kind by its number: pistol, shotgun, assault, rifle in turn.

@@ -8,6 +8,9 @@ struct LevelData;
 
 namespace content {
 
+/// The levels of the level-based mode in every environment.
+inline constexpr int kSoloLevels = 3;
+
 /// Build the levels when the run plays the level-based mode; otherwise nothing.
 void BuildLevelMode(const engine::LevelData& level);
 

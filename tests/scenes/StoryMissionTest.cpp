@@ -169,6 +169,9 @@ TEST(StoryMission, OnlyEpisodesAndArenasWithAScenePrepareAMission) {
     EXPECT_EQ(content::PrepareMission(0, 0, 3), "Episode1Yard");
     EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 3);
     EXPECT_EQ(content::PrepareMission(0, 7, 0), "") << "no such episode";
+    EXPECT_EQ(content::PrepareMission(0, 0, 19), "Episode1Yard") << "an episode's last mission";
+    EXPECT_EQ(content::PrepareMission(0, 0, 20), "") << "past the episode's twenty missions";
+    EXPECT_EQ(content::PrepareMission(2, 0, 3), "") << "past the level-based mode's levels";
     EXPECT_EQ(content::PrepareMission(1, 0, 0), "TDMContainerTerminal") << "mode 1 plays the arena";
     EXPECT_EQ(content::PrepareMission(1, 3, 0), "") << "no such arena";
 }
