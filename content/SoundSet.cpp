@@ -1,17 +1,16 @@
 #include "content/SoundSet.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
 #include "content/ShippedLevels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/DataFile.h"
 #include "engine/core/GameObject.h"
 #include "game/audio/FootstepLoops.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/audio/SoundManifestLoader.h"
 
 namespace content {
 
@@ -51,38 +50,24 @@ constexpr ListField kListFields[] = {
     {"animalSFX", &SoundManagerScript::animalSFX},
 };
 
-constexpr std::size_t kMaxManifestBytes = 64 * 1024;
-constexpr int kMaxManifestDepth = 3;
-
 /// The manifest of the set; read once per run, it does not change while the game runs.
-const nlohmann::json& Manifest() {
-    static const nlohmann::json manifest = [] {
-        const engine::DataFileText file =
-            engine::ReadDataFile(SoundsDirectory() + "/soundset.json", kMaxManifestBytes);
-        if (!file.text) StopForBadData(file.error + " (in " + SoundsDirectory() + ")");
-        std::string why = "not a JSON object of sound manager fields";
-        auto json = engine::ParseJsonBounded(*file.text, kMaxManifestDepth, why);
-        if (!json || !json->is_object()) StopForBadData("soundset.json: " + why);
-        return *json;
+const SoundManifestLoadResult& Manifest() {
+    static const SoundManifestLoadResult manifest = [] {
+        SoundManifestLoadResult result = SoundManifestLoader::Load(SoundsDirectory() + "/soundset.json");
+        if (!result) StopForBadData(result.error + " (in " + SoundsDirectory() + ")");
+        return result;
     }();
     return manifest;
 }
 
-/// The manifest's entry for `field`: one file name, or a non-empty list of them.
-const nlohmann::json& Entry(const char* field, bool list) {
-    const auto& manifest = Manifest();
-    const auto it = manifest.find(field);
-    const bool ok = it != manifest.end() && (list ? it->is_array() && !it->empty() : it->is_string());
-    if (!ok)
+/// The manifest's files for `field`: one file name, or a non-empty list of them.
+const std::vector<std::string>& Entry(const char* field, bool list) {
+    const auto& fields = Manifest().fields;
+    const auto it = fields.find(field);
+    if (it == fields.end() || it->second.list != list)
         StopForBadData("soundset.json: \"" + std::string(field) + "\" must be " +
                        (list ? "a non-empty list of file names" : "a file name"));
-    return *it;
-}
-
-Clip LoadEntry(const char* field, const nlohmann::json& name) {
-    if (!name.is_string())
-        StopForBadData("soundset.json: \"" + std::string(field) + "\" holds a value that is not a file name");
-    return LoadSound(name.get<std::string>());
+    return it->second.files;
 }
 
 /// The gaits and grounds that the set has footstep loops for: player/footsteps_<gait>_<ground>.wav.
@@ -124,11 +109,11 @@ std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& path) {
 
 std::shared_ptr<const engine::AudioClip> WeaponFireSound(int weaponId) {
     constexpr const char* kField = "weaponFireSFX";
-    const nlohmann::json& shots = Entry(kField, true);
+    const std::vector<std::string>& shots = Entry(kField, true);
     if (weaponId < 0 || static_cast<std::size_t>(weaponId) >= shots.size())
         StopForBadData("soundset.json: \"" + std::string(kField) + "\" has no shot for weapon " +
                        std::to_string(weaponId));
-    return LoadEntry(kField, shots[static_cast<std::size_t>(weaponId)]);
+    return LoadSound(shots[static_cast<std::size_t>(weaponId)]);
 }
 
 SoundManagerScript& AddSoundManager() {
@@ -136,9 +121,9 @@ SoundManagerScript& AddSoundManager() {
     auto& manager = root.AddComponent<SoundManagerScript>();
     manager.musicSource = &AddSource(root, "Music");
     manager.soundSource = &AddSource(root, "Effects");
-    for (const ClipField& f : kClipFields) manager.*f.clip = LoadEntry(f.name, Entry(f.name, false));
+    for (const ClipField& f : kClipFields) manager.*f.clip = LoadSound(Entry(f.name, false).front());
     for (const ListField& f : kListFields) {
-        for (const auto& name : Entry(f.name, true)) (manager.*f.list).push_back(LoadEntry(f.name, name));
+        for (const std::string& name : Entry(f.name, true)) (manager.*f.list).push_back(LoadSound(name));
     }
     AddFootstepLoops(root);
     return manager;
