@@ -38,13 +38,6 @@ engine::SpriteLibrary& Sprites() {
     return engine::UISystem::Current().sprites();
 }
 
-engine::Text& PlacedLabel(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size) {
-    engine::Text& label = Label(parent, std::move(text), style);
-    label.rectTransform().Place(anchor, position, size);
-    return label;
-}
-
 /// A banner in the middle of the screen, hidden until switched on; unless it is told otherwise it
 /// shows for a moment.
 GameObject& Banner(RectTransform& hud, const char* name, std::string text, glm::vec4 color, float y,

@@ -28,13 +28,6 @@ namespace {
 
 using namespace widgets;
 
-engine::Text& PlacedLabel(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size) {
-    engine::Text& label = Label(parent, std::move(text), style);
-    label.rectTransform().Place(anchor, position, size);
-    return label;
-}
-
 engine::Button& PanelButton(RectTransform& parent, const char* caption, glm::vec2 anchor, glm::vec2 position,
                             glm::vec2 size, glm::vec4 color, std::function<void()> onClick) {
     engine::Button& button = AddButton(Element(caption, parent, anchor, position, size), caption, color);
@@ -81,9 +74,9 @@ void DifficultyRow(RectTransform& card, GP_UIManagerScript& ui, glm::vec2 at) {
     RowCaption(card, "Difficulty", at);
     auto& setting = ui.gameObject().AddComponent<DifficultySetting>();
     StepButton(card, "-", at + glm::vec2(260, 0), [&setting] { setting.Step(-1); });
-    setting.nameLabel =
-        &PlacedLabel(card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
-                     kTopLeft, at + glm::vec2(404, 0), {200, kTouch});
+    setting.nameLabel = &PlacedLabel(
+        card, "REGULAR", {.size = 34, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, kTopLeft,
+        at + glm::vec2(404, 0), {200, kTouch});
     StepButton(card, "+", at + glm::vec2(604, 0), [&setting] { setting.Step(1); });
 }
 

@@ -23,13 +23,6 @@ constexpr float kGiftDelay = 2.2f;  ///< real seconds after the complete screen 
 /// The weapons a trial may lend: good guns a few missions' coins away.
 constexpr int kTrialWeapons[] = {7, 9, 11, 17, 20, 21};
 
-engine::Text& Placed(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 anchor,
-                     glm::vec2 position, glm::vec2 size) {
-    engine::Text& label = Label(parent, std::move(text), style);
-    label.rectTransform().Place(anchor, position, size);
-    return label;
-}
-
 engine::Button& Action(RectTransform& parent, const char* caption, glm::vec2 anchor, glm::vec2 position,
                        glm::vec2 size, glm::vec4 color) {
     return AddButton(Element(caption, parent, anchor, position, size), caption, color);
@@ -84,7 +77,7 @@ void ShopTiles(RectTransform& card, InventoryWeaponSelectionScript& shop) {
 GameObject& ShopPanel(RectTransform& root, GP_UIManagerScript& ui) {
     RectTransform& card = Overlay(root, "ShopPanel", {1240, 860});
     GameObject& panel = card.transform().parent()->gameObject();
-    Placed(card, "WEAPON SHOP", {.size = 56, .style = FontStyle::Bold}, kTopLeft, {290, -26}, {540, 96});
+    PlacedLabel(card, "WEAPON SHOP", {.size = 56, .style = FontStyle::Bold}, kTopLeft, {290, -26}, {540, 96});
     auto& shop = panel.AddComponent<InventoryWeaponSelectionScript>();
     panel.AddComponent<ShopSelectorLink>();
     Action(card, "CLOSE", kTopLeft, {30, -24}, {220, 100}, palette::kRaised).onClick.AddListener([&shop] {
@@ -118,7 +111,7 @@ void TrialOffer(GameObject& complete) {
         Element("TrialOffer", *complete.GetComponent<RectTransform>(), {1, 0.5f}, {-24, 0}, {380, 560});
     AddPanel(card, palette::kPanel);
     auto& offer = card.gameObject().AddComponent<WeaponTrailHandlerScript>();
-    offer.headerTag_1 = &Placed(
+    offer.headerTag_1 = &PlacedLabel(
         card, "Try It Next Mission",
         {.size = 30, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
         kTop, {0, -20}, {340, 90});
@@ -126,18 +119,18 @@ void TrialOffer(GameObject& complete) {
     for (const int id : kTrialWeapons) {
         const WeaponData& weapon = catalogue[static_cast<std::size_t>(id)];
         RectTransform& display = Element(weapon.tag, card, kTop, {0, -120}, {340, 200});
-        Placed(display, weapon.name,
-               {.size = 40, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, kTop, {0, 0},
-               {340, 70});
-        Placed(display, store::ClassCaption(weapon),
-               {.size = 26, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter}, kTop, {0, -70},
-               {340, 40});
+        PlacedLabel(display, weapon.name,
+                    {.size = 40, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, kTop, {0, 0},
+                    {340, 70});
+        PlacedLabel(display, store::ClassCaption(weapon),
+                    {.size = 26, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter}, kTop,
+                    {0, -70}, {340, 40});
         display.gameObject().SetActive(false);
         offer.trailWeapons.emplace_back(&display.gameObject());
         offer.trailWeaponIDs.push_back(id);
         offer.weaponTags.push_back(weapon.tag);
     }
-    offer.watchVideoCount = &Placed(
+    offer.watchVideoCount = &PlacedLabel(
         card, "Watch 1 Video", {.size = 26, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter},
         kBottom, {0, 150}, {340, 50});
     engine::Button& watch = Action(card, "WATCH VIDEO", kBottom, {0, 24}, {320, 120}, palette::kRaised);
@@ -157,17 +150,19 @@ GameObject& GiftPanel(RectTransform& root) {
     RectTransform& card = Overlay(root, "GiftPanel", {900, 620});
     AddRing(card, "Frame", palette::kGold, 4, 4);  // stands out over the dimmed result card
     GameObject& panel = card.transform().parent()->gameObject();
-    Placed(card, "A GIFT FOR YOU",
-           {.size = 56, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
-           kTop, {0, -30}, {800, 90});
+    PlacedLabel(
+        card, "A GIFT FOR YOU",
+        {.size = 56, .color = palette::kGold, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
+        kTop, {0, -30}, {800, 90});
     auto& gift = panel.AddComponent<ForceFullyBuyNewWeaponHandler>();
     const auto display = [&card](const WeaponData& weapon) {
         RectTransform& rt = Element(weapon.tag, card, kTop, {0, -160}, {800, 220});
-        Placed(rt, weapon.name, {.size = 64, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},
-               kTop, {0, 0}, {800, 100});
-        Placed(rt, "is yours: find it in the store",
-               {.size = 32, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter}, kTop, {0, -110},
-               {800, 60});
+        PlacedLabel(rt, weapon.name,
+                    {.size = 64, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter}, kTop, {0, 0},
+                    {800, 100});
+        PlacedLabel(rt, "is yours: find it in the store",
+                    {.size = 32, .color = palette::kTextDim, .align = TextAnchor::MiddleCenter}, kTop,
+                    {0, -110}, {800, 60});
         rt.gameObject().SetActive(false);
         return &rt.gameObject();
     };

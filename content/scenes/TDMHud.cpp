@@ -1,10 +1,8 @@
 #include "content/scenes/TDMHud.h"
 
-#include "content/scenes/KillFeed.h"
-#include "game/mission/KillGuiHandler.h"
-
 #include "content/EnemyTemplates.h"
 #include "content/ShowWhileDown.h"
+#include "content/scenes/KillFeed.h"
 #include "content/scenes/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
 #include "game/mission/GP_UIManagerScript.h"
+#include "game/mission/KillGuiHandler.h"
 #include "game/tdm/DTMManagerScript.h"
 #include "game/tdm/TDMKillCalcScipt.h"
 #include "game/tdm/TDMPlayerInvincibleHandlerScript.h"
@@ -39,13 +38,6 @@ engine::SpriteLibrary& Sprites() {
     return engine::UISystem::Current().sprites();
 }
 
-engine::Text& Placed(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 anchor,
-                     glm::vec2 position, glm::vec2 size) {
-    engine::Text& label = Label(parent, std::move(text), style);
-    label.rectTransform().Place(anchor, position, size);
-    return label;
-}
-
 TextStyle Bold(float size, glm::vec4 color = palette::kText, TextAnchor align = TextAnchor::MiddleCenter) {
     return {.size = size,
             .color = color,
@@ -71,21 +63,21 @@ engine::Image& FillBar(RectTransform& parent, const char* name, glm::vec2 anchor
 void AddScoreBoard(RectTransform& hud, DTMManagerScript& match, TDMTimeHandlerScript& clock) {
     RectTransform& board = Element("ScoreBoard", hud, kTop, {0, -20}, {860, 120});
     AddPanel(board, palette::kPanel);
-    Placed(board, "BLUE", Bold(24, kBlue, TextAnchor::MiddleLeft), kTopLeft, {24, -8}, {200, 34});
-    Placed(board, "ORANGE", Bold(24, kOrange, TextAnchor::MiddleRight), kTopRight, {-24, -8}, {200, 34});
-    match.teamAT = &Placed(board, "0", Bold(54, kBlue), kTopLeft, {236, -6}, {110, 70});
-    match.teamBT = &Placed(board, "0", Bold(54, kOrange), kTopRight, {-236, -6}, {110, 70});
+    PlacedLabel(board, "BLUE", Bold(24, kBlue, TextAnchor::MiddleLeft), kTopLeft, {24, -8}, {200, 34});
+    PlacedLabel(board, "ORANGE", Bold(24, kOrange, TextAnchor::MiddleRight), kTopRight, {-24, -8}, {200, 34});
+    match.teamAT = &PlacedLabel(board, "0", Bold(54, kBlue), kTopLeft, {236, -6}, {110, 70});
+    match.teamBT = &PlacedLabel(board, "0", Bold(54, kOrange), kTopRight, {-236, -6}, {110, 70});
     match.teamAResultBar =
         &FillBar(board, "BlueBar", kBottomLeft, {24, 16}, {300, 20}, kBlue, engine::FillOrigin::Left);
     match.teamBResultBar =
         &FillBar(board, "OrangeBar", kBottomRight, {-24, 16}, {300, 20}, kOrange, engine::FillOrigin::Right);
-    clock.timerText = &Placed(board, "10:00", Bold(46, palette::kText), kTop, {0, -14}, {200, 60});
+    clock.timerText = &PlacedLabel(board, "10:00", Bold(46, palette::kText), kTop, {0, -14}, {200, 60});
 }
 
 /// The status line under the board with the leading side's logo beside it.
 void AddStatusLine(RectTransform& hud, DTMManagerScript& match) {
     RectTransform& line = Element("Status", hud, kTop, {0, -146}, {520, 56});
-    match.statusTag = &Placed(line, "50 KILLS TO WIN!", Bold(32), kCentre, {0, 0}, {420, 56});
+    match.statusTag = &PlacedLabel(line, "50 KILLS TO WIN!", Bold(32), kCentre, {0, 0}, {420, 56});
     for (const glm::vec4& color : {kBlue, kOrange}) {
         RectTransform& logo = Element("TeamLogo", line, {0, 0.5f}, {-10, 0}, {50, 50});
         AddPicture(logo, Sprites().Disc(), color);
@@ -99,7 +91,7 @@ void AddStatusLine(RectTransform& hud, DTMManagerScript& match) {
 void AddKillPoints(RectTransform& hud) {
     RectTransform& holder = Element("PointAdderHolder", hud, kCentre, {0, 120}, {300, 70});
     holder.gameObject().tag = "PointAdderHolder";
-    engine::Text& points = Placed(holder, "50+", Bold(52, palette::kGold), kCentre, {0, 0}, {300, 70});
+    engine::Text& points = PlacedLabel(holder, "50+", Bold(52, palette::kGold), kCentre, {0, 0}, {300, 70});
     auto& popup = points.gameObject().AddComponent<TDMKillCalcScipt>();
     popup.damagePointTM = &points;
     points.gameObject().SetActive(false);
@@ -108,7 +100,7 @@ void AddKillPoints(RectTransform& hud) {
 void AddProtection(RectTransform& hud, DTMManagerScript& match) {
     RectTransform& card = Element("SpawnProtection", hud, kBottom, {0, 200}, {460, 80});
     AddPanel(card, palette::kPanel);
-    Placed(card, "SPAWN PROTECTION", Bold(24, palette::kTeal), kTop, {0, -6}, {440, 32});
+    PlacedLabel(card, "SPAWN PROTECTION", Bold(24, palette::kTeal), kTop, {0, -6}, {440, 32});
     engine::Image& bar =
         FillBar(card, "Bar", kBottom, {0, 12}, {400, 20}, palette::kTeal, engine::FillOrigin::Left);
     bar.fillAmount = 1;
@@ -122,9 +114,9 @@ void AddRespawnPanel(engine::GameObject& player) {
     RectTransform& canvas = engine::UISystem::CreateCanvas("RespawnCanvas", 3);
     RectTransform& panel = Element("RespawnPanel", canvas, kCentre, {0, 60}, {620, 260});
     AddPanel(panel, palette::kPanel);
-    Placed(panel, "YOU WERE KILLED", Bold(40, palette::kRed), kTop, {0, -20}, {600, 60});
-    Placed(panel, "RESPAWN IN", Bold(28, palette::kTextDim), kTop, {0, -90}, {600, 40});
-    engine::Text& count = Placed(panel, "5", Bold(84, palette::kText), kBottom, {0, 20}, {200, 100});
+    PlacedLabel(panel, "YOU WERE KILLED", Bold(40, palette::kRed), kTop, {0, -20}, {600, 60});
+    PlacedLabel(panel, "RESPAWN IN", Bold(28, palette::kTextDim), kTop, {0, -90}, {600, 40});
+    engine::Text& count = PlacedLabel(panel, "5", Bold(84, palette::kText), kBottom, {0, 20}, {200, 100});
     auto& countdown = panel.gameObject().AddComponent<TDMPlayerSpawnHandler>();
     countdown.timerText = &count;
     panel.gameObject().SetActive(false);
@@ -150,11 +142,11 @@ void AddRow(RectTransform& table, int i, glm::vec4 color, std::vector<engine::Re
             std::vector<engine::Ref<engine::Text>>& scores) {
     RectTransform& row = Element("Row" + std::to_string(i), table, kTopLeft, {0, -70 - i * 74.0f}, {760, 66});
     AddPanel(row, palette::kRaised, 12);
-    Placed(row, std::to_string(i + 1), Bold(28, color), {0, 0.5f}, {14, 0}, {40, 50});
-    names.emplace_back(
-        &Placed(row, "", Bold(28, palette::kText, TextAnchor::MiddleLeft), {0, 0.5f}, {90, 0}, {360, 50}));
-    kills.emplace_back(&Placed(row, "0", Bold(28), {1, 0.5f}, {-190, 0}, {120, 50}));
-    scores.emplace_back(&Placed(row, "0", Bold(28, palette::kGold), {1, 0.5f}, {-70, 0}, {120, 50}));
+    PlacedLabel(row, std::to_string(i + 1), Bold(28, color), {0, 0.5f}, {14, 0}, {40, 50});
+    names.emplace_back(&PlacedLabel(row, "", Bold(28, palette::kText, TextAnchor::MiddleLeft), {0, 0.5f},
+                                    {90, 0}, {360, 50}));
+    kills.emplace_back(&PlacedLabel(row, "0", Bold(28), {1, 0.5f}, {-190, 0}, {120, 50}));
+    scores.emplace_back(&PlacedLabel(row, "0", Bold(28, palette::kGold), {1, 0.5f}, {-70, 0}, {120, 50}));
     RectTransform& divider = Element("Divider", row, {0, 0}, {0, 0}, {760, 2});
     AddPicture(divider, {}, color);
     RectTransform& badge = Element("BestPlayer", row, {0, 0.5f}, {4, 0}, {72, 50});
@@ -168,15 +160,15 @@ void AddRow(RectTransform& table, int i, glm::vec4 color, std::vector<engine::Re
 engine::Text& AddTable(RectTransform& screen, const char* title, glm::vec2 at, glm::vec4 color,
                        TDMVictoryDefeatScript& result, bool teamA) {
     RectTransform& table = Element(title, screen, kTop, at, {760, 450});
-    Placed(table, title, Bold(34, color, TextAnchor::MiddleLeft), kTopLeft, {0, 0}, {400, 56});
-    Placed(table, "KILLS", Bold(22, palette::kTextDim), kTopRight, {-190, -16}, {120, 40});
-    Placed(table, "SCORE", Bold(22, palette::kTextDim), kTopRight, {-70, -16}, {120, 40});
+    PlacedLabel(table, title, Bold(34, color, TextAnchor::MiddleLeft), kTopLeft, {0, 0}, {400, 56});
+    PlacedLabel(table, "KILLS", Bold(22, palette::kTextDim), kTopRight, {-190, -16}, {120, 40});
+    PlacedLabel(table, "SCORE", Bold(22, palette::kTextDim), kTopRight, {-70, -16}, {120, 40});
     for (int i = 0; i < kRows; ++i)
         teamA ? AddRow(table, i, color, result.TeamAListHolder, result.teamAPlayersName,
                        result.teamAPlayerskill, result.teamAPlayersScore)
               : AddRow(table, i, color, result.TeamBListHolder, result.teamBPlayersName,
                        result.teamBPlayerskill, result.teamBPlayersScore);
-    return Placed(table, "0", Bold(48, color, TextAnchor::MiddleLeft), kTopLeft, {290, 2}, {140, 56});
+    return PlacedLabel(table, "0", Bold(48, color, TextAnchor::MiddleLeft), kTopLeft, {290, 2}, {140, 56});
 }
 
 void AddOutcomeCaptions(RectTransform& screen, TDMVictoryDefeatScript& result) {
@@ -187,7 +179,7 @@ void AddOutcomeCaptions(RectTransform& screen, TDMVictoryDefeatScript& result) {
         {"YOUR TEAM WON", palette::kHealth}, {"YOUR TEAM LOST", palette::kRed}, {"DRAW", palette::kGold}};
     for (const auto& caption : captions) {
         engine::Text& label =
-            Placed(screen, caption.text, Bold(36, caption.color), kTop, {0, -150}, {900, 50});
+            PlacedLabel(screen, caption.text, Bold(36, caption.color), kTop, {0, -150}, {900, 50});
         label.gameObject().SetActive(false);
         result.tagsText.emplace_back(&label.gameObject());
     }
@@ -223,10 +215,10 @@ void AddResultScreen(TDMVictoryDefeatScript& result) {
     RectTransform& reward = Element("Reward", screen, kBottom, {0, 190}, {600, 80});
     AddPicture(Element("Coin", reward, {0, 0.5f}, {120, 0}, {64, 64}),
                Sprites().IconSprite(engine::Icon::Coin));
-    result.coinsText = &Placed(reward, "+0", Bold(54, palette::kGold, TextAnchor::MiddleLeft), {0, 0.5f},
-                               {200, 0}, {380, 70});
-    Placed(screen, "NEXT MATCH IN", Bold(28, palette::kTextDim), kBottom, {0, 120}, {400, 40});
-    result.timer = &Placed(screen, "10 Sec.", Bold(40), kBottom, {0, 60}, {400, 56});
+    result.coinsText = &PlacedLabel(reward, "+0", Bold(54, palette::kGold, TextAnchor::MiddleLeft), {0, 0.5f},
+                                    {200, 0}, {380, 70});
+    PlacedLabel(screen, "NEXT MATCH IN", Bold(28, palette::kTextDim), kBottom, {0, 120}, {400, 40});
+    result.timer = &PlacedLabel(screen, "10 Sec.", Bold(40), kBottom, {0, 60}, {400, 56});
     AddResultButtons(screen, result);
 }
 

@@ -40,14 +40,6 @@ RectTransform& LandscapeCanvas(std::string name, int sortingOrder) {
     return root;
 }
 
-/// A label placed like an element.
-engine::Text& PlacedLabel(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size) {
-    engine::Text& label = Label(parent, std::move(text), style);
-    label.rectTransform().Place(anchor, position, size);
-    return label;
-}
-
 /// "12,450" (counts here stay under a million).
 std::string Thousands(int n) {
     char text[16];

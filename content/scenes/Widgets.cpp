@@ -99,6 +99,13 @@ engine::Text& Label(engine::RectTransform& parent, std::string text, const TextS
     return label;
 }
 
+engine::Text& PlacedLabel(engine::RectTransform& parent, std::string text, const TextStyle& style,
+                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    engine::Text& label = Label(parent, std::move(text), style);
+    label.rectTransform().Place(anchor, position, size);
+    return label;
+}
+
 engine::Button& AddButton(engine::RectTransform& rt, std::string caption, glm::vec4 color) {
     AddPanel(rt, color, 18);
     auto& button = rt.gameObject().AddComponent<engine::Button>();

@@ -38,7 +38,7 @@ inline constexpr glm::vec4 kHealth{0.36f, 0.86f, 0.42f, 1};
 inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.22f, 1};
 inline constexpr glm::vec4 kText{0.95f, 0.96f, 0.99f, 1};
 inline constexpr glm::vec4 kTextDim{0.62f, 0.68f, 0.78f, 1};
-inline constexpr glm::vec4 kTouch{0.04f, 0.06f, 0.10f, 0.50f};  ///< resting on-screen buttons
+inline constexpr glm::vec4 kTouch{0.04f, 0.06f, 0.10f, 0.50f};   ///< resting on-screen buttons
 inline constexpr glm::vec4 kLockedTint{0.75f, 0.75f, 0.78f, 1};  ///< locked buttons, opaque over backdrops
 }  // namespace palette
 
@@ -74,6 +74,9 @@ engine::Image& AddPicture(engine::RectTransform& rt, const engine::Sprite& sprit
                           glm::vec4 color = glm::vec4(1));
 /// A label filling `parent` (Place or Stretch its rectTransform() to move it).
 engine::Text& Label(engine::RectTransform& parent, std::string text, const TextStyle& style = {});
+/// A label at `position` from `anchor` of `parent`, `size` big.
+engine::Text& PlacedLabel(engine::RectTransform& parent, std::string text, const TextStyle& style,
+                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 
 /// A rounded push button with a centred caption.
 engine::Button& AddButton(engine::RectTransform& rt, std::string caption, glm::vec4 color);

@@ -50,13 +50,6 @@ engine::SpriteLibrary& Sprites() {
     return engine::UISystem::Current().sprites();
 }
 
-engine::Text& Placed(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 anchor,
-                     glm::vec2 position, glm::vec2 size) {
-    engine::Text& label = Label(parent, std::move(text), style);
-    label.rectTransform().Place(anchor, position, size);
-    return label;
-}
-
 /// The small "AD" mark every advertisement carries.
 void AdMark(RectTransform& parent, glm::vec2 anchor, glm::vec2 position, float scale) {
     RectTransform& mark = Element("AdMark", parent, anchor, position, glm::vec2(92, 48) * scale);
@@ -99,12 +92,13 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     AddPanel(iconDisc, palette::kGold, 95).raycastTarget = false;
     icon_ = &AddPicture(Element("Icon", iconDisc, kCentre, {0, 0}, {130, 130}), {});
     const float textTop = -24 - kPictureHeight - 24;
-    kicker_ = &Placed(card, "VASK STRIKE", {.size = 30, .color = palette::kAccent, .style = FontStyle::Bold},
-                      kTopLeft, {56, textTop}, {900, 44});
-    title_ = &Placed(card, "", {.size = 64, .color = palette::kText, .style = FontStyle::Bold}, kTopLeft,
-                     {56, textTop - 44}, {1100, 84});
-    body_ = &Placed(card, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::UpperLeft},
-                    kTopLeft, {56, textTop - 132}, {980, 100});
+    kicker_ =
+        &PlacedLabel(card, "VASK STRIKE", {.size = 30, .color = palette::kAccent, .style = FontStyle::Bold},
+                     kTopLeft, {56, textTop}, {900, 44});
+    title_ = &PlacedLabel(card, "", {.size = 64, .color = palette::kText, .style = FontStyle::Bold}, kTopLeft,
+                          {56, textTop - 44}, {1100, 84});
+    body_ = &PlacedLabel(card, "", {.size = 34, .color = palette::kTextDim, .align = TextAnchor::UpperLeft},
+                         kTopLeft, {56, textTop - 132}, {980, 100});
     // The video's progress along the foot of the card.
     RectTransform& track = Element("Progress", card, kBottomLeft, {56, 128}, {1000, 16});
     AddPanel(track, palette::kTrack, 8).raycastTarget = false;
@@ -114,8 +108,8 @@ void HouseAdPanels::BuildScreen(engine::RectTransform& canvas) {
     progressFill_->type = engine::Image::Type::Filled;
     progressFill_->raycastTarget = false;
     progress_ = &track.gameObject();
-    countdown_ = &Placed(card, "", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold},
-                         kBottomLeft, {56, 52}, {800, 56});
+    countdown_ = &PlacedLabel(card, "", {.size = 32, .color = palette::kGold, .style = FontStyle::Bold},
+                              kBottomLeft, {56, 52}, {800, 56});
     // Close and skip share the corner; while the close is not ready its wait shows there instead.
     const auto cornerButton = [&card, this](const char* caption, glm::vec4 color) {
         engine::Button& button =
@@ -144,9 +138,9 @@ void HouseAdPanels::BuildBanner(engine::RectTransform& canvas) {
     AddPanel(iconDisc, palette::kGold, 42).raycastTarget = false;
     bannerIcon_ = &AddPicture(Element("Icon", iconDisc, kCentre, {0, 0}, {60, 60}), {});
     bannerTitle_ =
-        &Placed(strip, "", {.size = 28, .style = FontStyle::Bold}, {0, 0.5f}, {114, 18}, {360, 40});
+        &PlacedLabel(strip, "", {.size = 28, .style = FontStyle::Bold}, {0, 0.5f}, {114, 18}, {360, 40});
     bannerText_ =
-        &Placed(strip, "", {.size = 24, .color = palette::kTextDim}, {0, 0.5f}, {114, -20}, {360, 36});
+        &PlacedLabel(strip, "", {.size = 24, .color = palette::kTextDim}, {0, 0.5f}, {114, -20}, {360, 36});
     RectTransform& play = Element("Play", strip, {1, 0.5f}, {-16, 0}, {130, 70});
     AddPanel(play, palette::kAccent, 35).raycastTarget = false;
     Label(play, "PLAY", {.size = 28, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter});

@@ -32,9 +32,8 @@ SHOTS = {
 }
 
 
-def gunshot(name):
-    p = SHOTS[name]
-    rng = dsp.seeded(name)
+def shot_layers(p, rng, mech_at=(0.07, 0.11)):
+    """Crack, noise body, low thump, room tail and the action's clacks of one shot."""
     crack = shape(highpass(noise(0.012, rng), 2500), env_decay(0.012, 0.003, attack=0.0005))
     body = shape(lowpass(noise(p.length, rng), sweep(p.bright, p.dark, p.body_decay * 3), q=0.9),
                  env_decay(p.length, p.body_decay, attack=0.001))
@@ -44,10 +43,15 @@ def gunshot(name):
     layers = [(crack, 1.5 * p.crack), (body, 1.8), (thump, 0.5 * gain), (tail, p.tail_gain)]
     if p.mech:
         clack = dsp.Canvas(p.length)
-        clack.place(metal_click(rng, 2600), 0.07)
-        clack.place(metal_click(rng, 1900), 0.11, 0.7)
+        clack.place(metal_click(rng, 2600), mech_at[0])
+        clack.place(metal_click(rng, 1900), mech_at[1], 0.7)
         layers.append((clack.data, p.mech))
-    out = mix(*layers)
+    return layers
+
+
+def gunshot(name):
+    p = SHOTS[name]
+    out = mix(*shot_layers(p, dsp.seeded(name)))
     if name == "sniper":
         out = dsp.echo(out, 0.23, 0.35, 0.35)
     return dsp.fade(dsp.saturate(out, 1.6), fade_out=0.05)

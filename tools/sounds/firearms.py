@@ -83,23 +83,6 @@ def files():
     return ["weapons/fire_%s.wav" % stem for stem, _ in WEAPONS]
 
 
-def _layers(p, rng, mech_at):
-    """Crack, noise body, low thump, room tail and the action's clacks of one shot."""
-    crack = shape(highpass(noise(0.012, rng), 2500), env_decay(0.012, 0.003, attack=0.0005))
-    body = shape(lowpass(noise(p.length, rng), sweep(p.bright, p.dark, p.body_decay * 3), q=0.9),
-                 env_decay(p.length, p.body_decay, attack=0.001))
-    f0, f1, decay, gain = p.thump
-    thump = shape(osc(p.length, sweep(f0, f1, decay * 2)), env_decay(p.length, decay, attack=0.001))
-    tail = shape(bandpass(noise(p.length, rng), 900, q=0.5), env_decay(p.length, p.tail, attack=0.03))
-    layers = [(crack, 1.5 * p.crack), (body, 1.8), (thump, 0.5 * gain), (tail, p.tail_gain)]
-    if p.mech:
-        clack = dsp.Canvas(p.length)
-        clack.place(effects.metal_click(rng, 2600), mech_at[0])
-        clack.place(effects.metal_click(rng, 1900), mech_at[1], 0.7)
-        layers.append((clack.data, p.mech))
-    return layers
-
-
 def _extra(name, length, rng):
     if name == "pump":  # the fore-end racked back and forward
         c = dsp.Canvas(length)
@@ -118,7 +101,7 @@ def _extra(name, length, rng):
 
 def _shot(stem, f):
     rng = dsp.seeded("fire" + stem)
-    layers = _layers(f.shot, rng, f.mech_at)
+    layers = effects.shot_layers(f.shot, rng, f.mech_at)
     if f.ring:
         layers.append((modes(f.shot.length, [(f.ring, 0.5, 0.09), (f.ring * 2.31, 0.3, 0.05),
                                              (f.ring * 3.7, 0.15, 0.03)], rng), 0.25))
