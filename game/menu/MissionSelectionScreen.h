@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
 
@@ -23,6 +24,11 @@ class PulseAnimation;
 
 class MissionSelectionScreen : public engine::Component {
 public:
+    MissionSelectionScreen() { live_.Add(this); }
+    ~MissionSelectionScreen() override { live_.Remove(this); }
+    /// Every mission list of the scene, shown or not.
+    static const std::vector<MissionSelectionScreen*>& All() { return live_.items(); }
+
     /// Missions per episode in the progress labels and bars.
     static constexpr int kEpisodeMissions = 20;
     /// Episodes the list shows.
@@ -86,4 +92,6 @@ private:
     const MissionButton* ButtonAt(int index) const;
 
     int lastFilledEpisode_ = -1;
+
+    static inline engine::LiveList<MissionSelectionScreen> live_;
 };

@@ -19,8 +19,8 @@
 #include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/MissionResultScreen.h"
-#include "game/story/MM_LS.h"
 #include "game/mission/StoryMode_handler.h"
+#include "game/story/MM_LS.h"
 #include "game/tdm/DTMManagerScript.h"
 #include "game/tdm/TDMVictoryDefeatScript.h"
 
@@ -43,9 +43,9 @@ int ShownNumberOf(const engine::GameObject& root, std::string_view name) {
 /// The result screen's way on: the next mission after a win, the same one again after a loss, or
 /// back to the menu when `home`.
 engine::Button* ResultScreenChoice(bool home) {
-    for (const auto& object : engine::World::Current().objects()) {
-        const auto* screen = object->GetComponent<MissionResultScreen>();
-        if (!screen || !object->activeInHierarchy() || !screen->paidOut()) continue;
+    for (const MissionResultScreen* screen : MissionResultScreen::All()) {
+        const engine::GameObject* object = &screen->gameObject();
+        if (!object->activeInHierarchy() || !screen->paidOut()) continue;
         if (home)
             if (engine::Button* menu = PressableButton(*object, "HOME")) return menu;
         if (engine::Button* next = PressableButton(*object, "NEXT")) return next;
@@ -56,29 +56,24 @@ engine::Button* ResultScreenChoice(bool home) {
 
 /// The mission list's next mission to play.
 engine::Button* MissionListChoice() {
-    for (const auto& object : engine::World::Current().objects())
-        if (const auto* list = object->GetComponent<MissionSelectionScreen>();
-            list && object->activeInHierarchy())
-            return list->CurrentMissionButton();
+    for (const MissionSelectionScreen* list : MissionSelectionScreen::All())
+        if (list->gameObject().activeInHierarchy()) return list->CurrentMissionButton();
     return nullptr;
 }
 
 /// The campaign list's mission to play next.
 engine::Button* CampaignChoice() {
-    for (const auto& object : engine::World::Current().objects())
-        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>();
-            list && object->activeInHierarchy())
-            return list->FrontierButton();
+    for (const storyModeAlt::MM_LS* list : storyModeAlt::MM_LS::All())
+        if (list->gameObject().activeInHierarchy()) return list->FrontierButton();
     return nullptr;
 }
 
 /// The campaign's next mission has a scene to play in; if not, the story episodes are played instead.
 bool CampaignFrontierPlayable() {
-    for (const auto& object : engine::World::Current().objects())
-        if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>())
-            return list->Playable(
-                std::min(storyModeAlt::MM_LS::Frontier(), static_cast<int>(list->Levels.size()) - 1));
-    return false;
+    const auto& lists = storyModeAlt::MM_LS::All();
+    if (lists.empty()) return false;
+    const storyModeAlt::MM_LS& list = *lists.front();
+    return list.Playable(std::min(storyModeAlt::MM_LS::Frontier(), static_cast<int>(list.Levels.size()) - 1));
 }
 
 /// The loading overlay is up and takes every touch.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/persistence/storyModeAlt/Story_Lvldata.h"
@@ -24,6 +25,11 @@ namespace storyModeAlt {
 
 class MM_LS : public engine::Component {
 public:
+    MM_LS() { live_.Add(this); }
+    ~MM_LS() override { live_.Remove(this); }
+    /// Every campaign list of the scene, shown or not.
+    static const std::vector<MM_LS*>& All() { return live_.items(); }
+
     /// One mission button: its selection marker, and the shine and lock of its face.
     struct LevelButton {
         engine::Ref<engine::Button> button;
@@ -59,6 +65,8 @@ public:
 private:
     void StartMission(int m);
     engine::Routine Typing(std::string text);
+
+    static inline engine::LiveList<MM_LS> live_;
 };
 
 }  // namespace storyModeAlt
