@@ -20,6 +20,7 @@
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/MissionResultScreen.h"
 #include "game/mission/StoryMode_handler.h"
+#include "game/player/ScreenLook.h"
 #include "game/story/MM_LS.h"
 #include "game/tdm/DTMManagerScript.h"
 #include "game/tdm/TDMVictoryDefeatScript.h"
@@ -27,12 +28,6 @@
 namespace {
 
 /// The live, pressable button named `name` under `root`.
-engine::Button* PressableButton(const engine::GameObject& root, std::string_view name) {
-    for (engine::Button* button : root.GetComponentsInChildren<engine::Button>())
-        if (button->gameObject().name == name && button->InteractableInHierarchy()) return button;
-    return nullptr;
-}
-
 /// The number a label under `root` named `name` shows, or -1.
 int ShownNumberOf(const engine::GameObject& root, std::string_view name) {
     for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>())
@@ -81,13 +76,6 @@ bool Loading() {
     const LoadingScreen* loading = LoadingScreen::instance;
     const engine::GameObject* overlay = loading ? loading->Loading_BG.get() : nullptr;
     return overlay && overlay->activeInHierarchy();
-}
-
-/// The live object named `name`, when it is showing.
-const engine::GameObject* Showing(std::string_view name) {
-    for (const auto& object : engine::World::Current().objects())
-        if (object->name == name && object->activeInHierarchy()) return object.get();
-    return nullptr;
 }
 
 /// A cutscene's SKIP, once its caption has been read to the end.

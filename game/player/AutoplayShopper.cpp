@@ -4,36 +4,22 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/mission/MissionResultScreen.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/player/ScreenLook.h"
 #include "game/store/WeaponSelectionScript.h"
 
 namespace {
 
 constexpr int kPrimary = 0;
 
-engine::Button* Pressable(const engine::GameObject& root, std::string_view name) {
-    for (engine::Button* button : root.GetComponentsInChildren<engine::Button>())
-        if (button->gameObject().name == name && button->interactable() &&
-            button->gameObject().activeInHierarchy())
-            return button;
-    return nullptr;
-}
-
-template <class T>
-T* Live() {
-    for (const auto& object : engine::World::Current().objects())
-        if (auto* found = object->GetComponent<T>(); found && object->activeInHierarchy()) return found;
-    return nullptr;
-}
-
-const engine::GameObject* ShowingObject(std::string_view name) {
-    for (const auto& object : engine::World::Current().objects())
-        if (object->name == name && object->activeInHierarchy()) return object.get();
+/// The store screen that shows, if any.
+const WeaponSelectionScript* ShownStore() {
+    for (const WeaponSelectionScript* store : WeaponSelectionScript::All())
+        if (store->gameObject().activeInHierarchy()) return store;
     return nullptr;
 }
 
@@ -86,11 +72,11 @@ engine::Button* AutoplayShopper::StoreChoice(const WeaponSelectionScript& store,
     const int target = Target(store);
     if (target < 0) {
         Remember(store);
-        return Pressable(canvas, "BACK");
+        return PressableButton(canvas, "BACK");
     }
-    if (store.tempSelectedType != kPrimary) return Pressable(canvas, "PRIMARY");
-    if (store.selectedWeaponID != target) return Pressable(canvas, "Weapon_" + std::to_string(target));
-    return Pressable(canvas, "BUY");  // an owned one is equipped as soon as it is shown
+    if (store.tempSelectedType != kPrimary) return PressableButton(canvas, "PRIMARY");
+    if (store.selectedWeaponID != target) return PressableButton(canvas, "Weapon_" + std::to_string(target));
+    return PressableButton(canvas, "BUY");  // an owned one is equipped as soon as it is shown
 }
 
 engine::Button* AutoplayShopper::ResultScreenStore() const {
@@ -100,14 +86,13 @@ engine::Button* AutoplayShopper::ResultScreenStore() const {
     if (!worthALook) return nullptr;
     for (MissionResultScreen* screen : MissionResultScreen::All())
         if (screen->gameObject().activeInHierarchy() && screen->paidOut())
-            return Pressable(screen->gameObject(), "STORE");
+            return PressableButton(screen->gameObject(), "STORE");
     return nullptr;
 }
 
 engine::Button* AutoplayShopper::Choice() {
-    if (const engine::GameObject* gift = ShowingObject("GiftPanel")) return Pressable(*gift, "CONTINUE");
-    if (const WeaponSelectionScript* store = Live<WeaponSelectionScript>())
-        if (const engine::GameObject* canvas = ShowingObject("StoreCanvas"))
-            return StoreChoice(*store, *canvas);
+    if (const engine::GameObject* gift = Showing("GiftPanel")) return PressableButton(*gift, "CONTINUE");
+    if (const WeaponSelectionScript* store = ShownStore())
+        if (const engine::GameObject* canvas = Showing("StoreCanvas")) return StoreChoice(*store, *canvas);
     return ResultScreenStore();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
@@ -23,6 +24,11 @@ class Text;
 
 class WeaponSelectionScript : public engine::Component {
 public:
+    WeaponSelectionScript() { live_.Add(this); }
+    ~WeaponSelectionScript() override { live_.Remove(this); }
+    /// Every store screen of the scene, shown or not.
+    static const std::vector<WeaponSelectionScript*>& All() { return live_.items(); }
+
     using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
     using TextList = std::vector<engine::Ref<engine::Text>>;
     static constexpr float kCategoryLockout =
@@ -113,4 +119,5 @@ private:
     /// one belongs to the other panel (a fresh store's secondary reads weapon 0, a primary).
     int OpeningWeapon(int type) const;
     static engine::GameObject* Entry(const ObjectList& list, int index);
+    static inline engine::LiveList<WeaponSelectionScript> live_;
 };
