@@ -112,10 +112,10 @@ bool AddPlatformKits(engine::Engine& engine, const Options& o, const std::string
     engine.AddKit<engine::AiWorld>(std::make_unique<engine::AiWorld>());
     engine.AddKit<engine::Audio>(std::move(audio)).SetMasterVolume(kMixHeadroom);
     auto& drawer = engine.AddKit<engine::Renderer>(std::move(renderer));
-    drawer.LoadSurfaceTextures((std::filesystem::path(content::AssetsDirectory()) / "textures").string());
     // The player's graphics quality holds from the first frame of every scene, not only from the
-    // screens that show the setting.
+    // screens that show the setting; the surface textures are then loaded once at its size.
     drawer.SetQualityLevel(GameSettings::Read(GameSettings::GameQuality));
+    drawer.LoadSurfaceTextures((std::filesystem::path(content::AssetsDirectory()) / "textures").string());
     // A window keeps the player's pace; a headless run keeps its own.
     if (!o.headless) SettingsApplier::ApplyFrameRate();
     SettingsApplier::ApplyTextSize();

@@ -106,16 +106,16 @@ std::string StemOf(const std::string& path) {
     return stem.substr(0, stem.find_last_of('.'));
 }
 
-/// Decoded now when short; long streams stay compressed and are decoded as they play.
-std::shared_ptr<const AudioClip> LoadOgg(std::string name, std::vector<std::uint8_t>& bytes) {
+}  // namespace
+
+/// Decoded now when short; long streams stay on disk and are decoded as they play.
+std::shared_ptr<const AudioClip> AudioClip::LoadOgg(std::string name, const std::string& path,
+                                                    std::span<const std::uint8_t> bytes) {
     const VorbisStream stream(bytes);
     const float seconds = static_cast<float>(stream.frames()) / static_cast<float>(stream.frequency());
-    if (seconds > AudioClip::kStreamAbove)
-        return std::make_shared<AudioClip>(AudioClip::StreamedOgg(std::move(name), std::move(bytes)));
-    return std::make_shared<AudioClip>(AudioClip::FromOgg(std::move(name), bytes));
+    if (seconds > kStreamAbove) return std::make_shared<AudioClip>(Streamed(std::move(name), path, stream));
+    return std::make_shared<AudioClip>(FromOgg(std::move(name), bytes));
 }
-
-}  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency)
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), frequency_(frequency) {
@@ -128,7 +128,7 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
     try {
         auto bytes = ReadFile(path);
         if (EndsWith(path, ".wav")) return std::make_shared<AudioClip>(FromWav(StemOf(path), bytes));
-        if (EndsWith(path, ".ogg")) return LoadOgg(StemOf(path), bytes);
+        if (EndsWith(path, ".ogg")) return LoadOgg(StemOf(path), path, bytes);
         throw std::runtime_error("unknown sound format (expected .wav or .ogg)");
     } catch (const std::exception& e) {
         Log::ErrorF("Audio clip ", path, ": ", e.what());
@@ -175,13 +175,26 @@ AudioClip AudioClip::FromOgg(std::string name, std::span<const std::uint8_t> byt
     return {std::move(name), std::move(samples), stream.channels(), stream.frequency()};
 }
 
-AudioClip AudioClip::StreamedOgg(std::string name, std::vector<std::uint8_t> bytes) {
-    const VorbisStream stream(bytes);
+AudioClip AudioClip::StreamedOgg(std::string name, std::string path) {
+    const std::vector<std::uint8_t> bytes = ReadFile(path);
+    return Streamed(std::move(name), std::move(path), VorbisStream(bytes));
+}
+
+AudioClip AudioClip::Streamed(std::string name, std::string path, const VorbisStream& stream) {
     if (stream.frames() == 0) throw std::runtime_error("an Ogg Vorbis stream without sound");
     AudioClip clip(std::move(name), {}, stream.channels(), stream.frequency());
     clip.streamFrames_ = stream.frames();
-    clip.encoded_ = std::move(bytes);
+    clip.streamPath_ = std::move(path);
     return clip;
+}
+
+std::vector<std::uint8_t> AudioClip::ReadEncoded() const {
+    try {
+        return ReadFile(streamPath_);
+    } catch (const std::exception& e) {
+        Log::ErrorF("Audio clip ", streamPath_, ": ", e.what());
+        return {};
+    }
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromFloats(std::string name, std::span<const float> samples,

@@ -1,8 +1,8 @@
 #pragma once
 // A sound in memory: interleaved signed 16-bit samples with a channel count and a sample rate.
-// Long Ogg Vorbis files (music) stay compressed in memory and are decoded while they play: such a
-// streamed clip has a length but no samples. Clips are shared values: sources and playing voices
-// keep the clip they play alive.
+// Long Ogg Vorbis files (music) stay on disk and are decoded while they play, so only the track
+// that plays is in memory: such a streamed clip has a length and a file but no samples. Clips are shared
+// values: sources and playing voices keep the clip they play alive.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace engine {
+
+class VorbisStream;
 
 class AudioClip {
 public:
@@ -25,8 +27,9 @@ public:
     static AudioClip FromWav(std::string name, std::span<const std::uint8_t> bytes);
     /// Decode an Ogg Vorbis file image; throws std::runtime_error when it is not one.
     static AudioClip FromOgg(std::string name, std::span<const std::uint8_t> bytes);
-    /// Keep an Ogg Vorbis file image to be decoded as it plays; throws like FromOgg.
-    static AudioClip StreamedOgg(std::string name, std::vector<std::uint8_t> bytes);
+    /// An Ogg Vorbis file to be read and decoded as it plays; throws like FromOgg when it cannot
+    /// be read or is not one.
+    static AudioClip StreamedOgg(std::string name, std::string path);
     /// A clip from interleaved samples in -1..1 (values outside are clipped).
     static std::shared_ptr<const AudioClip> FromFloats(std::string name, std::span<const float> samples,
                                                        int channels, int frequency);
@@ -42,12 +45,17 @@ public:
     float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }
     /// The decoded samples; empty for a streamed clip.
     std::span<const std::int16_t> samples() const { return samples_; }
-    /// Decoded while it plays, from encoded().
-    bool streamed() const { return !encoded_.empty(); }
-    std::span<const std::uint8_t> encoded() const { return encoded_; }
+    /// Decoded while it plays, from the file.
+    bool streamed() const { return !streamPath_.empty(); }
+    /// The streamed file's image; empty, with one error line, when it can no longer be read.
+    std::vector<std::uint8_t> ReadEncoded() const;
 
 private:
-    std::vector<std::uint8_t> encoded_;
+    static std::shared_ptr<const AudioClip> LoadOgg(std::string name, const std::string& path,
+                                                    std::span<const std::uint8_t> bytes);
+    static AudioClip Streamed(std::string name, std::string path, const VorbisStream& stream);
+
+    std::string streamPath_;
     std::size_t streamFrames_ = 0;
     std::string name_;
     std::vector<std::int16_t> samples_;

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 std::unique_ptr<OpenALStreamVoice> OpenALStreamVoice::Start(std::shared_ptr<const AudioClip> clip,
                                                             const VoiceSettings& settings,
                                                             OpenALFilters* filters) {
+    std::vector<std::uint8_t> encoded = clip->ReadEncoded();
+    if (encoded.empty()) return nullptr;
     ALuint source = 0;
     std::array<ALuint, 4> buffers{};
     alGetError();
@@ -20,17 +23,26 @@ std::unique_ptr<OpenALStreamVoice> OpenALStreamVoice::Start(std::shared_ptr<cons
         alDeleteSources(1, &source);
         return nullptr;
     }
-    auto voice = std::make_unique<OpenALStreamVoice>(std::move(clip), source, buffers, filters);
+    std::unique_ptr<OpenALStreamVoice> voice;
+    try {
+        voice = std::make_unique<OpenALStreamVoice>(std::move(clip), std::move(encoded), source, buffers,
+                                                    filters);
+    } catch (const std::exception& e) {  // the file changed under a running game
+        Log::ErrorF("Audio: a streamed track cannot be decoded (", e.what(), ")");
+        alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());  // the source went with the voice
+        return nullptr;
+    }
     voice->Apply(settings);
     voice->Restart(0);
     return voice;
 }
 
-OpenALStreamVoice::OpenALStreamVoice(std::shared_ptr<const AudioClip> clip, ALuint source,
-                                     std::array<ALuint, 4> buffers, OpenALFilters* filters)
+OpenALStreamVoice::OpenALStreamVoice(std::shared_ptr<const AudioClip> clip, std::vector<std::uint8_t> encoded,
+                                     ALuint source, std::array<ALuint, 4> buffers, OpenALFilters* filters)
     : OpenALVoice(clip, source, filters),
       streamed_(std::move(clip)),
-      stream_(streamed_->encoded()),
+      encoded_(std::move(encoded)),
+      stream_(encoded_),
       buffers_(buffers),
       piece_(kBufferFrames * static_cast<std::size_t>(streamed_->channels())) {}
 

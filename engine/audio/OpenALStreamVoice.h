@@ -16,8 +16,10 @@ public:
     /// A playing source over the streamed `clip`, or null when OpenAL has no source or buffers left.
     static std::unique_ptr<OpenALStreamVoice> Start(std::shared_ptr<const AudioClip> clip,
                                                     const VoiceSettings& settings, OpenALFilters* filters);
-    OpenALStreamVoice(std::shared_ptr<const AudioClip> clip, ALuint source, std::array<ALuint, 4> buffers,
-                      OpenALFilters* filters);
+    /// `encoded` is the clip's file image, kept while the voice plays; throws std::runtime_error
+    /// when it is not Ogg Vorbis.
+    OpenALStreamVoice(std::shared_ptr<const AudioClip> clip, std::vector<std::uint8_t> encoded, ALuint source,
+                      std::array<ALuint, 4> buffers, OpenALFilters* filters);
     ~OpenALStreamVoice() override;
 
     void Apply(const VoiceSettings& settings) override;
@@ -39,6 +41,7 @@ private:
     void Restart(std::size_t frame);
 
     std::shared_ptr<const AudioClip> streamed_;
+    std::vector<std::uint8_t> encoded_;  ///< the decoder reads from it: declared before stream_
     VorbisStream stream_;
     std::array<ALuint, 4> buffers_;
     std::deque<std::size_t> queuedStarts_;  ///< clip frame where each queued buffer begins

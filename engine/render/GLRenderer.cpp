@@ -97,7 +97,7 @@ void GLRenderer::BeginDrawing() {
 }
 
 void GLRenderer::DrawScene(const FrameData& frame) {
-    scene_->Draw(frame, *target_, sceneTargetSize(), screenSize(), smoothing_);
+    scene_->Draw(frame, *target_, sceneTargetSize(), smoothing_);
     target_->Present(screenSize());
 }
 
@@ -124,8 +124,8 @@ void GLRenderer::Present() {
     WaitForFrameSlot();
 }
 
-void GLRenderer::UploadSurfaces(const SurfaceTextures& surfaces) {
-    textures_->LoadSurfaces(surfaces);
+void GLRenderer::UploadSurfaces(const SurfaceTextures& surfaces, int texelLimit) {
+    textures_->LoadSurfaces(surfaces, texelLimit);
 }
 
 void GLRenderer::WaitForFrameSlot() {

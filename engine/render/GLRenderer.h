@@ -64,7 +64,7 @@ protected:
     void DrawOverlay(const Overlay2D& overlay) override;
     std::optional<PixelImage> ReadFrame() override;
     void Present() override;
-    void UploadSurfaces(const SurfaceTextures& surfaces) override;
+    void UploadSurfaces(const SurfaceTextures& surfaces, int texelLimit) override;
 
 private:
     GLRenderer() = default;

@@ -15,7 +15,8 @@ QualitySettings QualitySettings::ForLevel(int level) {
                     .shadowMapSize = 0,
                     .softShadows = false,
                     .antiAliasing = false,
-                    .blobShadows = true};
+                    .blobShadows = true,
+                    .surfaceTexels = 128};
         case kMedium:
             return {.resolutionScale = 1,
                     .particleBudget = 0.65f,

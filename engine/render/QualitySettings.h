@@ -12,11 +12,15 @@ struct QualitySettings {
     bool shadows = true;        ///< the first directional light casts shadows
     /// Surface textures blend between their mipmaps, else take the nearest one (half the work).
     bool trilinearFiltering = true;
-    int shadowMapSize = 1024;   ///< texels along each side of the sun's shadow map
-    bool softShadows = true;    ///< several filtered shadow taps per pixel instead of one
-    int shadowInterval = 1;     ///< the shadow map is redrawn every this many frames
-    bool antiAliasing = true;   ///< multisampling where the GPU does it cheaply, otherwise FXAA
-    bool blobShadows = false;   ///< soft dark discs under soldiers stand in for the sun's shadow
+    int shadowMapSize = 1024;  ///< texels along each side of the sun's shadow map
+    bool softShadows = true;   ///< several filtered shadow taps per pixel instead of one
+    int shadowInterval = 1;    ///< the shadow map is redrawn every this many frames
+    bool antiAliasing = true;  ///< multisampling where the GPU does it cheaply, otherwise FXAA
+    bool blobShadows = false;  ///< soft dark discs under soldiers stand in for the sun's shadow
+    /// Surface textures are halved until they fit this many texels on a side (0: as painted). At
+    /// LOW's reduced resolution the finest mipmap is seldom sampled, and a software rasteriser
+    /// keeps every texel in main memory.
+    int surfaceTexels = 0;
 
     static constexpr int kLow = 0, kMedium = 1, kHigh = 2;
     /// The settings of level 0 (LOW), 1 (MEDIUM) or 2 (HIGH); other values are clamped.

@@ -25,8 +25,11 @@ Renderer* Renderer::Find() {
 }
 
 void Renderer::SetQualityLevel(int level) {
+    const int texelsBefore = quality_.surfaceTexels;
     qualityLevel_ = std::clamp(level, QualitySettings::kLow, QualitySettings::kHigh);
     quality_ = QualitySettings::ForLevel(qualityLevel_);
+    if (!surfaces_.empty() && quality_.surfaceTexels != texelsBefore)
+        UploadSurfaces(surfaces_, quality_.surfaceTexels);
 }
 
 void Renderer::SetFrameRateCap(int framesPerSecond) {
@@ -40,7 +43,7 @@ bool Renderer::LoadSurfaceTextures(const std::string& directory) {
         Log::ErrorF("Surface textures: ", error);
         return false;
     }
-    UploadSurfaces(surfaces_);
+    UploadSurfaces(surfaces_, quality_.surfaceTexels);
     return true;
 }
 

@@ -119,7 +119,8 @@ protected:
     virtual std::optional<PixelImage> ReadFrame() = 0;
     virtual void Present() {}
     /// Put the catalogue's pictures where the shaders sample them.
-    virtual void UploadSurfaces(const SurfaceTextures&) {}
+    /// Load the surfaces' pictures, halved until they fit `texelLimit` on a side (0: as painted).
+    virtual void UploadSurfaces(const SurfaceTextures&, int /*texelLimit*/) {}
 
 private:
     void ComposeOverlay();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -27,6 +29,10 @@ struct FreeSurface {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// Every pixel size is a face of its own with its own glyph cache, and a title that grows on screen
+// asks for a new size each frame: only the sizes in use stay open.
+constexpr std::size_t kMostOpenFonts = 12;
 
 }  // namespace
 
@@ -60,13 +66,26 @@ FontLibrary::~FontLibrary() {
 
 _TTF_Font* FontLibrary::Get(FontStyle style, int pixelSize) {
     auto key = std::make_pair(style, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font.get();
+    }
+    if (fonts_.size() >= kMostOpenFonts) CloseLeastRecentlyUsed();
     const std::string file = FindFontFile(style);
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!font && fonts_.empty())
         Log::Error("UI: no DejaVu Sans font found (install fonts-dejavu-core); text is not drawn");
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    return fonts_.emplace(key, font).first->second.get();
+    OpenFont& opened = fonts_[key];
+    opened = {std::unique_ptr<TTF_Font, CloseFont>(font), ++uses_};
+    return font;
+}
+
+void FontLibrary::CloseLeastRecentlyUsed() {
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
+    fonts_.erase(oldest);
 }
 
 TextRaster FontLibrary::Render(std::string_view utf8, FontStyle style, int pixelSize, int wrapWidth,

@@ -40,10 +40,16 @@ private:
     struct CloseFont {
         void operator()(_TTF_Font* f) const;
     };
+    struct OpenFont {
+        std::unique_ptr<_TTF_Font, CloseFont> font;
+        std::uint64_t lastUse = 0;
+    };
     _TTF_Font* Get(FontStyle style, int pixelSize);
+    void CloseLeastRecentlyUsed();
 
     bool ready_ = false;
-    std::map<std::pair<FontStyle, int>, std::unique_ptr<_TTF_Font, CloseFont>> fonts_;
+    std::uint64_t uses_ = 0;
+    std::map<std::pair<FontStyle, int>, OpenFont> fonts_;
 };
 
 }  // namespace engine

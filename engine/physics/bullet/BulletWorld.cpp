@@ -64,6 +64,15 @@ Collider* ColliderAt(const btCollisionObject& object, int childIndex) {
     return static_cast<Collider*>(shape->getUserPointer());
 }
 
+btDefaultCollisionConstructionInfo BulletWorld::PoolSizes() {
+    // Bullet's default pools hold 4,096 contact manifolds and algorithms up front (4 MB); a busy
+    // match touches a few hundred pairs, and a pool that runs out falls back to the heap.
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return sizes;
+}
+
 BulletWorld::BulletWorld() {
     dynamics_.setGravity(btVector3(0, -9.81f, 0));
     // Static objects sleep and are re-boxed only when code moves them.

@@ -81,6 +81,7 @@ public:
     void Unjoin(btTypedConstraint& constraint);
 
 private:
+    static btDefaultCollisionConstructionInfo PoolSizes();
     static int GroupOf(const Collider& collider);
     void AddStandalone(Collider& collider);
     void Detach(Collider& collider);
@@ -90,7 +91,7 @@ private:
     void WriteBackBodies();
     void RejoinJointsOf(const Rigidbody& body);
 
-    btDefaultCollisionConfiguration config_;
+    btDefaultCollisionConfiguration config_{PoolSizes()};
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

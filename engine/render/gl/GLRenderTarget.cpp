@@ -63,24 +63,17 @@ void GLRenderTarget::AllocateMultisampled(glm::ivec2 size, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisampledDepth_.id());
 }
 
-void GLRenderTarget::Bind(glm::ivec2 size, glm::ivec2 screen, AntiAliasing smoothing) {
+void GLRenderTarget::Bind(glm::ivec2 size, AntiAliasing smoothing) {
     size = glm::max(size, glm::ivec2(1));
     const int samples = smoothing == AntiAliasing::Msaa ? SupportedSamples() : 0;
     if (smoothing == AntiAliasing::Msaa && samples == 0) smoothing = AntiAliasing::Fxaa;
     smoothing_ = smoothing;
-    direct_ = size == screen && smoothing == AntiAliasing::None;
-    if (direct_) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, screen.x, screen.y);
-        return;
-    }
     if (size != size_ || samples != samples_) Allocate(size, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? multisampledFramebuffer_.id() : framebuffer_.id());
     glViewport(0, 0, size_.x, size_.y);
 }
 
 void GLRenderTarget::Present(glm::ivec2 screen) {
-    if (direct_) return;
     if (samples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledFramebuffer_.id());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.id());

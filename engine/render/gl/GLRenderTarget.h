@@ -1,9 +1,9 @@
 #pragma once
-// Where the 3D passes draw: straight into the window at full resolution without smoothing;
-// otherwise into an off-screen picture (at the quality level's fraction of the window size, or
-// multisampled and resolved into it), which is then laid over the window by one full-screen
-// triangle: stretched and filtered, or through FXAA (software rasterisers run that far faster than
-// a framebuffer blit).
+// Where the 3D passes draw: always an off-screen picture (at the quality level's fraction of the
+// window size, or multisampled and resolved into it), which is then laid over the window by one
+// full-screen triangle: stretched and filtered, or through FXAA (software rasterisers run that far
+// faster than a framebuffer blit). The window itself then needs no depth buffer, which at phone
+// resolutions is worth more memory than the one extra pass costs.
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -20,10 +20,10 @@ public:
     /// On failure to build the final-pass programs `error` says why.
     explicit GLRenderTarget(std::string& error);
 
-    /// Draw into a picture of `size` pixels for a window of `screen` pixels, smoothing edges by
-    /// `smoothing` (re-allocating the off-screen buffers only when something changes).
-    void Bind(glm::ivec2 size, glm::ivec2 screen, AntiAliasing smoothing);
-    /// Lay the drawn picture over the window; nothing to do when it was drawn there.
+    /// Draw into a picture of `size` pixels, smoothing edges by `smoothing` (re-allocating the off-screen
+    /// buffers only when something changes).
+    void Bind(glm::ivec2 size, AntiAliasing smoothing);
+    /// Lay the drawn picture over the window.
     void Present(glm::ivec2 screen);
     glm::ivec2 size() const { return size_; }
 
@@ -42,7 +42,6 @@ private:
     glm::ivec2 size_{0};
     int samples_ = 0;
     AntiAliasing smoothing_ = AntiAliasing::None;
-    bool direct_ = false;
 };
 
 }  // namespace engine

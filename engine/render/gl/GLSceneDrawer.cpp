@@ -118,7 +118,7 @@ void GLSceneDrawer::PrepareShadowMap(int size) {
     glReadBuffer(GL_NONE);
 }
 
-void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen,
+void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size,
                          AntiAliasing smoothing) {
     const bool shadowed = frame.shadowViewProjection && frame.shadowMapSize > 0 && !frame.passes.empty();
     // Between redraws the map and the matrix it was drawn with are used together, so the world's
@@ -128,7 +128,7 @@ void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::iv
         DrawShadowMap(frame);
         shadowMatrix_ = *frame.shadowViewProjection;
     }
-    target.Bind(size, screen, frame.antiAliasing ? smoothing : AntiAliasing::None);
+    target.Bind(size, frame.antiAliasing ? smoothing : AntiAliasing::None);
     SetFrameUniforms(frame);
     if (!shadowed) mesh_.Set("uShadowLight", -1);
     for (const CameraPass& pass : frame.passes) DrawPass(pass, frame);

@@ -19,10 +19,9 @@ public:
     /// Compile the programs; `error` is set when one fails.
     GLSceneDrawer(const GLTextures& textures, std::string& error);
 
-    /// Draw the frame into a picture of `size` pixels for a window of `screen` pixels, with edges
-    /// smoothed by `smoothing` when the frame asks for it.
-    void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, glm::ivec2 screen,
-              AntiAliasing smoothing);
+    /// Draw the frame into a picture of `size` pixels, with edges smoothed by `smoothing` when the
+    /// frame asks for it.
+    void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, AntiAliasing smoothing);
 
 private:
     void PrepareShadowMap(int size);

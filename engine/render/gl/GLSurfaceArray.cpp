@@ -21,6 +21,23 @@ std::vector<std::uint16_t> PackRgb565(const std::vector<unsigned char>& rgba) {
     return packed;
 }
 
+/// A square RGBA picture of `side` texels at half the size, each texel the mean of four.
+std::vector<unsigned char> HalveRgba(const std::vector<unsigned char>& rgba, int side) {
+    const int half = side / 2;
+    std::vector<unsigned char> out(static_cast<std::size_t>(half) * half * 4);
+    const auto at = [&](int x, int y, int c) {
+        return rgba[(static_cast<std::size_t>(y) * side + x) * 4 + c];
+    };
+    for (int y = 0; y < half; ++y)
+        for (int x = 0; x < half; ++x)
+            for (int c = 0; c < 4; ++c)
+                out[(static_cast<std::size_t>(y) * half + x) * 4 + c] =
+                    static_cast<unsigned char>((at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) +
+                                                at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c) + 2) /
+                                               4);
+    return out;
+}
+
 void Upload(int size, int layer, const std::vector<std::uint16_t>& texels) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                     texels.data());
@@ -46,16 +63,23 @@ GLSurfaceArray::GLSurfaceArray() : texture_(MakeArray(1, 1)) {
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
 }
 
-void GLSurfaceArray::Load(const SurfaceTextures& surfaces) {
+void GLSurfaceArray::Load(const SurfaceTextures& surfaces, int texelLimit) {
     if (surfaces.empty()) return;
-    const int size = surfaces.size();
+    int size = surfaces.size();
+    int halvings = 0;
+    while (texelLimit > 0 && size > texelLimit && size > 1) {
+        size /= 2;
+        ++halvings;
+    }
     const auto count = static_cast<int>(surfaces.layers().size());
     texture_ = MakeArray(size, count);
     trilinear_ = true;
     for (int layer = 0; layer < count; ++layer) {
         std::string error;
-        const std::vector<unsigned char> pixels = surfaces.LoadPixels(layer, error);
+        std::vector<unsigned char> pixels = surfaces.LoadPixels(layer, error);
         if (pixels.empty()) Log::ErrorF("Surface texture: ", error);
+        for (int i = 0, side = surfaces.size(); i < halvings && !pixels.empty(); ++i, side /= 2)
+            pixels = HalveRgba(pixels, side);
         Upload(size, layer,
                pixels.empty() ? std::vector<std::uint16_t>(static_cast<std::size_t>(size) * size, 0xFFFF)
                               : PackRgb565(pixels));

@@ -11,8 +11,9 @@ class GLSurfaceArray {
 public:
     GLSurfaceArray();
 
-    /// Upload every layer of `surfaces`; a layer whose picture cannot be read stays white.
-    void Load(const SurfaceTextures& surfaces);
+    /// Upload every layer of `surfaces`, halved until it fits `texelLimit` on a side (0: as
+    /// painted); a layer whose picture cannot be read stays white.
+    void Load(const SurfaceTextures& surfaces, int texelLimit);
     /// Bind to `unit`, sampled trilinearly, or from the nearest mipmap (half the work for a
     /// software rasteriser, at the price of a visible step between mipmaps).
     void Bind(int unit, bool trilinear) const;

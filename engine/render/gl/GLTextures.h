@@ -22,7 +22,9 @@ public:
     void Bind(TextureId texture, int unit = 0) const;
     void BindSprite(int unit = 0) const;
     /// The surface texture array of level geometry (one white layer until loaded).
-    void LoadSurfaces(const SurfaceTextures& surfaces) { surfaces_.Load(surfaces); }
+    void LoadSurfaces(const SurfaceTextures& surfaces, int texelLimit) {
+        surfaces_.Load(surfaces, texelLimit);
+    }
     void BindSurfaces(int unit, bool trilinear) const { surfaces_.Bind(unit, trilinear); }
 
 private:

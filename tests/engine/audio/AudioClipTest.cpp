@@ -134,6 +134,22 @@ TEST(AudioClip, LoadsOggVorbisFiles) {
     EXPECT_NEAR(audiotest::Rms(*clip, 1, 0.1f, 0.4f), sineRms, 0.05f * sineRms);
 }
 
+TEST(AudioClip, AStreamedClipReadsItsFileOnlyWhenItPlays) {
+    const std::string path = audiotest::TempPath("streamed.ogg");
+    std::filesystem::copy_file(VASK_AUDIO_TEST_DATA "/tone.ogg", path,
+                               std::filesystem::copy_options::overwrite_existing);
+    const engine::AudioClip clip = engine::AudioClip::StreamedOgg("tone", path);
+    EXPECT_TRUE(clip.streamed());
+    EXPECT_TRUE(clip.samples().empty()) << "nothing decoded in memory";
+    EXPECT_NEAR(clip.length(), 0.5f, 0.01f);
+    EXPECT_EQ(clip.ReadEncoded().size(), std::filesystem::file_size(path));
+
+    std::filesystem::remove(path);
+    engine::LogCapture log;
+    EXPECT_TRUE(clip.ReadEncoded().empty()) << "a file gone under a running game is silence, not a crash";
+    EXPECT_TRUE(log.ContainsError("streamed.ogg"));
+}
+
 TEST(AudioClip, RefusesMissingFilesAndUnknownFormats) {
     engine::LogCapture log;
     EXPECT_EQ(engine::AudioClip::Load(audiotest::TempPath("absent.wav")), nullptr);

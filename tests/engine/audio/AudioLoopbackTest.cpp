@@ -2,9 +2,7 @@
 // its level measured per channel.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -165,9 +163,8 @@ TEST(AudioLoopback, FarSoundsLoseTheirHighsMoreThanTheirLows) {
 
 TEST(AudioLoopback, AStreamedClipLoopsWithoutAGapOrPlaysOnceAndEnds) {
     // tone.ogg: half a second of a 440 Hz sine at half amplitude, stereo (a whole number of cycles).
-    std::ifstream file(VASK_AUDIO_TEST_DATA "/tone.ogg", std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const auto streamed = std::make_shared<engine::AudioClip>(engine::AudioClip::StreamedOgg("tone", bytes));
+    const auto streamed = std::make_shared<engine::AudioClip>(
+        engine::AudioClip::StreamedOgg("tone", VASK_AUDIO_TEST_DATA "/tone.ogg"));
     ASSERT_TRUE(streamed->streamed());
     ASSERT_NEAR(streamed->length(), 0.5f, 0.01f);
     for (const bool loop : {true, false}) {

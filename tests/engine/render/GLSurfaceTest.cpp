@@ -77,6 +77,16 @@ TEST_F(GLSurfaceTest, ATexturedBoxShowsItsTextureNotItsFlatColour) {
     EXPECT_GT(differing, 100);
 }
 
+TEST_F(GLSurfaceTest, TheTextureShowsAtEveryQualityAfterItIsReloadedForTheLevel) {
+    GameObject& box = test::MakeBox({0, 0, 2}, glm::vec4(1));
+    box.GetComponent<MeshRenderer>()->material.textureLayer = *renderer->surfaces().Find("brick");
+    for (int level : {QualitySettings::kLow, QualitySettings::kHigh, QualitySettings::kLow}) {
+        SCOPED_TRACE(level);
+        renderer->SetQualityLevel(level);
+        EXPECT_GT(Patch(Frame(), kWidth / 2, kHeight / 2, 12).second, 0.05f) << "bricks and mortar";
+    }
+}
+
 /// A lit white quad facing the camera whose left half is shut in (occlusion 0.2), right half open.
 std::shared_ptr<const Mesh> HalfShutQuad() {
     std::vector<MeshVertex> v;
