@@ -52,6 +52,7 @@ void Engine::RunFrame(double realDelta) {
     if (scenes_.ProcessLoads()) fixedAccumulator_ = 0;
     world_.FlushDestroyed();
     for (auto& kit : kits_) kit->EndFrame();
+    freedMemory_.ReturnNowAndThen();
 }
 
 void Engine::RunFixedSteps() {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FreedMemory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Kit.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,7 @@ private:
     Clock clock_;
     RandomState random_;
     Scheduler scheduler_{clock_};
+    FreedMemory freedMemory_;
     std::vector<std::unique_ptr<Kit>> kits_;
     std::unordered_map<std::type_index, Kit*> kitsByType_;
     SceneRegistry scenes_;

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -114,6 +115,7 @@ void SceneRegistry::Activate(Pending& load) {
     }
     Log::InfoF("Scene '", scene->name(), "' loaded");
     for (auto& callback : sceneLoaded) callback(*scene);
+    if (load.mode == LoadSceneMode::Single) FreedMemory::ReturnNow();
 }
 
 void SceneRegistry::UnloadScene(Scene& scene) {
