@@ -4,7 +4,8 @@
 // the way a real one does: it must be visible, on top and interactable to count. On a paid-out
 // mission complete screen it presses "NEXT", on a paid-out failed screen "RETRY"; from the home
 // screen it goes through PLAY and the campaign card to the campaign's next mission. Every few
-// missions it opens TEAM DEATHMATCH instead, plays the arena that comes up, goes on to the next
+// missions it goes home, plays one solo level (see AutoplaySolo), then opens TEAM DEATHMATCH
+// instead, plays the arena that comes up, goes on to the next
 // match once and then back to the menu, where it looks in on the squad (picks a companion, buys her
 // when the coins allow, chooses her), the settings and the store (when there is one) before the
 // next mission; it does the same at the start of a run. On a menu panel with nothing to do it
@@ -17,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/player/AutoplayShopper.h"
+#include "game/player/AutoplaySolo.h"
 
 namespace engine {
 class Button;
@@ -78,6 +80,7 @@ private:
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
     mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel
+    AutoplaySolo solo_;                ///< a solo level at the end of each round of missions
     bool visitPending_ = true;         ///< the squad and the settings are to be looked in on
     bool squadVisited_ = false, settingsVisited_ = false;
     bool companionPicked_ = false;  ///< on the squad panel: a companion was picked this visit
