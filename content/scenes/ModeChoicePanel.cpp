@@ -31,7 +31,7 @@ struct ModeCard {
 };
 constexpr ModeCard kCards[] = {{"STORY", "Five episodes of missions against waves of soldiers", 0, 0},
                                {"CAMPAIGN", "Fifty missions: defuse, plant, rescue, capture, clear", 1, 0},
-                               {"SOLO", "Levels of fixed enemies in every place", 2, 2, {1, 0.72f, 0.55f, 1}},
+                               {"SOLO", "Levels of fixed enemies in every place", 1, 2, {1, 0.62f, 0.48f, 1}},
                                {"TEAM DEATHMATCH", "Five against five, first to 50 kills", 2, 1}};
 
 /// The card's progress bar and its percentage.

@@ -160,12 +160,17 @@ void AddLevelButton(RectTransform& page, int b, LevelSelectionScreenHandler& sta
     button.colors.disabled = palette::kLockedTint;
     StartOnPress(button, starter);
     // The grid writes "Count" and "Title"; the panel the enemies and the cleared tag.
-    ButtonLabel(rt, "Count", Centre(110), {0, 16, 0, 110});
+    ButtonLabel(rt, "Count", Centre(110), {0, 30, 0, 96});
     ButtonLabel(rt, "Title", Centre(24, palette::kTextDim, FontStyle::Normal), {0, 150, 0, 64});
     ButtonLabel(rt, "Enemies", Centre(26, palette::kGold), {0, 196, 0, 20});
-    RectTransform& tag = Element("Cleared", rt, kTopLeft, {14, -14}, {150, 40});
-    AddPanel(tag, palette::kHealth, 20).raycastTarget = false;
-    Label(tag, "CLEARED", Centre(22, {0.02f, 0.1f, 0.04f, 1}));
+    RectTransform& tag = Element("Cleared", rt, kTopLeft, {10, -10}, {124, 34});
+    AddPanel(tag, palette::kHealth, 17).raycastTarget = false;
+    Label(tag, "CLEARED",
+          {.size = 20,
+           .color = {0.02f, 0.1f, 0.04f, 1},
+           .style = FontStyle::Bold,
+           .align = TextAnchor::MiddleCenter,
+           .effect = engine::TextEffect::None});
     tag.gameObject().SetActive(false);
     RectTransform& highlight = AddRing(rt, "Highlight", palette::kGold, 6, 5);
     highlight.gameObject().AddComponent<PulseAnimation>().amount = 0.012f;
