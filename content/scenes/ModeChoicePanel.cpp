@@ -36,7 +36,7 @@ constexpr ModeCard kCards[] = {{"STORY", "Five episodes of missions against wave
 
 /// The card's progress bar and its percentage.
 progressbarMode& AddProgress(RectTransform& card) {
-    RectTransform& track = Element("Progress", card, kBottomLeft, {30, 140}, {330, 16});
+    RectTransform& track = Element("Progress", card, kBottomLeft, {30, 140}, {kCard.x - 190, 16});
     AddPicture(track, {}, palette::kTrack).raycastTarget = false;
     engine::Image& fill =
         AddPicture(Inset(engine::UISystem::CreateElement("Fill", track), 0, 0, 0, 0), {}, palette::kTeal);
