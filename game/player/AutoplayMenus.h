@@ -4,8 +4,7 @@
 // the way a real one does: it must be visible, on top and interactable to count. On a paid-out
 // mission complete screen it presses "NEXT", on a paid-out failed screen "RETRY"; from the home
 // screen it goes through PLAY and the campaign card to the campaign's next mission. Every few
-// missions it goes home, plays one solo level (see AutoplaySolo), then opens TEAM DEATHMATCH
-// instead, plays the arena that comes up, goes on to the next
+// missions it opens TEAM DEATHMATCH instead, plays the arena that comes up, goes on to the next
 // match once and then back to the menu, where it looks in on the squad (picks a companion, buys her
 // when the coins allow, chooses her), the settings and the store (when there is one) before the
 // next mission; it does the same at the start of a run. On a menu panel with nothing to do it
@@ -13,6 +12,7 @@
 // restarted from the pause panel, as a stuck player would, with a line in the log saying so. An
 // advertisement is closed once its close button works, and a video it did not ask for is skipped. A cutscene
 // it watches until the caption is typed out, then it presses SKIP.
+// The round of missions before team deathmatch ends on one solo level (AutoplaySolo).
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
