@@ -1,6 +1,7 @@
 #include "content/MenuPanelOpener.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/menu/MainMenuController.h"
 
 namespace content {
@@ -8,7 +9,9 @@ namespace content {
 void MenuPanelOpener::Update() {
     MainMenuController* menu = MainMenuController::instance;
     if (!menu || menu->OpenPanels.empty()) return;  // not up yet
-    menu->GetScreen(screen);
+    engine::GameObject* panel = menu->GetScreen(screen);
+    if (engine::Transform* button = panel && !press.empty() ? panel->transform().Find(press) : nullptr)
+        if (auto* pressed = button->gameObject().GetComponent<engine::Button>()) pressed->OnSubmit();
     engine::Destroy(&gameObject());
 }
 

@@ -11,7 +11,9 @@
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/mission/MissionResultScreen.h"
 #include "game/mission/StoryMode_handler.h"
+#include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/playercontroller.h"
+#include "game/story/SoloProgress.h"
 
 MissionOutcome* MissionOutcome::current_ = nullptr;
 MissionOutcome::RunTally MissionOutcome::run_;
@@ -22,10 +24,13 @@ void MissionOutcome::BeginRun(bool endsWithMission) {
 
 void MissionOutcome::Awake() {
     current_ = this;
+    const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
+    soloLevel_ = holder && holder->selectedMode == SoloProgress::kLevelMode;
 }
 
 void MissionOutcome::OnDestroy() {
     ++run_.missions;
+    run_.soloLevels += soloLevel_ ? 1 : 0;
     run_.kills += kills_;
     run_.headshots += headshots_;
     run_.grenades += grenades_;
@@ -126,4 +131,8 @@ std::string MissionOutcome::Summary() {
            " grenades=" + std::to_string(run_.grenades + (now ? now->grenades_ : 0)) +
            " kits=" + std::to_string(run_.kits + (now ? now->kits_ : 0)) +
            (run_.objective.empty() ? "" : " objective=" + run_.objective);
+}
+
+int MissionOutcome::SoloLevels() {
+    return run_.soloLevels + (current_ && current_->soloLevel_ ? 1 : 0);
 }

@@ -27,6 +27,8 @@ public:
     /// into the store, so kills of a mission cut off before its payout count none); empty while no
     /// mission has been played.
     static std::string Summary();
+    /// Levels of the level-based mode played in the run, the one playing included.
+    static int SoloLevels();
 
     void Awake() override;
     void Start() override;
@@ -37,6 +39,7 @@ private:
     /// The missions of this run that have ended (their scenes unloaded).
     struct RunTally {
         int missions = 0, kills = 0, headshots = 0, coins = 0, grenades = 0, kits = 0;
+        int soloLevels = 0;  ///< of the missions, those of the level-based mode
         bool endsWithMission = false;
         std::string objective{};  ///< type of the mission playing or played last
     };
@@ -54,5 +57,6 @@ private:
     int coins_ = 0;                  ///< paid into the store for this mission
     engine::Ref<engine::GameObject> player_;
     Result result_ = Result::Running;
+    bool soloLevel_ = false;  ///< a level of the level-based mode
     float paidAt_ = -1;  ///< real time of the payout; negative until then
 };

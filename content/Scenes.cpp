@@ -100,12 +100,16 @@ bool OpenMenuPanelWhenUp(const std::string& name) {
         {"campaign", Screens::LevelSelection}, {"arenas", Screens::ModeSelectionTDM},
         {"exit", Screens::ExitScreen},         {"settings", Screens::SettingScreen},
         {"profile", Screens::iapShopCash},     {"ranks", Screens::XP_screen},
-        {"squad", Screens::WeaponSelection}};
+        {"squad", Screens::WeaponSelection},   {"solo", Screens::ModeSelection}};
+    // The first place's levels, laid over the solo panel.
+    const bool soloLevels = name == "solo-levels";
     for (const auto& [panel, screen] : kPanels) {
-        if (name != panel) continue;
+        if (name != panel && !(soloLevels && screen == Screens::ModeSelection)) continue;
         engine::GameObject& opener = engine::GameObject::Create("MenuPanelOpener");
         engine::SceneManager::DontDestroyOnLoad(opener);
-        opener.AddComponent<MenuPanelOpener>().screen = screen;
+        auto& opens = opener.AddComponent<MenuPanelOpener>();
+        opens.screen = screen;
+        if (soloLevels) opens.press = "Cards/SoloEnv_0";
         return true;
     }
     return false;
@@ -178,7 +182,8 @@ std::string OutcomeSummary() {
         // A run through the menus always tells how many of each it played, and what the store took.
         if (mission.empty()) mission = "missions=0";
         return mission + " " + (match.empty() ? std::string("matches=0") : MatchFieldsAfterMission(match)) +
-               (mission == "missions=0" && match.empty() ? " result=running" : "") + StoreFields();
+               (mission == "missions=0" && match.empty() ? " result=running" : "") + StoreFields() +
+               " solo=" + std::to_string(MissionOutcome::SoloLevels());
     }
     if (!mission.empty()) return match.empty() ? mission : mission + " " + MatchFieldsAfterMission(match);
     if (!match.empty()) return match;

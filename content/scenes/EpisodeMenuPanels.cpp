@@ -18,9 +18,21 @@
 #include "game/persistence/PrefKeys.h"
 
 namespace content {
-namespace {
 
 using namespace widgets;
+
+RectTransform& LockCover(RectTransform& rt, float iconSize, int cornerRadius) {
+    RectTransform& lock = Inset(engine::UISystem::CreateElement("Lock", rt), 0, 0, 0, 0);
+    AddPanel(lock, {0.02f, 0.03f, 0.05f, 0.62f}, cornerRadius).raycastTarget = false;
+    AddPicture(
+        Element("Padlock", lock, kTopRight, glm::vec2(-iconSize / 5, -iconSize / 5), glm::vec2(iconSize)),
+        engine::UISystem::Current().sprites().IconSprite(engine::Icon::Lock))
+        .raycastTarget = false;
+    lock.gameObject().SetActive(false);
+    return lock;
+}
+
+namespace {
 
 constexpr float kTouch = 142;  // 9 mm and more on phones
 constexpr glm::vec2 kEpisodeCard{320, 460};
@@ -28,10 +40,6 @@ constexpr float kEpisodeGap = 28;
 constexpr glm::vec2 kGridButton{200, 140};
 constexpr float kGridGap = 20;
 constexpr int kGridColumns = 7;
-
-engine::SpriteLibrary& Sprites() {
-    return engine::UISystem::Current().sprites();
-}
 
 /// A panel that covers the story panel whole while it is open.
 RectTransform& FullPanel(RectTransform& parent, const char* name, const char* title) {
@@ -56,19 +64,6 @@ engine::Button& FootButton(RectTransform& panel, const char* name, std::string c
 void OpenAndClose(engine::Button& opener, engine::Button& close, GameObject& overlay) {
     opener.onClick.AddListener([&overlay] { overlay.SetActive(true); });
     close.onClick.AddListener([&overlay] { overlay.SetActive(false); });
-}
-
-/// A dark cover over the whole of `rt` with a padlock in its top-right corner, hidden until the
-/// owner shows it.
-RectTransform& LockCover(RectTransform& rt, float iconSize, int cornerRadius) {
-    RectTransform& lock = Inset(engine::UISystem::CreateElement("Lock", rt), 0, 0, 0, 0);
-    AddPanel(lock, {0.02f, 0.03f, 0.05f, 0.62f}, cornerRadius).raycastTarget = false;
-    AddPicture(
-        Element("Padlock", lock, kTopRight, glm::vec2(-iconSize / 5, -iconSize / 5), glm::vec2(iconSize)),
-        Sprites().IconSprite(engine::Icon::Lock))
-        .raycastTarget = false;
-    lock.gameObject().SetActive(false);
-    return lock;
 }
 
 void AddEpisodeCard(EpisodeSelectionHandlerScript& handler, RectTransform& row, int episode) {

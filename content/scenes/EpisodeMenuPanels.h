@@ -17,6 +17,10 @@ struct EpisodeOverlays {
     engine::GameObject* grid = nullptr;
 };
 
+/// A dark cover over the whole of `rt` with a padlock in its top-right corner (the lock of an
+/// episode, mission or place not yet open), hidden until the owner shows it.
+engine::RectTransform& LockCover(engine::RectTransform& rt, float iconSize, int cornerRadius);
+
 /// Build both panels under `parent` (hidden) and their buttons on the story panel.
 EpisodeOverlays AddEpisodeMenuPanels(engine::RectTransform& parent, MissionSelectionScreen& story);
 

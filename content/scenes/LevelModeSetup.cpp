@@ -19,8 +19,6 @@ namespace {
 using engine::GameObject;
 
 constexpr int kLevelMode = 2;
-/// Enemies of each level: the first ones at once, the rest as the first fall.
-constexpr std::array<int, kSoloLevels> kEnemiesInLevel{4, 6, 8};
 constexpr int kAtOnce = 4;
 
 /// The spawner's kind by its number: pistol, shotgun, assault, rifle in turn.
@@ -68,7 +66,7 @@ GameObject& BuildLevel(const engine::LevelData& level, int index) {
     auto& handler = root.AddComponent<LevelHandlerScript>();
     handler.fpsPlayerPos = &start;
     handler.objToEnableOnAllKills = {&won};
-    AddEnemies(root, level, index, kEnemiesInLevel[static_cast<std::size_t>(index)]);
+    AddEnemies(root, level, index, kSoloLevelEnemies[static_cast<std::size_t>(index)]);
     return root;
 }
 
@@ -87,9 +85,9 @@ void BuildLevelMode(const engine::LevelData& level) {
         level.enemySpawns.empty())
         return;
     auto& levels = GameObject::Create("LevelPlacemenetManager").AddComponent<LevelPlacemenetManager>();
-    for (int i = 0; i < static_cast<int>(kEnemiesInLevel.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(kSoloLevelEnemies.size()); ++i) {
         levels.levels.emplace_back(&BuildLevel(level, i));
-        levels.EnemiesInLevel.push_back(kEnemiesInLevel[static_cast<std::size_t>(i)]);
+        levels.EnemiesInLevel.push_back(kSoloLevelEnemies[static_cast<std::size_t>(i)]);
     }
     EndOnTheCompleteScreen();
 }

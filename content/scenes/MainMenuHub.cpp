@@ -12,6 +12,7 @@
 #include "content/scenes/ProfilePanel.h"
 #include "content/scenes/RanksPanel.h"
 #include "content/scenes/SettingsPanel.h"
+#include "content/scenes/SoloPanel.h"
 #include "content/scenes/SquadPanel.h"
 #include "content/scenes/StoryMissionPanel.h"
 #include "content/scenes/TDMMenuPanels.h"
@@ -210,9 +211,12 @@ void AddPanels(Hub& hub, GameObject& pictureBackdrop) {
         AddModeChoicePanel(*hub.canvas, {.story = hub.Open(Screens::iapShopAll),
                                          .campaign = hub.Open(Screens::LevelSelection),
                                          .teamDeathmatch = hub.Open(Screens::ModeSelectionTDM),
-                                         .back = hub.Back()});
+                                         .back = hub.Back(),
+                                         .solo = hub.Open(Screens::ModeSelection)});
     GameObject& story = AddStory(hub);
     GameObject& campaign = AddCampaignPanel(*hub.canvas, hub.Back());
+    const SoloPanels solo = AddSoloPanel(*hub.canvas, hub.Back());
+    hub.backKeys->overlays.emplace_back(solo.levels);
     const TDMPanels tdm = AddTeamDeathmatchPanels(*hub.canvas, hub.Back());
     hub.backKeys->overlays.emplace_back(tdm.notEnoughCoins);
     GameObject& exit = AddExitPrompt(hub);
@@ -234,12 +238,13 @@ void AddPanels(Hub& hub, GameObject& pictureBackdrop) {
               BuildSquadPanel(*hub.canvas, {.hideWhileOpen = {&home, &pictureBackdrop},
                                             .onNext = hub.Open(Screens::iapShopAll),
                                             .onClosed = hub.Back()}));
-    hub.Panel(Screens::ModeSelection, modes);
+    hub.Panel(Screens::ModeSelection, *solo.environments);
     hub.HandlerPanel(MainMenuHandler::kHome, home);
     hub.HandlerPanel(MainMenuHandler::kWeapons, modes);
     hub.HandlerPanel(MainMenuHandler::kModes, modes);
     hub.HandlerPanel(MainMenuHandler::kStory, story);
     hub.HandlerPanel(MainMenuHandler::kSecondStory, campaign);
+    hub.HandlerPanel(MainMenuHandler::kSolo, *solo.environments);
     hub.HandlerPanel(MainMenuHandler::kArenaChoice, *tdm.arenaChoice);
     hub.HandlerPanel(MainMenuHandler::kExitPrompt, exit);
     // The matchmaking panel lies over everything.

@@ -162,7 +162,7 @@ void MainMenuHandler::OnBtnPlayClick() {
         Show(kTeamDeathmatch, true);
     } else if (IsShowing(kWeapons)) {
         Show(kMap, true);
-    } else if (IsShowing(kStory)) {
+    } else if (IsShowing(kStory) || IsShowing(kSolo)) {
         TriggerSoloGP(false, 0);
     } else {
         HideAll();

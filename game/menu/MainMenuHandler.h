@@ -44,6 +44,7 @@ public:
         kRank = 9,
         kExitPrompt = 10,
         kStory = 11,
+        kSolo = 12,  ///< the level-based mode's environments: play starts the level chosen there
         kSettings = 13,
         kArenaChoice = 15,
         kModes = 16,

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/mission/LevelPlacemenetManager.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
@@ -12,6 +13,7 @@
 #include "game/services/MissionAnalytics.h"
 #include "game/services/VaskAdsManager.h"
 #include "game/story/EpisodeMissionRecord.h"
+#include "game/story/SoloProgress.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ void MissionCompleteHandlerScript::OnEnable() {
         AdvanceProgress(mission, holder->selectedEpisode);
         for (const auto& object : objToDisableOnStart) SetActive(object, false);
     }
+    if (holder && holder->selectedMode == SoloProgress::kLevelMode) AdvanceLevelMode(holder->selectedEpisode);
     if (mission == kLastEpisodeMission) SetActive(btnNext, true);
     if (SoundManagerScript::Instance) SoundManagerScript::Instance->TriggerMusic(2);
     if (VaskAdsManager* ads = VaskAdsManager::instance) {
@@ -57,6 +60,15 @@ void MissionCompleteHandlerScript::AdvanceProgress(int mission, int episode) {
     const int end = episodeMission ? kMissionsPerEpisode : kFrontierEnd;
     if (mission == frontier && mission < end) engine::PlayerPrefs::SetInt(key, frontier + 1);
     if (mission > limit) SetActive(btnNextLevel, false);
+}
+
+void MissionCompleteHandlerScript::AdvanceLevelMode(int env) {
+    const LevelPlacemenetManager* levels = LevelPlacemenetManager::Instance;
+    if (!levels) return;
+    const int count = static_cast<int>(levels->levels.size());
+    SoloProgress::LevelWon(env, levels->SelectedLevelID, count);
+    // After the environment's last level there is no next one to offer.
+    if (levels->SelectedLevelID + 1 >= count) SetActive(btnNextLevel, false);
 }
 
 void MissionCompleteHandlerScript::GiveReward() {

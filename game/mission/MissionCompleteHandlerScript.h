@@ -42,4 +42,6 @@ public:
 private:
     /// Store the won mission as progress of its episode (or of the typed story list).
     void AdvanceProgress(int mission, int episode);
+    /// The level-based mode: the environment's level won counts, the last one offers no next.
+    void AdvanceLevelMode(int env);
 };

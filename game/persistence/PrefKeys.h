@@ -30,9 +30,9 @@ inline constexpr std::string_view IsEpisode_ = "IsEpisode_";  ///< + n: episode 
 inline constexpr std::string_view storymode = "storymode";
 inline constexpr std::string_view LastEpisodeClick = "LastEpisodeClick";
 inline constexpr std::string_view LevelCount = "LevelCount";
-inline constexpr std::string_view LevelCountEnv = "LevelCountEnv";  ///< + n
+inline constexpr std::string_view LevelCountEnv = "LevelCountEnv";  ///< + n: next solo level of place n
 inline constexpr std::string_view Env_ = "Env_";                    ///< + 1..3
-inline constexpr std::string_view isEnv_ = "isEnv_";                ///< + 4..7
+inline constexpr std::string_view isEnv_ = "isEnv_";                ///< + 1..7: place n open for solo
 
 // Companions
 inline constexpr std::string_view isSelectedFemaleCompanion = "isSelectedFemaleCompanion";

@@ -226,6 +226,7 @@ engine::Button* AutoplayMenus::Choice() const {
     if (engine::Button* restart = RestartChoice()) return restart;
     if (engine::Button* skip = CutsceneSkipChoice()) return skip;
     if (engine::Button* shop = shopper_.Choice()) return shop;
+    if (engine::Button* solo = solo_.Choice(missionsSinceMatch_ >= missionsPerMatch)) return solo;
     // The mission that makes the few before a match goes back to the menu instead of on.
     if (engine::Button* result = ResultScreenChoice(missionsSinceMatch_ + 1 >= missionsPerMatch))
         return result;
@@ -287,6 +288,7 @@ void AutoplayMenus::Press(const engine::Button& button) {
     engine::Input::Current().pointerTracker().Down(kFingerId, touchAt_);
     fingerDown_ = pressed_ = true;
     Count(button);
+    solo_.Count(button, missionsSinceMatch_ >= missionsPerMatch);
 }
 
 void AutoplayMenus::Lift() {

@@ -12,11 +12,13 @@
 // restarted from the pause panel, as a stuck player would, with a line in the log saying so. An
 // advertisement is closed once its close button works, and a video it did not ask for is skipped. A cutscene
 // it watches until the caption is typed out, then it presses SKIP.
+// The round of missions before team deathmatch ends on one solo level (AutoplaySolo).
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/player/AutoplayShopper.h"
+#include "game/player/AutoplaySolo.h"
 
 namespace engine {
 class Button;
@@ -78,6 +80,7 @@ private:
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
     mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel
+    AutoplaySolo solo_;                ///< a solo level at the end of each round of missions
     bool visitPending_ = true;         ///< the squad and the settings are to be looked in on
     bool squadVisited_ = false, settingsVisited_ = false;
     bool companionPicked_ = false;  ///< on the squad panel: a companion was picked this visit

@@ -7,7 +7,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out=$("$bin" --headless --data-dir "$dir" --seconds 3 --seed 5)
 echo "$out"
-grep -Eq '^summary: scene=MainMenu frames=180 sim_s=3.00 wall_ms=[0-9]+ frame_ms_p50=[0-9.]+ frame_ms_p99=[0-9.]+ rss_mb=[0-9.]+ missions=0 matches=0 result=running spent=0 weapons=[0-9]+$' <<<"$out"
+grep -Eq '^summary: scene=MainMenu frames=180 sim_s=3.00 wall_ms=[0-9]+ frame_ms_p50=[0-9.]+ frame_ms_p99=[0-9.]+ rss_mb=[0-9.]+ missions=0 matches=0 result=running spent=0 weapons=[0-9]+ solo=0$' <<<"$out"
 name=$("$bin" prefs get PlayerName --data-dir "$dir")
 [[ "$name" =~ ^Soldier[0-9]{5}$ ]] || { echo "bad PlayerName '$name'"; exit 1; }
 if "$bin" prefs get NoSuchKey --data-dir "$dir"; then echo "absent key must exit 1"; exit 1; fi

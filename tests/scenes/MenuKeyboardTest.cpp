@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
+#include "game/menu/MainMenuController.h"
 
 namespace {
 
@@ -77,6 +78,24 @@ TEST_F(MenuKeyboard, EveryControlOfTheMenuAndOfEachPanelIsReachedAndEscGoesBack)
         Key(engine::Key::Escape);
         EXPECT_FALSE(Showing(panel.c_str())) << "Esc closes " << panel;
     }
+}
+
+TEST_F(MenuKeyboard, TheSoloPlacesAndTheirLevelsAreReachedWithTheArrowsAndEscClosesTheLevelsFirst) {
+    MainMenuController::instance->GetScreen(Screens::iapShopGold);  // PLAY on the home screen
+    for (int i = 0; i < 40; ++i) game.Step();                       // the cards slide in
+    ExpectAllReachable("modes");
+    navigator().SetFocus(engine::GameObject::Find("SOLO")->GetComponent<engine::Selectable>());
+    Key(engine::Key::Return);
+    for (int i = 0; i < 30; ++i) game.Step();
+    ASSERT_TRUE(Showing("SoloPanel"));
+    ExpectAllReachable("solo places");
+    navigator().SetFocus(engine::GameObject::Find("SoloEnv_0")->GetComponent<engine::Selectable>());
+    Key(engine::Key::Return);
+    ASSERT_TRUE(Showing("SoloLevels"));
+    ExpectAllReachable("solo levels");
+    Key(engine::Key::Escape);
+    EXPECT_FALSE(Showing("SoloLevels"));
+    EXPECT_TRUE(Showing("SoloPanel"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "TeamMatchRun.h"
+#include "content/MissionOutcome.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
@@ -65,6 +66,7 @@ TEST(TeamMatch, AnAutoplayFromTheSplashChoosesTeamDeathmatchAfterAFewMissionsAnd
     ASSERT_TRUE(until(600, InArena)) << engine::SceneManager::GetActiveScene().name();
     EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMode, 1);
     EXPECT_GE(engine::PlayerPrefs::GetInt(keys::haveCoins), 3 * 400);  // the missions before it paid
+    EXPECT_EQ(MissionOutcome::SoloLevels(), 1) << "the round of missions ends on a solo level";
     ASSERT_TRUE(until(620, [] { return TeamMatch::ResultScreen() != nullptr; }));
     EXPECT_GT(TeamMatch::ResultScreen()->paidCoins(), 0);
 }

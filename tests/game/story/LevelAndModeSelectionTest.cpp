@@ -161,6 +161,20 @@ TEST(SoloEnvironments, AProgressOfFiftyOpensTheFirstFortyTwoLevelsOnly) {
         EXPECT_EQ(solo.btnLevels[static_cast<std::size_t>(l)]->interactable(), l <= 41) << l;
 }
 
+TEST(SoloEnvironments, TheMarkedLevelIsTheOneBeforeTheProgressAFreshPlacesFirstAndAtMostTheFortySecond) {
+    for (const auto& [progress, marked] :
+         {std::pair{0, 0}, std::pair{1, 0}, std::pair{5, 4}, std::pair{43, 41}}) {
+        SCOPED_TRACE(progress);
+        Menu menu;
+        auto& solo = GameObject::Create("Solo").AddComponent<LevelSelectionHandler>();
+        for (int l = 0; l < 42; ++l) solo.isSelectedLevels.emplace_back(&GameObject::Create("Marker"));
+        solo.MarkCurrentLevel(progress);
+        for (int l = 0; l < 42; ++l)
+            EXPECT_EQ(solo.isSelectedLevels[static_cast<std::size_t>(l)]->activeSelf(), l == marked) << l;
+        EXPECT_EQ(menu.holder->selectedMission, marked);
+    }
+}
+
 TEST(ArenaFees, OneCoinShortShowsThePopupAndKeepsTheChoiceAndTheExactPriceLeavesNothing) {
     Menu menu;
     auto& fees = GameObject::Create("Fees").AddComponent<EnvSelectionScript>();
