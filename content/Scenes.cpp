@@ -100,7 +100,7 @@ bool OpenMenuPanelWhenUp(const std::string& name) {
         {"campaign", Screens::LevelSelection}, {"arenas", Screens::ModeSelectionTDM},
         {"exit", Screens::ExitScreen},         {"settings", Screens::SettingScreen},
         {"profile", Screens::iapShopCash},     {"ranks", Screens::XP_screen},
-        {"squad", Screens::WeaponSelection}};
+        {"squad", Screens::WeaponSelection},   {"loadout", Screens::Loadout}};
     for (const auto& [panel, screen] : kPanels) {
         if (name != panel) continue;
         engine::GameObject& opener = engine::GameObject::Create("MenuPanelOpener");

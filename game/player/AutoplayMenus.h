@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/player/AutoplayLoadout.h"
 #include "game/player/AutoplayShopper.h"
 
 namespace engine {
@@ -78,6 +79,7 @@ private:
     bool wantsReward_ = false;  ///< asked for a rewarded video: watch it to the end
     bool tookTripleCoins_ = false;
     mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel
+    mutable AutoplayLoadout loadout_;  ///< once a run, on the way to a mission: the loadout
     bool visitPending_ = true;         ///< the squad and the settings are to be looked in on
     bool squadVisited_ = false, settingsVisited_ = false;
     bool companionPicked_ = false;  ///< on the squad panel: a companion was picked this visit
