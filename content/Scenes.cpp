@@ -12,6 +12,7 @@
 #include "content/scenes/EpisodeScenes.h"
 #include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/LevelModeSetup.h"
+#include "content/scenes/LoadoutShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/PanelShowcases.h"
 #include "content/scenes/RagdollShowcase.h"
@@ -78,6 +79,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register("Episode_" + std::to_string(episode + 1),
                         [episode](engine::Scene&) { BuildEpisodeIntro(episode); });
     scenes.Register("BossArrivalShowcase", BuildBossArrivalShowcase);
+    scenes.Register("MenuLoadout", BuildLoadoutShowcase);
 }
 
 namespace {

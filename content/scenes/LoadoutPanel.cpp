@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
@@ -30,9 +31,9 @@ constexpr const char* kCategoryNames[LoadoutGuns::kCategories] = {"STARTER GUNS"
                                                                   "RIFLES & HEAVY"};
 constexpr vec3 kStage{-200, 0, 0};                   ///< far from the menu's soldier and the squad's stage
 constexpr float kCardWidth = 1040, kCardRight = 50;  ///< canvas units; the card keeps its width
-constexpr float kViewDistance = 1.5f, kFieldOfView = 38;
-constexpr float kDisplayLength = 0.75f;  ///< metres from the muzzle to the middle of every gun shown
-constexpr float kTurnRate = 30;          ///< degrees a second
+constexpr float kViewDistance = 1.5f, kFieldOfView = 38, kViewPitch = 10;
+constexpr float kDisplayLength = 0.6f;  ///< metres, muzzle to butt, of every gun as shown
+constexpr float kTurnRate = 30;         ///< degrees a second
 constexpr int kTileColumns = 5;
 constexpr glm::vec2 kTile{184, 104};
 constexpr float kTileGap = 10;
@@ -73,7 +74,7 @@ GameObject& Stage() {
     GameObject& stage = GameObject::Create("LoadoutStage");
     stage.transform().SetPosition(kStage);
     engine::ModelBuilder(stage)
-        .Part(engine::PrimitiveType::Cylinder, {0, -0.32f, 0}, {0.9f, 0.03f, 0.9f},
+        .Part(engine::PrimitiveType::Cylinder, {0, -0.22f, 0}, {0.3f, 0.025f, 0.3f},
               engine::Material{{0.14f, 0.15f, 0.18f, 1}})
         .Part(engine::PrimitiveType::Box, {0, 0, 3}, {12, 6, 0.2f},
               engine::Material{{0.08f, 0.10f, 0.15f, 1}});
@@ -92,19 +93,39 @@ GameObject& Stage() {
     camera.backgroundColor = {0.05f, 0.06f, 0.10f, 1};
     const float halfHeight = kViewDistance * std::tan(glm::radians(kFieldOfView / 2));
     const float aside = (kCardWidth + kCardRight) / 1080 * halfHeight;
-    eye.transform().SetLocalPosition({aside, 0.05f, -kViewDistance});
+    // A little above the gun, looking down on it, so its top shows when it turns end on.
+    eye.transform().SetLocalPosition(
+        {aside, kViewDistance * std::sin(glm::radians(kViewPitch)), -kViewDistance});
+    eye.transform().SetLocalEulerAngles({kViewPitch, 0, 0});
     stage.SetActive(false);
     return stage;
 }
 
-/// The gun's model on the turntable, scaled so every gun fills about the same space, hidden.
+/// The corners of the box round every mesh under `root`, in `root`'s own space.
+std::pair<vec3, vec3> Extent(GameObject& root) {
+    vec3 low(1e9f), high(-1e9f);
+    for (const engine::MeshRenderer* part : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (!part->mesh) continue;
+        for (const engine::MeshVertex& v : part->mesh->vertices()) {
+            const vec3 at =
+                root.transform().InverseTransformPoint(part->transform().TransformPoint(v.position));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    return low.x <= high.x ? std::pair{low, high} : std::pair{vec3(0), vec3(0)};
+}
+
+/// The gun's model on the turntable, hidden: its middle on the turntable's axis, scaled so a pistol
+/// and a minigun fill about the same space.
 GameObject& Model(GameObject& turntable, const WeaponData& weapon) {
     GameObject& model = GameObject::Create(weapon.name, &turntable.transform());
     GameObject& shape = GameObject::Create("Shape", &model.transform());
-    const GunShape built = BuildStoreWeaponModel(shape, weapon);
-    const float front = built.muzzles.empty() ? 0.4f : std::max(built.muzzles.front().z, 0.1f);
-    model.transform().SetLocalScale(vec3(std::clamp(kDisplayLength / front, 0.6f, 2.4f) * 0.5f));
-    shape.transform().SetLocalPosition({0, -built.sightHeight, -front / 2});
+    BuildStoreWeaponModel(shape, weapon);
+    const auto [low, high] = Extent(shape);
+    const float length = std::max(high.z - low.z, 0.05f);
+    model.transform().SetLocalScale(vec3(std::clamp(kDisplayLength / length, 0.5f, 2.2f)));
+    shape.transform().SetLocalPosition(-(low + high) / 2.0f);
     model.SetActive(false);
     return model;
 }
@@ -134,7 +155,7 @@ void AddGunButton(RectTransform& container, WeaponSelectionController& loadout, 
     engine::Button& button = AddButton(rt, "", palette::kRaised);
     button.onClick.AddListener([&loadout, index] { loadout.OnWeaponClick(index); });
     gun.Face = rt.gameObject().GetComponent<engine::Image>();
-    engine::Text& name = PlacedLabel(rt, gun.Name, Bold(gun.Name.size() > 12 ? 19.0f : 21.0f), kTopLeft,
+    engine::Text& name = PlacedLabel(rt, gun.Name, Bold(gun.Name.size() > 12 ? 18.0f : 21.0f), kTopLeft,
                                      {12, -8}, {kTile.x - 20, 44});
     name.wrap = false;
     RectTransform& price = Element("Price", rt, kBottomLeft, {0, 6}, {kTile.x, 44});
@@ -180,7 +201,7 @@ engine::Image& BarRow(RectTransform& card, const char* caption, glm::vec2 at) {
     AddPanel(track, palette::kTrack, 9).raycastTarget = false;
     RectTransform& fillRt = engine::UISystem::CreateElement("Fill", track);
     fillRt.Stretch();
-    engine::Image& fill = AddPanel(fillRt, palette::kAccent, 9);
+    engine::Image& fill = AddPicture(fillRt, {}, palette::kAccent);
     fill.type = engine::Image::Type::Filled;
     fill.fillAmount = 0;
     fill.raycastTarget = false;
