@@ -155,8 +155,11 @@ void AddGunButton(RectTransform& container, WeaponSelectionController& loadout, 
     engine::Button& button = AddButton(rt, "", palette::kRaised);
     button.onClick.AddListener([&loadout, index] { loadout.OnWeaponClick(index); });
     gun.Face = rt.gameObject().GetComponent<engine::Image>();
-    engine::Text& name = PlacedLabel(rt, gun.Name, Bold(gun.Name.size() > 12 ? 18.0f : 21.0f), kTopLeft,
-                                     {12, -8}, {kTile.x - 20, 44});
+    engine::Text& name = PlacedLabel(rt, gun.Name,
+                                     Bold(gun.Name.size() > 13   ? 17.0f
+                                          : gun.Name.size() > 11 ? 19.0f
+                                                                 : 21.0f),
+                                     kTopLeft, {12, -8}, {kTile.x - 20, 44});
     name.wrap = false;
     RectTransform& price = Element("Price", rt, kBottomLeft, {0, 6}, {kTile.x, 44});
     Decoration(price, "Coin", engine::Icon::Coin, {0, 0.5f}, {12, 0}, {28, 28});
