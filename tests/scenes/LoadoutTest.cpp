@@ -154,6 +154,20 @@ TEST(Loadout, ExactlyThePriceBuysInOneGoWhileOneCoinLessChangesNothing) {
     EXPECT_EQ(loadout.panel().txtGunName->text, "Spectre M4");
     EXPECT_TRUE(loadout.Shows("PLAY"));
     EXPECT_EQ(loadout.CoinLabel(), "0") << "the menu's coin labels are refreshed";
+
+    // The cash purchase charges its own price from the same coins, and says so when they are short.
+    constexpr int kMp5kPrice = 10500;
+    loadout.TapGun(1, 2);
+    PlayerPrefs::SetInt(keys::haveCoins, kMp5kPrice - 1);
+    loadout.panel().PurchaseGunCash();
+    EXPECT_TRUE(log.Contains("not Enough Cash"));
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveCoins), kMp5kPrice - 1);
+    EXPECT_FALSE(loadout.panel().IsOwned(1, 2));
+    PlayerPrefs::SetInt(keys::haveCoins, kMp5kPrice);
+    loadout.panel().PurchaseGunCash();
+    EXPECT_EQ(PlayerPrefs::GetInt(keys::haveCoins), 0);
+    EXPECT_TRUE(loadout.panel().IsOwned(1, 2));
+    EXPECT_EQ(Equipped(1), 2);
 }
 
 TEST(Loadout, AGunBoughtInTheWeaponStoreIsOwnedHereAndIsTheNextMissionsWeapon) {
