@@ -14,7 +14,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
-#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
 #include "game/menu/Panel.h"
 #include "game/store/LoadoutGuns.h"
@@ -38,10 +37,6 @@ constexpr int kTileColumns = 5;
 constexpr glm::vec2 kTile{184, 104};
 constexpr float kTileGap = 10;
 
-engine::SpriteLibrary& Sprites() {
-    return engine::UISystem::Current().sprites();
-}
-
 TextStyle Bold(float size, glm::vec4 color = palette::kText, TextAnchor align = TextAnchor::MiddleLeft) {
     return {.size = size, .color = color, .style = FontStyle::Bold, .align = align};
 }
@@ -57,15 +52,6 @@ public:
 private:
     float angle_ = 0;
 };
-
-/// A picture that decorates a control: the touch goes to the control under it.
-engine::Image& Decoration(RectTransform& parent, const char* name, engine::Icon icon, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size, glm::vec4 color = glm::vec4(1)) {
-    engine::Image& picture =
-        AddPicture(Element(name, parent, anchor, position, size), Sprites().IconSprite(icon), color);
-    picture.raycastTarget = false;
-    return picture;
-}
 
 /// Floor, lights and camera. The camera stands off to the right by as much as the card covers, so
 /// the gun turns in the middle of the free space left of the card on every screen shape (the card
@@ -104,11 +90,12 @@ GameObject& Stage() {
 /// The corners of the box round every mesh under `root`, in `root`'s own space.
 std::pair<vec3, vec3> Extent(GameObject& root) {
     vec3 low(1e9f), high(-1e9f);
+    const glm::mat4 toRoot = root.transform().worldToLocalMatrix();
     for (const engine::MeshRenderer* part : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         if (!part->mesh) continue;
+        const glm::mat4 partToRoot = toRoot * part->transform().localToWorldMatrix();
         for (const engine::MeshVertex& v : part->mesh->vertices()) {
-            const vec3 at =
-                root.transform().InverseTransformPoint(part->transform().TransformPoint(v.position));
+            const vec3 at = vec3(partToRoot * glm::vec4(v.position, 1));
             low = glm::min(low, at);
             high = glm::max(high, at);
         }
@@ -162,9 +149,9 @@ void AddGunButton(RectTransform& container, WeaponSelectionController& loadout, 
                                      kTopLeft, {12, -8}, {kTile.x - 20, 44});
     name.wrap = false;
     RectTransform& price = Element("Price", rt, kBottomLeft, {0, 6}, {kTile.x, 44});
-    Decoration(price, "Coin", engine::Icon::Coin, {0, 0.5f}, {12, 0}, {28, 28});
+    store::Decoration(price, "Coin", engine::Icon::Coin, {0, 0.5f}, {12, 0}, {28, 28});
     PlacedLabel(price, std::to_string(gun.Currency), Bold(22, palette::kGold), {0, 0.5f}, {46, 0}, {100, 40});
-    Decoration(price, "Lock", engine::Icon::Lock, {1, 0.5f}, {-10, 0}, {28, 28}, palette::kTextDim);
+    store::Decoration(price, "Lock", engine::Icon::Lock, {1, 0.5f}, {-10, 0}, {28, 28}, palette::kTextDim);
     gun.PriceMark = &price.gameObject();
     RectTransform& owned = Element("Owned", rt, kBottomLeft, {12, 6}, {kTile.x - 24, 44});
     Label(owned, "OWNED", Bold(21, palette::kHealth));
@@ -217,7 +204,7 @@ void GunDetails(RectTransform& card, WeaponSelectionController& loadout) {
     loadout.txtGunName->wrap = false;
     engine::Text& price = PlacedLabel(card, "", Bold(40, palette::kGold, TextAnchor::MiddleRight), kTopRight,
                                       {-40, -590}, {220, 64});
-    Decoration(price.rectTransform(), "Coin", engine::Icon::Coin, {0, 0.5f}, {-30, 0}, {48, 48});
+    store::Decoration(price.rectTransform(), "Coin", engine::Icon::Coin, {0, 0.5f}, {-30, 0}, {48, 48});
     loadout.txtGunPrice = &price;
     const std::pair<const char*, SpecificationRef*> bars[] = {
         {"POWER", &loadout.bar_Power},         {"MAX ZOOM", &loadout.bar_MaxZoom},

@@ -7,7 +7,8 @@
 // missions it opens TEAM DEATHMATCH instead, plays the arena that comes up, goes on to the next
 // match once and then back to the menu, where it looks in on the squad (picks a companion, buys her
 // when the coins allow, chooses her), the settings and the store (when there is one) before the
-// next mission; it does the same at the start of a run. On a menu panel with nothing to do it
+// next mission; it does the same at the start of a run. Once a run, on its way to a mission, it
+// looks through the loadout and plays on from its PLAY. On a menu panel with nothing to do it
 // presses BACK. A mission in which nothing happens for two minutes of play (no kill, no score) is
 // restarted from the pause panel, as a stuck player would, with a line in the log saying so. An
 // advertisement is closed once its close button works, and a video it did not ask for is skipped. A cutscene
