@@ -7,6 +7,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "HeadlessGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -88,6 +90,15 @@ private:
     WeaponSelectionController* panel_ = nullptr;
 };
 
+/// How many times a sink received "weapon-0-selected".
+int WeaponSelectEvents(const TestDataDir& dir) {
+    std::ifstream in(dir.path() / "events.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        count += line.find("\"weapon-0-selected\"") != std::string::npos;
+    return count;
+}
+
 int Equipped(int category) {
     return PlayerPrefs::GetInt(LoadoutGuns::EquippedKey(category), -1);
 }
@@ -125,6 +136,7 @@ TEST(Loadout, TheFirstGunOfEveryCategoryIsOwnedAndChoosingOrFirstOpeningACategor
     loadout.Tap("BACK");
     loadout.Tap("LOADOUT");
     EXPECT_EQ(panel.currentitem, 3) << "back in the same menu, the panel shows what was equipped";
+    EXPECT_EQ(WeaponSelectEvents(dir), 2) << "one event to each sink, when the panel first started";
     EXPECT_EQ(Equipped(1), 3);
     loadout.Tap("Category_1");
     EXPECT_EQ(Equipped(1), 0) << "choosing the category again starts it over";
