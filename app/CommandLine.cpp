@@ -166,7 +166,7 @@ std::string Usage() {
            "  --mission N            the mission of --mode\n"
            "  --autoplay             the simulated player plays, through the player's own controls\n"
            "  --menu-panel NAME      once the main menu is up open its panel: modes, story, campaign, arenas,\n"
-           "                         exit, settings, profile, ranks, squad, solo or solo-levels\n"
+           "                         exit, settings, profile, ranks, squad, loadout, solo or solo-levels\n"
            "  --seed N               fix the random numbers\n"
            "  --fixed-dt SECONDS     fix the frame delta\n"
            "  --seconds S            stop after S seconds of play\n"

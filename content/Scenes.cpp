@@ -12,6 +12,7 @@
 #include "content/scenes/EpisodeScenes.h"
 #include "content/scenes/GrenadeShowcase.h"
 #include "content/scenes/LevelModeSetup.h"
+#include "content/scenes/LoadoutShowcase.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/scenes/PanelShowcases.h"
 #include "content/scenes/RagdollShowcase.h"
@@ -78,6 +79,7 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
         scenes.Register("Episode_" + std::to_string(episode + 1),
                         [episode](engine::Scene&) { BuildEpisodeIntro(episode); });
     scenes.Register("BossArrivalShowcase", BuildBossArrivalShowcase);
+    scenes.Register("MenuLoadout", BuildLoadoutShowcase);
 }
 
 namespace {
@@ -100,7 +102,8 @@ bool OpenMenuPanelWhenUp(const std::string& name) {
         {"campaign", Screens::LevelSelection}, {"arenas", Screens::ModeSelectionTDM},
         {"exit", Screens::ExitScreen},         {"settings", Screens::SettingScreen},
         {"profile", Screens::iapShopCash},     {"ranks", Screens::XP_screen},
-        {"squad", Screens::WeaponSelection},   {"solo", Screens::ModeSelection}};
+        {"squad", Screens::WeaponSelection},   {"solo", Screens::ModeSelection},
+        {"loadout", Screens::Loadout}};
     // The first place's levels, laid over the solo panel.
     const bool soloLevels = name == "solo-levels";
     for (const auto& [panel, screen] : kPanels) {

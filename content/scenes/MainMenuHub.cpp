@@ -6,6 +6,7 @@
 #include "content/scenes/Backdrops.h"
 #include "content/scenes/CampaignPanel.h"
 #include "content/scenes/EpisodeMenuPanels.h"
+#include "content/scenes/LoadoutPanel.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuPanelSlots.h"
 #include "content/scenes/ModeChoicePanel.h"
@@ -160,6 +161,9 @@ GameObject& AddHome(Hub& hub, GameObject& pictureBackdrop) {
             PlayButtonSound(0);
             handler->BtnOnDemoEnvSelection();
         });
+    // The guns to take into the next mission, on the way to PLAY.
+    AddButton(Element("LOADOUT", home, kBottomRight, {-60, 384}, {560, 100}), "LOADOUT", palette::kRaised)
+        .onClick.AddListener(hub.Open(Screens::Loadout));
     return home.gameObject();
 }
 
@@ -239,6 +243,10 @@ void AddPanels(Hub& hub, GameObject& pictureBackdrop) {
                                             .onNext = hub.Open(Screens::iapShopAll),
                                             .onClosed = hub.Back()}));
     hub.Panel(Screens::ModeSelection, *solo.environments);
+    const LoadoutPanel loadout =
+        BuildLoadoutPanel(*hub.canvas, {.hideWhileOpen = {&pictureBackdrop}, .onClosed = hub.Back()});
+    hub.Panel(Screens::Loadout, loadout.root);
+    hub.controller->txt_Gold.emplace_back(&loadout.coins);
     hub.HandlerPanel(MainMenuHandler::kHome, home);
     hub.HandlerPanel(MainMenuHandler::kWeapons, modes);
     hub.HandlerPanel(MainMenuHandler::kModes, modes);

@@ -16,15 +16,6 @@ engine::SpriteLibrary& Sprites() {
     return engine::UISystem::Current().sprites();
 }
 
-/// A picture that decorates a control: the touch goes to the control under it.
-engine::Image& Decoration(RectTransform& parent, const char* name, engine::Icon icon, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size, glm::vec4 color = glm::vec4(1)) {
-    engine::Image& picture =
-        AddPicture(Element(name, parent, anchor, position, size), Sprites().IconSprite(icon), color);
-    picture.raycastTarget = false;
-    return picture;
-}
-
 engine::Text& TileLabel(RectTransform& parent, std::string text, const TextStyle& style, glm::vec2 position,
                         glm::vec2 size) {
     engine::Text& label = Label(parent, std::move(text), style);
@@ -41,6 +32,14 @@ engine::Icon IconOf(const WeaponData& weapon) {
 }
 
 }  // namespace
+
+engine::Image& Decoration(RectTransform& parent, const char* name, engine::Icon icon, glm::vec2 anchor,
+                          glm::vec2 position, glm::vec2 size, glm::vec4 color) {
+    engine::Image& picture =
+        AddPicture(Element(name, parent, anchor, position, size), Sprites().IconSprite(icon), color);
+    picture.raycastTarget = false;
+    return picture;
+}
 
 std::string ClassCaption(const WeaponData& weapon) {
     std::string caption = weapon.store ? weapon.store->klass : "";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/Widgets.h"
+#include "engine/ui/GeneratedSprites.h"
 #include "game/weapons/WeaponData.h"
 
 namespace content::store {
@@ -32,6 +33,10 @@ engine::Text& AddCoinPill(engine::RectTransform& parent, glm::vec2 anchor, glm::
 /// `at`; returns the bar's fill and the label.
 std::pair<engine::Image*, engine::Text*> AddStatRow(engine::RectTransform& parent, const char* caption,
                                                     glm::vec2 at, float width);
+/// A picture that decorates a control: the touch goes to the control under it.
+engine::Image& Decoration(engine::RectTransform& parent, const char* name, engine::Icon icon,
+                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                          glm::vec4 color = glm::vec4(1));
 /// The weapon's kind as the tiles and the info panel name it ("SMG", "SNIPER").
 std::string ClassCaption(const WeaponData& weapon);
 

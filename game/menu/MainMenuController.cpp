@@ -64,6 +64,8 @@ int MainMenuController::PanelIndex(Screens screen) {
             return 8;
         case Screens::MainMenu:
             return 9;
+        case Screens::Loadout:
+            return 11;
     }
     return 0;  // any other value opens the first panel
 }

@@ -13,4 +13,5 @@ enum class Screens {
     ExitScreen = 8,
     SettingScreen = 9,
     MainMenu = 10,
+    Loadout = 11,  ///< the weapon categories' loadout
 };

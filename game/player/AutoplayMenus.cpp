@@ -234,6 +234,7 @@ engine::Button* AutoplayMenus::Choice() const {
     if (engine::Button* visit = MenuVisitChoice()) return visit;
     if (engine::Button* arena = TeamDeathmatchChoice()) return arena;
     if (engine::Button* visit = VisitChoice()) return visit;
+    if (engine::Button* kit = loadout_.Choice()) return kit;
     if (engine::Button* story = StoryChoice()) return story;
     return BackChoice();
 }
@@ -250,6 +251,7 @@ void AutoplayMenus::Count(const engine::Button& pressed) {
         return;
     }
     CountVisit(pressed);
+    loadout_.Pressed(pressed);
     if (pressed.GetComponentInParent<MissionResultScreen>()) ++missionsSinceMatch_;
     if (name == "STORE") visitedStore_ = true;
     if (name == "PLAY") visitScreens_ = false;  // off to play: the visit is over

@@ -7,7 +7,8 @@
 // missions it opens TEAM DEATHMATCH instead, plays the arena that comes up, goes on to the next
 // match once and then back to the menu, where it looks in on the squad (picks a companion, buys her
 // when the coins allow, chooses her), the settings and the store (when there is one) before the
-// next mission; it does the same at the start of a run. On a menu panel with nothing to do it
+// next mission; it does the same at the start of a run. Once a run, on its way to a mission, it
+// looks through the loadout and plays on from its PLAY. On a menu panel with nothing to do it
 // presses BACK. A mission in which nothing happens for two minutes of play (no kill, no score) is
 // restarted from the pause panel, as a stuck player would, with a line in the log saying so. An
 // advertisement is closed once its close button works, and a video it did not ask for is skipped. A cutscene
@@ -17,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/player/AutoplayLoadout.h"
 #include "game/player/AutoplayShopper.h"
 #include "game/player/AutoplaySolo.h"
 
@@ -81,6 +83,7 @@ private:
     bool tookTripleCoins_ = false;
     mutable AutoplayShopper shopper_;  ///< between missions: the store and the gift panel
     AutoplaySolo solo_;                ///< a solo level at the end of each round of missions
+    mutable AutoplayLoadout loadout_;  ///< once a run, on the way to a mission: the loadout
     bool visitPending_ = true;         ///< the squad and the settings are to be looked in on
     bool squadVisited_ = false, settingsVisited_ = false;
     bool companionPicked_ = false;  ///< on the squad panel: a companion was picked this visit

@@ -3,12 +3,15 @@
 // from "haveCoins" and stores the weapon's tag as owned in one store transaction, so a purchase is
 // either whole on disk or not there at all, whenever the game is stopped. The run's spending is
 // tallied for the headless summary.
+#include <functional>
 #include <string_view>
 
 class StoreLedger {
 public:
     /// Take `price` coins and store `tag` as owned; false, and nothing written, when coins are short.
     static bool Buy(std::string_view tag, int price);
+    /// The same, with `alsoStore`'s writes in the same transaction (the shop's own keys).
+    static bool Buy(std::string_view tag, int price, const std::function<void()>& alsoStore);
     /// Coins spent on weapons since the run began.
     static int SpentThisRun() { return spent_; }
     static void BeginRun() { spent_ = 0; }

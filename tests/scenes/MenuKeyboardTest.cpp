@@ -66,7 +66,8 @@ TEST_F(MenuKeyboard, EveryControlOfTheMenuAndOfEachPanelIsReachedAndEscGoesBack)
     const std::pair<const char*, const char*> panels[] = {{"SETTINGS", "SettingsPanel"},
                                                           {"RANKS", "RanksPanel"},
                                                           {"PROFILE", "ProfilePanel"},
-                                                          {"SQUAD", "SquadPanel"}};
+                                                          {"SQUAD", "SquadPanel"},
+                                                          {"LOADOUT", "LoadoutPanel"}};
     for (const auto& [shortcut, name] : panels) {
         const std::string panel = name;
         auto* button = engine::GameObject::Find(shortcut)->GetComponent<engine::Selectable>();
