@@ -127,6 +127,10 @@ TEST(Loadout, TheFirstGunOfEveryCategoryIsOwnedAndChoosingOrFirstOpeningACategor
         EXPECT_TRUE(loadout.Shows("PLAY")) << "an owned gun can be played";
         EXPECT_FALSE(loadout.Shows("BUY"));
         EXPECT_TRUE(loadout.Shows("EQUIPPED"));
+        const std::string& tag = panel.WeaponSpecs[static_cast<std::size_t>(c)].Weapon[0].Tag;
+        if (c > 0)
+            EXPECT_EQ(PlayerPrefs::GetInt(tag, 0), 0)
+                << tag << ": the free first gun is not the weapon store's";
     }
 
     loadout.TapGun(1, 3);
