@@ -40,7 +40,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    /// Hide the visible panel (it stays on the stack), open `screen`'s panel and push it.
+    /// Hide the visible panel (it stays on the stack), open `screen`'s panel and push it; the story,
+    /// settings and exit screens send their usage events, and most screens come with an interstitial.
     engine::GameObject* GetScreen(Screens screen);
     /// One step back; with the home panel alone on the stack it logs "Already Full Back".
     void method_backBTN();
@@ -67,6 +68,8 @@ public:
 
 private:
     void InitButtons();
+    /// What opening `screen` does besides: its usage event, then its interstitial.
+    static void ScreenOpened(Screens screen);
     engine::GameObject* Panel(int index) const;
 
     bool nextMatchRequested_ = false;

@@ -24,6 +24,14 @@ bool StoreLedger::Buy(std::string_view tag, int price) {
     return true;
 }
 
+bool StoreLedger::Pay(int price) {
+    const int coins = engine::PlayerPrefs::GetInt(keys::haveCoins, 0);
+    if (coins < price) return false;
+    engine::PlayerPrefs::SetInt(keys::haveCoins, coins - price);
+    spent_ += price;
+    return true;
+}
+
 void StoreLedger::EquipPrimary(int weaponID) {
     engine::PlayerPrefs::Transaction([weaponID] {
         engine::PlayerPrefs::SetInt(keys::PrimaryWeaponID, weaponID);

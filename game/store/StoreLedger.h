@@ -1,15 +1,18 @@
 #pragma once
 // Where every shop takes its coins and writes what the player equips. A purchase takes the price
 // from "haveCoins" and stores the weapon's tag as owned in one store transaction, so a purchase is
-// either whole on disk or not there at all, whenever the game is stopped. The run's spending is
-// tallied for the headless summary.
+// either whole on disk or not there at all, whenever the game is stopped. The run's spending (on
+// weapons, companions and arena entry fees) is tallied for the headless summary.
 #include <string_view>
 
 class StoreLedger {
 public:
     /// Take `price` coins and store `tag` as owned; false, and nothing written, when coins are short.
     static bool Buy(std::string_view tag, int price);
-    /// Coins spent on weapons since the run began.
+    /// Take `price` coins for what is not a weapon (an arena's entry fee); false, and nothing taken,
+    /// when coins are short.
+    static bool Pay(int price);
+    /// Coins spent since the run began.
     static int SpentThisRun() { return spent_; }
     static void BeginRun() { spent_ = 0; }
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "EventsFile.h"
 #include "LocalHttpServer.h"
 #include "StoryMissionRun.h"
+#include "content/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/HouseAdNetwork.h"
@@ -37,18 +37,8 @@ bool StepUntilFor(vask::test::HeadlessGame& game, double seconds, F done) {
     return done();
 }
 
-/// Each event as "sink name" or "sink progression status level".
 std::vector<std::string> Events(const TestDataDir& dir) {
-    std::vector<std::string> events;
-    std::ifstream in(dir.path() / "events.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        const auto event = nlohmann::json::parse(line);
-        std::string text = event["sink"].get<std::string>() + " " + event["name"].get<std::string>();
-        if (event.contains("status"))
-            text += " " + event["status"].get<std::string>() + " " + event["level"].get<std::string>();
-        events.push_back(text);
-    }
-    return events;
+    return vask::test::EventsIn(dir.path());
 }
 
 /// Where `event` first comes at or after `from`; the end when it never does.
@@ -120,6 +110,9 @@ TEST(ServicesRun, TheTripleCoinVideoWatchedToItsEndPaysThreeTimesTheMissionsCoin
         StepUntilFor(run, 40, [earned] { return engine::PlayerPrefs::GetInt("haveCoins") == 4 * earned; }))
         << engine::PlayerPrefs::GetInt("haveCoins") << " of " << 4 * earned;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MissionCompletDouble"), 1);
+    const std::string summary = content::OutcomeSummary();
+    EXPECT_NE(summary.find(" coins=" + std::to_string(4 * earned) + " "), std::string::npos)
+        << "the summary counts the bonus the video paid: " << summary;
 }
 
 TEST(ServicesRun, TheTripleCoinVideoClosedEarlyPaysNothingMore) {
@@ -137,6 +130,7 @@ TEST(ServicesRun, TheTripleCoinVideoClosedEarlyPaysNothingMore) {
     ASSERT_TRUE(ShowingNetwork()->Close()) << "skipped half-way";
     run.StepSeconds(3);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), earned);
+    EXPECT_NE(content::OutcomeSummary().find(" coins=" + std::to_string(earned) + " "), std::string::npos);
 }
 
 TEST(ServicesRun, ARemoteSwitchFromALocalServerHoldsInTheRunAndOfflineInTheNext) {
