@@ -1,6 +1,6 @@
 #pragma once
-// Opens one main-menu panel as soon as the menu's navigation is up, as a tap on its entry would, and
-// goes away: the way to look at a panel from the command line.
+// Opens one main-menu panel as soon as the menu's navigation is up, and goes away: the way to look
+// at a panel from the command line (without the interstitial a tap on its entry may bring).
 #include "engine/core/Component.h"
 #include "game/menu/Screens.h"
 

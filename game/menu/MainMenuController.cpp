@@ -159,7 +159,7 @@ engine::GameObject* MainMenuController::Panel(int index) const {
                                                          : nullptr;
 }
 
-engine::GameObject* MainMenuController::GetScreen(Screens screen) {
+engine::GameObject* MainMenuController::GetScreen(Screens screen, bool asTapped) {
     if (!OpenPanels.empty())
         if (engine::GameObject* top = OpenPanels.back().get()) top->SetActive(false);
     engine::GameObject* panel = Panel(PanelIndex(screen));
@@ -169,7 +169,7 @@ engine::GameObject* MainMenuController::GetScreen(Screens screen) {
             if (engine::GameObject* top = OpenPanels.back().get()) top->SetActive(true);
         return nullptr;
     }
-    ScreenOpened(screen);
+    if (asTapped) ScreenOpened(screen);
     OpenPanels.emplace_back(panel);
     panel->SetActive(true);
     return panel;

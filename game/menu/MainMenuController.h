@@ -42,7 +42,8 @@ public:
 
     /// Hide the visible panel (it stays on the stack), open `screen`'s panel and push it; the story,
     /// settings and exit screens send their usage events, and most screens come with an interstitial.
-    engine::GameObject* GetScreen(Screens screen);
+    /// `asTapped` false opens it only (a look at a panel from the command line).
+    engine::GameObject* GetScreen(Screens screen, bool asTapped = true);
     /// One step back; with the home panel alone on the stack it logs "Already Full Back".
     void method_backBTN();
     void UpdateCurrency();

@@ -1,6 +1,6 @@
 // The services in whole runs: the usage events of an autoplayed mission in their order, the
 // triple-coin video on the complete screen, and a remote configuration served by a local server
-// that changes a switch and is kept for an offline run.
+// that takes the home screen's banner away and is kept for an offline run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,17 +133,33 @@ TEST(ServicesRun, TheTripleCoinVideoClosedEarlyPaysNothingMore) {
     EXPECT_NE(content::OutcomeSummary().find(" coins=" + std::to_string(earned) + " "), std::string::npos);
 }
 
+/// From the splash to the home screen of a player who has answered the consent question, on ad
+/// networks that always fill: the home screen's banner is up.
+bool HomeBannerShows(vask::test::HeadlessGame& game) {
+    engine::PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);
+    engine::PlayerPrefs::SetFloat("AdFailureRate", 0);
+    engine::SceneManager::LoadScene("Splash");
+    if (!StepUntilFor(game, 6, [] { return engine::GameObject::Find("HomePanel") != nullptr; })) return false;
+    game.StepSeconds(4);  // the ad start-up and the banner's load
+    const engine::GameObject* banner = engine::GameObject::Find("HouseAdBanner");
+    return banner && banner->activeInHierarchy();
+}
+
 TEST(ServicesRun, ARemoteSwitchFromALocalServerHoldsInTheRunAndOfflineInTheNext) {
     if (!engine::HttpAvailable()) GTEST_SKIP() << "this build has no HTTP client (libcurl was missing)";
     vask::test::LocalHttpServer server;
     ASSERT_TRUE(server.running());
+    {
+        const TestDataDir plain;
+        vask::test::HeadlessGame game(plain, 1);
+        EXPECT_TRUE(HomeBannerShows(game)) << "without the switch the home screen has its banner";
+    }
     const TestDataDir dir;
     {
         vask::test::HeadlessGame game(dir, 1);
         engine::PlayerPrefs::SetString("RemoteConfigURL", server.url("/config.json"));
-        engine::SceneManager::LoadScene("Splash");
-        ASSERT_TRUE(StepUntilFor(
-            game, 4, [] { return VaskAdsManager::instance && VaskAdsManager::instance->allAds_off; }));
+        EXPECT_FALSE(HomeBannerShows(game)) << "\"allAds_off\" from the server takes it away";
+        ASSERT_TRUE(VaskAdsManager::instance && VaskAdsManager::instance->allAds_off);
         EXPECT_EQ(VaskAdsManager::instance->showRewardedAfter, 3);
     }
     engine::Network::SetOffline(true);
