@@ -1,7 +1,7 @@
 // The game played by itself from a fresh store, as a person would: the splash and its loading
-// screen, the consent question, the home screen, the campaign list with its first mission open and the rest locked, two missions
-// won one after the other through the complete screen's next button, and a store that holds what
-// they paid.
+// screen, the consent question, the home screen, the campaign list with its first mission open and the rest
+// locked, two missions won one after the other through the complete screen's next button, and a store that
+// holds what they paid.
 #include <gtest/gtest.h>
 
 #include <regex>
