@@ -149,34 +149,37 @@ TEST(FirstRunConsent, TheQuestionComesFirstTakesEveryTapAndItsAnswerIsKept) {
     };
     for (const Answer answer : {Answer{"ACCEPT", 10, 1}, Answer{"NO THANKS", 1, 0}, Answer{"Esc", 1, 0}}) {
         const TestDataDir dir;
-        HeadlessGame game(dir, 5);
-        engine::SceneManager::LoadScene("Splash");
-        game.Step();
-        ASSERT_TRUE(ConsentShowing()) << "asked as the services come up";
-        ASSERT_TRUE(StepUntil(game, 6, [] { return MainMenuController::instance != nullptr; }));
-        game.StepSeconds(3);
-        EXPECT_TRUE(ConsentShowing()) << "the menu came up under the question";
-        EXPECT_TRUE(vask::test::EventsIn(dir.path()).empty()) << "no usage event before the answer";
-        Tap(game, ButtonAt("MainMenuRoot", "HomePanel/PLAY"));
-        EXPECT_EQ(MainMenuController::instance->OpenPanels.size(), 1U) << "the question takes every tap";
-        if (std::string_view(answer.name) == "Esc") {
-            engine::Input::Current().keyboard().OnKey(engine::Key::Escape, true);
+        {
+            HeadlessGame game(dir, 5);
+            engine::SceneManager::LoadScene("Splash");
             game.Step();
-            engine::Input::Current().keyboard().OnKey(engine::Key::Escape, false);
-            game.Step();
-        } else {
-            Tap(game, ButtonAt("VaskServices", std::string("ConsentPanel/Card/") + answer.name));
+            ASSERT_TRUE(ConsentShowing()) << "asked as the services come up";
+            ASSERT_TRUE(StepUntil(game, 6, [] { return MainMenuController::instance != nullptr; }));
+            game.StepSeconds(3);
+            EXPECT_TRUE(ConsentShowing()) << "the menu came up under the question";
+            EXPECT_TRUE(vask::test::EventsIn(dir.path()).empty()) << "no usage event before the answer";
+            Tap(game, ButtonAt("MainMenuRoot", "HomePanel/PLAY"));
+            EXPECT_EQ(MainMenuController::instance->OpenPanels.size(), 1U) << "the question takes every tap";
+            if (std::string_view(answer.name) == "Esc") {
+                engine::Input::Current().keyboard().OnKey(engine::Key::Escape, true);
+                game.Step();
+                engine::Input::Current().keyboard().OnKey(engine::Key::Escape, false);
+                game.Step();
+            } else {
+                Tap(game, ButtonAt("VaskServices", std::string("ConsentPanel/Card/") + answer.name));
+            }
+            EXPECT_FALSE(ConsentShowing()) << answer.name;
+            EXPECT_EQ(MainMenuController::instance->OpenPanels.size(), 1U)
+                << "Esc answers, it does not go back";
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR"), answer.stored) << answer.name;
+            EXPECT_EQ(engine::PlayerPrefs::GetInt("ShareUsageData", 1), answer.sharing) << answer.name;
+            const bool shared = !vask::test::EventsIn(dir.path()).empty();
+            EXPECT_EQ(shared, answer.sharing == 1) << answer.name << ": the launch goes out after a yes only";
         }
-        EXPECT_FALSE(ConsentShowing()) << answer.name;
-        EXPECT_TRUE(engine::GameObject::Find("HomePanel")->activeSelf())
-            << "Esc answers, it does not go back";
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR"), answer.stored) << answer.name;
-        EXPECT_EQ(engine::PlayerPrefs::GetInt("ShareUsageData", 1), answer.sharing) << answer.name;
-        const bool shared = !vask::test::EventsIn(dir.path()).empty();
-        EXPECT_EQ(shared, answer.sharing == 1) << answer.name << ": the launch goes out after a yes only";
-        engine::SceneManager::LoadScene("MainMenu");
-        game.StepSeconds(1);
-        EXPECT_FALSE(ConsentShowing()) << "never asked again once answered";
+        HeadlessGame nextRun(dir, 6);
+        engine::SceneManager::LoadScene("Splash");
+        nextRun.Step();
+        EXPECT_FALSE(ConsentShowing()) << answer.name << ": never asked again once answered";
     }
 }
 
