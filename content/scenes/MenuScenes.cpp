@@ -7,6 +7,7 @@
 #include "content/SoundSet.h"
 #include "content/scenes/LoadingOverlay.h"
 #include "content/scenes/MainMenuHub.h"
+#include "content/services/ConsentPanel.h"
 #include "content/services/ServicesObject.h"
 #include "engine/core/Engine.h"
 #include "game/menu/Splash.h"
@@ -46,12 +47,14 @@ void AddPersistence() {
 
 void BuildSplash(engine::Scene&) {
     AddPersistence();
+    AskConsent();  // before the services' first event and their ad start-up
     AddLoadingScreen();
     engine::GameObject::Create("Splash").AddComponent<Splash>();
 }
 
 void BuildMainMenu(engine::Scene&) {
     AddPersistence();
+    AskConsent();
     BuildMainMenuHub();
     NoteMenuVisit();
 }

@@ -4,6 +4,7 @@
 
 #include "content/scenes/Backdrops.h"
 #include "content/scenes/Widgets.h"
+#include "content/services/ConsentPanel.h"
 #include "content/services/HouseAdPanels.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -269,6 +270,7 @@ void AddServices() {
     ads.CrossPromoUI = &promo;
     ads._loadingpanel = &AdComingOverlay(canvas);
     ads.UpdatePanel = &UpdatePrompt(canvas, ads);
+    ads.GDPRPanel = &BuildConsentPanel(canvas, ads);  // over the rest: it is answered first
     object.AddComponent<RewardedAdsListener>();
     object.AddComponent<VistraInterListner>();
     AddAnalytics(object);

@@ -42,6 +42,9 @@ public:
     virtual ~AdNetwork() = default;
     virtual void Initialize(const std::string& appId, bool testMode, InitDone done) = 0;
     virtual bool IsInitialized() const = 0;
+    /// Whether ads may be chosen from what the network knows of the player (the player's consent);
+    /// without it a network asks for general ads only. Said before the first load.
+    virtual void SetPersonalised(bool personalised) = 0;
     /// Load one ad of `placement`; the listener hears that it loaded or failed.
     virtual void Load(AdKind kind, const std::string& placement, AdListener* listener) = 0;
     virtual bool IsLoaded(const std::string& placement) const = 0;

@@ -62,6 +62,10 @@ public:
 
     void Initialize(const std::string& appId, bool testMode, InitDone done) override;
     bool IsInitialized() const override { return initialized_; }
+    /// The house ads promote the game's own modes and know nothing of the player, so they look the
+    /// same either way; the answer is kept so the game's side of it can be checked.
+    void SetPersonalised(bool personalised) override { personalised_ = personalised; }
+    bool personalised() const { return personalised_; }
     void Load(AdKind kind, const std::string& placement, AdListener* listener) override;
     bool IsLoaded(const std::string& placement) const override { return loaded_.contains(placement); }
     void Show(const std::string& placement, AdListener* listener) override;
@@ -97,6 +101,7 @@ private:
     std::optional<float> initLeft_;
     InitDone initDone_;
     bool initialized_ = false;
+    bool personalised_ = false;
     std::vector<PendingLoad> loads_;
     std::map<std::string, AdKind, std::less<>> loaded_;
     std::map<std::string, Banner, std::less<>> banners_;

@@ -14,6 +14,9 @@ namespace engine {
 class BackAction final : public Component {
 public:
     std::function<void()> onBack;
+    /// A question laid over every screen, to be answered first: it takes the keys from every back
+    /// action that is not modal, even from panels opened after it.
+    bool modal = false;
 
     void OnEnable() override;
     void OnDisable() override;

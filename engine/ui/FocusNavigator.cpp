@@ -190,8 +190,12 @@ void FocusNavigator::Enlist(BackAction& action, bool on) {
 }
 
 BackAction* FocusNavigator::TopBackAction() const {
+    const auto fresh = [](const BackAction* a) { return a->enabledFrame() == Time::frameCount(); };
+    // A modal question answers first, and holds the keys from the frame it comes up in.
     for (auto it = backActions_.rbegin(); it != backActions_.rend(); ++it)
-        if ((*it)->isActiveAndEnabled() && (*it)->enabledFrame() != Time::frameCount()) return *it;
+        if ((*it)->modal && (*it)->isActiveAndEnabled()) return fresh(*it) ? nullptr : *it;
+    for (auto it = backActions_.rbegin(); it != backActions_.rend(); ++it)
+        if ((*it)->isActiveAndEnabled() && !fresh(*it)) return *it;
     return nullptr;
 }
 

@@ -13,6 +13,8 @@
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
+#include "game/services/VaskAdsManager.h"
+#include "game/services/VaskAnalyticsManager.h"
 
 MainMenuController* MainMenuController::instance = nullptr;
 
@@ -38,7 +40,44 @@ void FlipSwitch(std::string_view key, bool SoundManagerScript::*mirror,
     if (engine::AudioSource* playing = (sounds->*source).get()) playing->SetMute(!on);
 }
 
+/// A plain interstitial, when the ads manager is there.
+void Interstitial() {
+    if (VaskAdsManager* ads = VaskAdsManager::instance) ads->ShowInterstitial();
+}
+
+template <class Event>
+void Report(const Event& event) {
+    if (VaskAnalyticsManager* analytics = VaskAnalyticsManager::instance) analytics->LogEvent(event);
+}
+
 }  // namespace
+
+void MainMenuController::ScreenOpened(Screens screen) {
+    switch (screen) {
+        case Screens::ModeSelection:
+        case Screens::ModeSelectionTDM:
+        case Screens::iapShopGold:
+        case Screens::iapShopCash:
+        case Screens::XP_screen:
+        case Screens::MainMenu:
+            return;
+        case Screens::iapShopAll:
+            Report(std::string("STORY-MODE-Open"));
+            if (VaskAdsManager* ads = VaskAdsManager::instance)
+                ads->ShowInterstitial(PelCBLocation::SelectionScene);
+            return;
+        case Screens::ExitScreen:
+            Report(VaskAnalyticsEvent::ExitBtn);
+            break;
+        case Screens::SettingScreen:
+            Report(VaskAnalyticsEvent::SettingsBtn);
+            break;
+        case Screens::WeaponSelection:
+        case Screens::LevelSelection:
+            break;
+    }
+    Interstitial();  // these screens, and any other value, come with an interstitial
+}
 
 int MainMenuController::PanelIndex(Screens screen) {
     switch (screen) {
@@ -102,6 +141,7 @@ void MainMenuController::InitButtons() {
     GetScreen(Screens::MainMenu);
     Wire(btn_Play.get(), [this] {
         PlayButtonSound(0);
+        Interstitial();
         GetScreen(Screens::iapShopGold);
     });
     Wire(btn_Setting.get(), [this] {
@@ -121,7 +161,7 @@ engine::GameObject* MainMenuController::Panel(int index) const {
                                                          : nullptr;
 }
 
-engine::GameObject* MainMenuController::GetScreen(Screens screen) {
+engine::GameObject* MainMenuController::GetScreen(Screens screen, bool asTapped) {
     if (!OpenPanels.empty())
         if (engine::GameObject* top = OpenPanels.back().get()) top->SetActive(false);
     engine::GameObject* panel = Panel(PanelIndex(screen));
@@ -131,6 +171,7 @@ engine::GameObject* MainMenuController::GetScreen(Screens screen) {
             if (engine::GameObject* top = OpenPanels.back().get()) top->SetActive(true);
         return nullptr;
     }
+    if (asTapped) ScreenOpened(screen);
     OpenPanels.emplace_back(panel);
     panel->SetActive(true);
     return panel;

@@ -40,8 +40,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    /// Hide the visible panel (it stays on the stack), open `screen`'s panel and push it.
-    engine::GameObject* GetScreen(Screens screen);
+    /// Hide the visible panel (it stays on the stack), open `screen`'s panel and push it; the story,
+    /// settings and exit screens send their usage events, and most screens come with an interstitial.
+    /// `asTapped` false opens it only (a look at a panel from the command line).
+    engine::GameObject* GetScreen(Screens screen, bool asTapped = true);
     /// One step back; with the home panel alone on the stack it logs "Already Full Back".
     void method_backBTN();
     void UpdateCurrency();
@@ -67,6 +69,8 @@ public:
 
 private:
     void InitButtons();
+    /// What opening `screen` does besides: its usage event, then its interstitial.
+    static void ScreenOpened(Screens screen);
     engine::GameObject* Panel(int index) const;
 
     bool nextMatchRequested_ = false;

@@ -13,6 +13,7 @@
 #include "game/menu/TeamScreenFemaleHandler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/store/StoreLedger.h"
 
 namespace {
 
@@ -149,14 +150,12 @@ engine::Routine TeamHandlerScript::MoveBar(int stat, float target) {
 void TeamHandlerScript::btnOnBuyClick() {
     const int* price = At(amountToBuy, selectedTeamID_);
     const std::string* key = At(femaleCompanionTag, selectedTeamID_);
-    const int coins = engine::PlayerPrefs::GetInt(keys::haveCoins);
-    if (!price || !key || coins < *price) return;
-    engine::PlayerPrefs::SetInt(keys::haveCoins, coins - *price);
+    // The coins go and the companion is owned in one store transaction.
+    if (!price || !key || !StoreLedger::Buy(*key, *price)) return;
     if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
         holder->ReductAmountM(*price, cashTM);
     else if (cashTM)
-        cashTM->text = std::to_string(coins - *price);
-    engine::PlayerPrefs::SetInt(*key, 1);
+        cashTM->text = std::to_string(engine::PlayerPrefs::GetInt(keys::haveCoins));
     ShowActionButton(kSelect);
     RefreshButtons();
 }

@@ -507,7 +507,6 @@ void GP_UIManagerScript::CounterAfterDoubleEarn() {
         SetActive(complete->btnHolder, true);
         SetActive(complete->btnNoThanks, false);
     }
-    if (MMDataPersistenceHolderScript* holder = msh.get())
-        StartCoroutine(holder->AddTotalCoins(3 * screen->RewardedAmount, screen->achievedCoinsTM));
+    screen->AddBonus(3 * screen->RewardedAmount);
     if (rewardButton) rewardButton->SetActive(false);
 }

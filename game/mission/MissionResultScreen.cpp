@@ -41,6 +41,13 @@ void MissionResultScreen::AddReward() {
     StartCoroutine(AddTotalCoins(RewardedAmount));
 }
 
+void MissionResultScreen::AddBonus(int amount) {
+    MMDataPersistenceHolderScript* holder = mmData.get();
+    if (!holder) return;
+    paidCoins_ += amount;
+    StartCoroutine(holder->AddTotalCoins(amount, achievedCoinsTM));
+}
+
 engine::Routine MissionResultScreen::AddTotalCount(engine::Ref<engine::Text> label, int amount,
                                                    int multiplier) {
     for (int counted = 0; counted < amount; counted += multiplier) {

@@ -34,9 +34,13 @@ public:
     void AddHeadshot();
     /// Pay RewardedAmount into "haveCoins" at once, then count the coin label up in ten ticks.
     void AddReward();
+    /// Pay a bonus on top (the triple-coin video's) into "haveCoins" at once and count the coin label
+    /// on by it; it counts among the coins this screen paid.
+    void AddBonus(int amount);
     /// The coin count-up has ended.
     bool paidOut() const { return paidOut_; }
-    /// Coins this screen has paid into the store (they go in at once as the count-up starts).
+    /// Coins this screen has paid into the store, bonus included (they go in at once as the count-up
+    /// starts).
     int paidCoins() const { return paidCoins_; }
 
 protected:

@@ -218,6 +218,9 @@ engine::Button* AutoplayMenus::MenuVisitChoice() const {
 }
 
 engine::Button* AutoplayMenus::Choice() const {
+    // The consent question lies over every screen, the loading one too: a player says yes to it.
+    if (const engine::GameObject* consent = Showing("ConsentPanel"))
+        return PressableButton(*consent, "ACCEPT");
     if (Loading()) return nullptr;
     // An advertisement (or the moment before one) lies over everything else.
     if (Showing("HouseAdScreen")) return AdChoice();

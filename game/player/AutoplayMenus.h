@@ -12,7 +12,8 @@
 // presses BACK. A mission in which nothing happens for two minutes of play (no kill, no score) is
 // restarted from the pause panel, as a stuck player would, with a line in the log saying so. An
 // advertisement is closed once its close button works, and a video it did not ask for is skipped. A cutscene
-// it watches until the caption is typed out, then it presses SKIP.
+// it watches until the caption is typed out, then it presses SKIP. The first run's consent question
+// it answers with ACCEPT.
 // The round of missions before team deathmatch ends on one solo level (AutoplaySolo).
 #include <glm/vec2.hpp>
 

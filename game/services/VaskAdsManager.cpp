@@ -16,13 +16,13 @@
 #include "game/services/PelNativeAlert.h"
 #include "game/services/PelNativeRateUs.h"
 #include "game/services/RewardedAdsListener.h"
+#include "game/services/VaskAnalyticsManager.h"
 #include "game/services/VistraInterListner.h"
 
 VaskAdsManager* VaskAdsManager::instance = nullptr;
 
 namespace {
 
-constexpr int kConsentGiven = 10;
 constexpr float kOverlaySeconds = 1.5f;
 constexpr float kReloadSeconds = 1;
 constexpr float kBannerCheckSeconds = 0.5f;
@@ -116,6 +116,12 @@ void VaskAdsManager::ReadRemoteConfig() {
 }
 
 void VaskAdsManager::AdsInitialization() {
+    if (ConsentAsked()) {
+        startAfterAnswer_ = true;  // nothing is loaded before the player has answered
+        return;
+    }
+    for (const auto& network : {primaryNetwork, secondaryNetwork})
+        if (network) network->SetPersonalised(ConsentGiven());
     if (secondaryNetwork)
         secondaryNetwork->Initialize(REWARDED_ID_ANDROID, TestMode,
                                      [self = engine::Ref<VaskAdsManager>(this)](
@@ -203,6 +209,7 @@ bool VaskAdsManager::InFight() {
 }
 
 bool VaskAdsManager::MayInterrupt() const {
+    if (ConsentAsked()) return false;
     const bool spaced = engine::Time::realtimeAsDouble() - lastInterruption_ >= interstitialSpacingSeconds;
     return spaced && (playedSinceInterruption_ || !interruptOnlyAfterPlay);
 }
@@ -277,7 +284,8 @@ void VaskAdsManager::ShowRewarded(OnRewardedComplete callback, bool unasked) {
         };
     } else {
         ShowInterstitial();
-        PelNativePopup::PelNativeAlert::showAlertBox("Reward Not Available");
+        // Only a player who asked for a reward hears that there is none.
+        if (!unasked) PelNativePopup::PelNativeAlert::showAlertBox("Reward Not Available");
         return;
     }
     if (unasked)
@@ -439,7 +447,38 @@ void VaskAdsManager::CheckForGDPR() {
 
 void VaskAdsManager::AcceptGDPR() {
     engine::PlayerPrefs::SetInt(keys::GDPR, kConsentGiven);
+    OnConsentAnswered(true);
+}
+
+void VaskAdsManager::DeclineGDPR() {
+    engine::PlayerPrefs::Transaction([] {
+        engine::PlayerPrefs::SetInt(keys::GDPR, kConsentDeclined);
+        engine::PlayerPrefs::SetInt(keys::ShareUsageData, 0);  // the settings' switch shows it off
+    });
+    OnConsentAnswered(false);
+}
+
+bool VaskAdsManager::ConsentAsked() const {
+    const engine::GameObject* panel = GDPRPanel.get();
+    return panel && panel->activeSelf();
+}
+
+bool VaskAdsManager::ConsentGiven() {
+    return engine::PlayerPrefs::GetInt(keys::GDPR) == kConsentGiven;
+}
+
+void VaskAdsManager::OnConsentAnswered(bool accepted) {
+    const bool wasAsked = ConsentAsked();
     SetActive(GDPRPanel, false);
+    if (!wasAsked) return;
+    engine::Log::Info(accepted ? "Consent given: ads may be chosen for the player"
+                               : "Consent refused: general ads only, usage sharing off");
+    if (VaskAnalyticsManager* analytics = VaskAnalyticsManager::instance)
+        analytics->OnConsentAnswered(accepted);
+    if (startAfterAnswer_) {
+        startAfterAnswer_ = false;
+        Invoke("AdsInitialization", 1);
+    }
 }
 
 void VaskAdsManager::PrivacyOpen() {

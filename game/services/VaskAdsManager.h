@@ -8,6 +8,10 @@
 //
 // Beyond the networks' own rules the game is kind to the player: no interstitial (or video in its
 // place) while a fight is on, at most one every 90 s, and never two without play between them.
+//
+// The consent question comes first: while it is on screen no ad is loaded or shown and the usage
+// events wait for the answer. A yes ("GDPR" 10) lets the networks choose ads for the player; a no
+// ("GDPR" 1) is remembered as well, keeps the ads general and switches usage sharing off.
 #include <memory>
 #include <string>
 
@@ -25,6 +29,8 @@ class RemoteConfigClient;
 class VaskAdsManager : public engine::Component, public engine::AdListener {
 public:
     static VaskAdsManager* instance;
+    static constexpr int kConsentGiven = 10;    ///< "GDPR" once the player has said yes
+    static constexpr int kConsentDeclined = 1;  ///< "GDPR" once the player has said no
 
     // ---- Settings
     std::string AppIdAndroid, BannerIDAndroid, InterstitialIDAndroid, RewardedIDAndroid;
@@ -93,6 +99,12 @@ public:
     void LoadingBeforeAds(std::function<void()> action);
     void CheckForGDPR();
     void AcceptGDPR();
+    /// The player said no: remembered, the ads stay general, usage sharing goes off; play goes on.
+    void DeclineGDPR();
+    /// The consent question is on screen: ads and usage events wait for its answer.
+    bool ConsentAsked() const;
+    /// The player has said yes to ads chosen for them.
+    static bool ConsentGiven();
     void PrivacyOpen();
     void UpdateNow();
     void UpdateLater();
@@ -142,7 +154,10 @@ private:
     void RecoverConnection();
     void NoteInterruption();
     void SetActive(const engine::Ref<engine::GameObject>& object, bool on);
+    /// Hide the question, tell the networks and the usage events, start what waited for it.
+    void OnConsentAnswered(bool accepted);
 
     double lastInterruption_ = -1e9;  ///< real time of the last unasked-for ad
     bool playedSinceInterruption_ = true;
+    bool startAfterAnswer_ = false;  ///< the ad start-up came while the question was up
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/services/AnalyticsSink.h"
+#include "game/services/VaskAdsManager.h"
 
 VaskAnalyticsManager* VaskAnalyticsManager::instance = nullptr;
 
@@ -117,8 +118,8 @@ void VaskAnalyticsManager::Awake() {
 
 void VaskAnalyticsManager::Start() {
     if (analyticsService) {
-        analyticsService->GameStart();
         analyticsService->SetDebugMode(AnalyticsDebugLog == Status::YES);
+        SendOrHold([service = analyticsService] { service->GameStart(); });
     }
     LogEvent(std::string(FixedName(VaskAnalyticsEvent::GameLaunch)) + ":" + appIdentifier);
 }
@@ -142,9 +143,11 @@ void VaskAnalyticsManager::LogEvent(const std::string& EventName) {
         engine::Log::Error("LOAD SPLASH SCREEN ANALYTICS NOT WORKING...");
         return;
     }
-    if (AnalyticsDebugLog == Status::YES) engine::Log::Info("VaskAnalytics EVENT: " + EventName);
-    if (analyticsSdk) analyticsSdk->DesignEvent(EventName);
-    if (analyticsService) analyticsService->CustomEvent(EventName);
+    SendOrHold([this, EventName] {
+        if (AnalyticsDebugLog == Status::YES) engine::Log::Info("VaskAnalytics EVENT: " + EventName);
+        if (analyticsSdk) analyticsSdk->DesignEvent(EventName);
+        if (analyticsService) analyticsService->CustomEvent(EventName);
+    });
 }
 
 void VaskAnalyticsManager::LogEvent(VaskAnalyticsEvent event) {
@@ -152,7 +155,22 @@ void VaskAnalyticsManager::LogEvent(VaskAnalyticsEvent event) {
 }
 
 void VaskAnalyticsManager::LogEvent(VaskAnalyticsEvent event, int number) {
-    LogEvent(getStringFromEventType(event, number));
+    // The progression event goes out with the name, so the two wait together.
+    SendOrHold([this, event, number] { LogEvent(getStringFromEventType(event, number)); });
+}
+
+void VaskAnalyticsManager::SendOrHold(std::function<void()> send) {
+    const VaskAdsManager* ads = VaskAdsManager::instance;
+    if (!ads || !ads->ConsentAsked()) return send();
+    if (held_.size() >= kHeldEvents) held_.erase(held_.begin());
+    held_.push_back(std::move(send));
+}
+
+void VaskAnalyticsManager::OnConsentAnswered(bool accepted) {
+    std::vector<std::function<void()>> held = std::move(held_);
+    held_.clear();
+    if (!accepted) return;
+    for (const auto& send : held) send();
 }
 
 std::string VaskAnalyticsManager::getStringFromEventType(VaskAnalyticsEvent event, int number) {

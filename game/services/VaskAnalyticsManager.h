@@ -3,9 +3,12 @@
 // (a design event, plus a progression event when a level starts, is completed or is failed) and
 // the engine's analytics service (a custom event). It sits on the services object that survives
 // scene loads; every caller tests `instance` first. The sinks honour the player's usage-sharing
-// switch themselves.
+// switch themselves. While the consent question is on screen the events wait in memory: a yes sends
+// them on, a no drops them.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/services/VaskAnalyticsEvent.h"
@@ -42,7 +45,15 @@ public:
     /// The application went to the background (true) or came back (false).
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
+    /// The consent question was answered: the events that waited go out (yes) or are dropped (no).
+    void OnConsentAnswered(bool accepted);
+
+    static constexpr std::size_t kHeldEvents = 256;  ///< events kept while waiting; older ones go
 
 private:
+    /// Send now, or keep it for the answer while the consent question is up.
+    void SendOrHold(std::function<void()> send);
+
     bool hadFocus_ = true;
+    std::vector<std::function<void()>> held_;
 };

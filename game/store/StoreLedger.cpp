@@ -23,6 +23,14 @@ bool StoreLedger::Buy(std::string_view tag, int price, const std::function<void(
     return true;
 }
 
+bool StoreLedger::Pay(int price) {
+    const int coins = engine::PlayerPrefs::GetInt(keys::haveCoins, 0);
+    if (coins < price) return false;
+    engine::PlayerPrefs::SetInt(keys::haveCoins, coins - price);
+    spent_ += price;
+    return true;
+}
+
 void StoreLedger::EquipPrimary(int weaponID) {
     // The weapon's own category and gun of the loadout, so the loadout opens on it.
     const LoadoutGuns::Slot slot = LoadoutGuns::SlotOf(weaponID).value_or(LoadoutGuns::Slot{});

@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/store/StoreLedger.h"
 
 bool EnvSelectionScript::OnEnvClick(int e) {
     if (e < 0 || e >= static_cast<int>(envAmount.size())) return false;
@@ -21,7 +22,7 @@ bool EnvSelectionScript::OnEnvClick(int e) {
 }
 
 void EnvSelectionScript::AmountTDMReduct() {
-    engine::PlayerPrefs::SetInt(keys::haveCoins, engine::PlayerPrefs::GetInt(keys::haveCoins) - playAmount);
+    if (!StoreLedger::Pay(playAmount)) return;
     if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
         holder->ReductAmountM(playAmount, coinText);
 }

@@ -9,6 +9,8 @@
 #include "game/menu/LoadingScreen.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/persistence/playerprefz.h"
+#include "game/services/VaskAdsManager.h"
+#include "game/services/VaskAnalyticsManager.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ void ModeSelection::OnModeClick(int m) {
         SetActive(ModeLevels[static_cast<std::size_t>(m)].panel, true);
     if (MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance)
         holder->selectedEpisode = m;
+    if (VaskAnalyticsManager* analytics = VaskAnalyticsManager::instance)
+        analytics->LogEvent(VaskAnalyticsEvent::GameModeSelected, m);
 }
 
 void ModeSelection::ResetLevels() {
@@ -67,6 +71,9 @@ void ModeSelection::OnLevelClick(int l) {
     if (holder) holder->selectedMission = l;
     playerprefz::setCurrentLevel(l);
     engine::Log::Info("Open GamePlay");
+    if (VaskAdsManager* ads = VaskAdsManager::instance) ads->ShowInterstitial();
+    if (VaskAnalyticsManager* analytics = VaskAnalyticsManager::instance)
+        analytics->LogEvent(VaskAnalyticsEvent::LevelPlay, l);
     const int mode = CurrentMode;
     LoadingScreen::ShowOrRun([mode] {
         const MMDataPersistenceHolderScript* data = MMDataPersistenceHolderScript::Instance;

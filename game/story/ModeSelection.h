@@ -1,6 +1,7 @@
 #pragma once
 // Mode panels of numbered levels opened one by one: the levels up to the mode's stored "LVL_Unlocked"
-// are open and the next one to play shines. A level button starts that level in the mode's scene.
+// are open and the next one to play shines. A mode button reports the mode chosen; a level button
+// comes with an interstitial, reports the level played and starts it in the mode's scene.
 #include <functional>
 #include <vector>
 

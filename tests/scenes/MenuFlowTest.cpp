@@ -5,12 +5,14 @@
 #include "HeadlessGame.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LoadingScreen.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/MissionSelectionScreen.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/services/VaskAdsManager.h"
 
 namespace {
 
@@ -25,6 +27,17 @@ engine::GameObject& MenuObject(std::string_view path) {
     engine::Transform* found = engine::GameObject::Find("MainMenuRoot")->transform().Find(path);
     EXPECT_NE(found, nullptr) << path;
     return found->gameObject();
+}
+
+/// The menus played offline, so no advertisement comes between the taps.
+struct Offline {
+    Offline() { engine::Network::SetOffline(true); }
+    ~Offline() { engine::Network::SetOffline(false); }
+};
+
+/// A player who has answered the first run's consent question.
+void ConsentAnswered() {
+    engine::PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);
 }
 
 void Tap(HeadlessGame& game, const engine::Button& button) {
@@ -50,6 +63,7 @@ void PressEscape(HeadlessGame& game) {
 }
 
 TEST(MenuFlow, SplashLoadsTheHomeScreenFromWhichPlayAndStoryLeadToAMissionThroughTheLoadingScreen) {
+    const Offline offline;
     const TestDataDir dir;
     HeadlessGame game(dir, 1);
     engine::SceneManager::LoadScene("Splash");
@@ -60,6 +74,12 @@ TEST(MenuFlow, SplashLoadsTheHomeScreenFromWhichPlayAndStoryLeadToAMissionThroug
     ASSERT_NE(LoadingScreen::instance, nullptr);
 
     ASSERT_TRUE(MenuObject("HomePanel").activeSelf());
+    // The first run asks for consent over everything; a tap on ACCEPT answers it.
+    const engine::Transform* accept =
+        engine::GameObject::Find("VaskServices")->transform().Find("ConsentPanel/Card/ACCEPT");
+    ASSERT_NE(accept, nullptr);
+    Tap(game, *accept->gameObject().GetComponent<engine::Button>());
+    EXPECT_FALSE(accept->gameObject().activeInHierarchy());
     TapPath(game, "HomePanel/PLAY");
     game.StepSeconds(2.5);
     EXPECT_FALSE(MenuObject("ModeChoice").activeSelf())
@@ -91,8 +111,10 @@ TEST(MenuFlow, SplashLoadsTheHomeScreenFromWhichPlayAndStoryLeadToAMissionThroug
 }
 
 TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoAMission) {
+    const Offline offline;
     const TestDataDir dir;
     HeadlessGame game(dir, 1);
+    ConsentAnswered();
     engine::SceneManager::LoadScene("MainMenu");
     game.Step();
     engine::PlayerPrefs::SetInt("Episode_0", 3);
@@ -138,8 +160,10 @@ TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoA
 }
 
 TEST(MenuFlow, EveryHomeEntryOpensItsPanelAndEscapeGoesBackOneStepDownToTheExitPrompt) {
+    const Offline offline;
     const TestDataDir dir;
     HeadlessGame game(dir, 1);
+    ConsentAnswered();
     engine::SceneManager::LoadScene("MainMenu");
     game.Step();
     game.Step();

@@ -8,9 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 #include "game/menu/MainMenuController.h"
+}
+
+#include "game/services/VaskAdsManager.h"
 
 namespace {
 
@@ -20,6 +24,10 @@ protected:
     vask::test::HeadlessGame game{dir, 3};
 
     void SetUp() override {
+        // A player who has answered the consent question, on ad networks that never fill: no
+        // advertisement lies over a panel while its controls are looked at.
+        engine::PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);
+        engine::PlayerPrefs::SetFloat("AdFailureRate", 1);
         engine::SceneManager::LoadScene("MainMenu");
         for (int i = 0; i < 30; ++i) game.Step();
     }
@@ -97,6 +105,26 @@ TEST_F(MenuKeyboard, TheSoloPlacesAndTheirLevelsAreReachedWithTheArrowsAndEscClo
     Key(engine::Key::Escape);
     EXPECT_FALSE(Showing("SoloLevels"));
     EXPECT_TRUE(Showing("SoloPanel"));
+}
+
+TEST_F(MenuKeyboard, TheConsentQuestionTakesTheKeysAndIsAnsweredWithThemAlone) {
+    engine::PlayerPrefs::SetInt("GDPR", 0);
+    engine::SceneManager::LoadScene("MainMenu");
+    for (int i = 0; i < 30; ++i) game.Step();
+    ASSERT_TRUE(Showing("ConsentPanel"));
+    std::set<std::string> names;
+    for (engine::Selectable* s : navigator().Reachable(engine::UISystem::Current()))
+        names.insert(s->gameObject().name);
+    EXPECT_EQ(names, (std::set<std::string>{"PRIVACY POLICY", "NO THANKS", "ACCEPT"}))
+        << "the menu under the question is out of reach";
+    ExpectAllReachable("consent");
+    Key(engine::Key::Down);
+    for (int i = 0; i < 4 && navigator().focused()->gameObject().name != "ACCEPT"; ++i)
+        Key(i == 0 ? engine::Key::Down : engine::Key::Right);
+    ASSERT_EQ(navigator().focused()->gameObject().name, "ACCEPT");
+    Key(engine::Key::Return);
+    EXPECT_FALSE(Showing("ConsentPanel"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR"), VaskAdsManager::kConsentGiven);
 }
 
 }  // namespace

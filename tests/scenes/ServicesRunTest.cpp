@@ -1,15 +1,15 @@
 // The services in whole runs: the usage events of an autoplayed mission in their order, the
 // triple-coin video on the complete screen, and a remote configuration served by a local server
-// that changes a switch and is kept for an offline run.
+// that takes the home screen's banner away and is kept for an offline run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "EventsFile.h"
 #include "LocalHttpServer.h"
 #include "StoryMissionRun.h"
+#include "content/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/HouseAdNetwork.h"
@@ -37,18 +37,8 @@ bool StepUntilFor(vask::test::HeadlessGame& game, double seconds, F done) {
     return done();
 }
 
-/// Each event as "sink name" or "sink progression status level".
 std::vector<std::string> Events(const TestDataDir& dir) {
-    std::vector<std::string> events;
-    std::ifstream in(dir.path() / "events.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        const auto event = nlohmann::json::parse(line);
-        std::string text = event["sink"].get<std::string>() + " " + event["name"].get<std::string>();
-        if (event.contains("status"))
-            text += " " + event["status"].get<std::string>() + " " + event["level"].get<std::string>();
-        events.push_back(text);
-    }
-    return events;
+    return vask::test::EventsIn(dir.path());
 }
 
 /// Where `event` first comes at or after `from`; the end when it never does.
@@ -120,6 +110,9 @@ TEST(ServicesRun, TheTripleCoinVideoWatchedToItsEndPaysThreeTimesTheMissionsCoin
         StepUntilFor(run, 40, [earned] { return engine::PlayerPrefs::GetInt("haveCoins") == 4 * earned; }))
         << engine::PlayerPrefs::GetInt("haveCoins") << " of " << 4 * earned;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MissionCompletDouble"), 1);
+    const std::string summary = content::OutcomeSummary();
+    EXPECT_NE(summary.find(" coins=" + std::to_string(4 * earned) + " "), std::string::npos)
+        << "the summary counts the bonus the video paid: " << summary;
 }
 
 TEST(ServicesRun, TheTripleCoinVideoClosedEarlyPaysNothingMore) {
@@ -137,19 +130,36 @@ TEST(ServicesRun, TheTripleCoinVideoClosedEarlyPaysNothingMore) {
     ASSERT_TRUE(ShowingNetwork()->Close()) << "skipped half-way";
     run.StepSeconds(3);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("haveCoins"), earned);
+    EXPECT_NE(content::OutcomeSummary().find(" coins=" + std::to_string(earned) + " "), std::string::npos);
+}
+
+/// From the splash to the home screen of a player who has answered the consent question, on ad
+/// networks that always fill: the home screen's banner is up.
+bool HomeBannerShows(vask::test::HeadlessGame& game) {
+    engine::PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);
+    engine::PlayerPrefs::SetFloat("AdFailureRate", 0);
+    engine::SceneManager::LoadScene("Splash");
+    if (!StepUntilFor(game, 6, [] { return engine::GameObject::Find("HomePanel") != nullptr; })) return false;
+    game.StepSeconds(4);  // the ad start-up and the banner's load
+    const engine::GameObject* banner = engine::GameObject::Find("HouseAdBanner");
+    return banner && banner->activeInHierarchy();
 }
 
 TEST(ServicesRun, ARemoteSwitchFromALocalServerHoldsInTheRunAndOfflineInTheNext) {
     if (!engine::HttpAvailable()) GTEST_SKIP() << "this build has no HTTP client (libcurl was missing)";
     vask::test::LocalHttpServer server;
     ASSERT_TRUE(server.running());
+    {
+        const TestDataDir plain;
+        vask::test::HeadlessGame game(plain, 1);
+        EXPECT_TRUE(HomeBannerShows(game)) << "without the switch the home screen has its banner";
+    }
     const TestDataDir dir;
     {
         vask::test::HeadlessGame game(dir, 1);
         engine::PlayerPrefs::SetString("RemoteConfigURL", server.url("/config.json"));
-        engine::SceneManager::LoadScene("Splash");
-        ASSERT_TRUE(StepUntilFor(
-            game, 4, [] { return VaskAdsManager::instance && VaskAdsManager::instance->allAds_off; }));
+        EXPECT_FALSE(HomeBannerShows(game)) << "\"allAds_off\" from the server takes it away";
+        ASSERT_TRUE(VaskAdsManager::instance && VaskAdsManager::instance->allAds_off);
         EXPECT_EQ(VaskAdsManager::instance->showRewardedAfter, 3);
     }
     engine::Network::SetOffline(true);

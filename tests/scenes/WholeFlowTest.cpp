@@ -1,7 +1,7 @@
 // The game played by itself from a fresh store, as a person would: the splash and its loading
-// screen, the home screen, the campaign list with its first mission open and the rest locked, two missions
-// won one after the other through the complete screen's next button, and a store that holds what
-// they paid.
+// screen, the consent question, the home screen, the campaign list with its first mission open and the rest
+// locked, two missions won one after the other through the complete screen's next button, and a store that
+// holds what they paid.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -49,7 +49,10 @@ TEST(WholeFlow, FromTheSplashThroughTwoMissionsAndTheirPay) {
     engine::SceneManager::LoadScene("Splash");
 
     // Through the home screen's PLAY and the campaign card to the campaign list.
-    ASSERT_TRUE(StepUntil(game, 30, [] { return CampaignList() != nullptr; })) << "the menu after loading";
+    // The first run's consent question, the look in on the squad, the settings and the store, and
+    // the advertisements closed on the way.
+    ASSERT_TRUE(StepUntil(game, 60, [] { return CampaignList() != nullptr; })) << "the menu after loading";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR"), 10) << "the autoplay said yes to the consent question";
     const storyModeAlt::MM_LS& list = *CampaignList();
     ASSERT_NE(list.FrontierButton(), nullptr);
     EXPECT_EQ(list.FrontierButton(), list.LevelContainer[0].button.get());

@@ -12,6 +12,7 @@
 #include "game/menu/CompanionDataLoader.h"
 #include "game/menu/TeamHandlerScript.h"
 #include "game/persistence/PrefKeys.h"
+#include "game/store/StoreLedger.h"
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -152,15 +153,18 @@ TEST(TeamHandlerScript, PickingAnotherSendsTheFirstAwayAndPickingTheSameChangesN
 TEST(TeamHandlerScript, BuyingWithExactlyThePriceLeavesNoCoinsAndUnlocksHer) {
     Squad s;
     PlayerPrefs::SetInt(keys::haveCoins, 3000);
+    StoreLedger::BeginRun();
     s.Open();
     s.team->OnTeamMemberClick(2);  // costs 3000
     s.team->btnOnBuyClick();
     EXPECT_EQ(PlayerPrefs::GetInt(keys::haveCoins), 0);
+    EXPECT_EQ(StoreLedger::SpentThisRun(), 3000) << "a companion is coins spent in the run";
     EXPECT_EQ(PlayerPrefs::GetInt(keys::Key(keys::isFemaleCompanion_, 2)), 1);
     EXPECT_TRUE(s.Showing(TeamHandlerScript::kSelect));
     s.team->OnTeamMemberClick(3);  // 4000, with nothing left
     s.team->btnOnBuyClick();
     EXPECT_EQ(PlayerPrefs::GetInt(keys::Key(keys::isFemaleCompanion_, 3)), 0);
+    EXPECT_EQ(StoreLedger::SpentThisRun(), 3000);
     EXPECT_TRUE(s.Showing(TeamHandlerScript::kBuy));
     s.team->OnTeamMemberClick(2);
     s.team->btnOnSelectClick();

@@ -111,19 +111,34 @@ TEST(AdsManager, TheUpdatePromptShowsOnlyForAnotherAnnouncedVersionWithUpdatesOn
     }
 }
 
-TEST(AdsManager, ConsentIsAskedUntilGivenAndStoredAsTen) {
-    engine::GameObject* panel = nullptr;
-    ServicesScene scene("{}", false, [&panel](VaskAdsManager& ads) {
-        panel = &engine::GameObject::Create("GDPRPanel");
-        panel->SetActive(false);
-        ads.GDPRPanel = panel;
-    });
-    scene.ads->CheckForGDPR();
-    EXPECT_TRUE(panel->activeSelf());
-    scene.ads->AcceptGDPR();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR"), 10);
-    scene.ads->CheckForGDPR();
-    EXPECT_FALSE(panel->activeSelf());
+TEST(AdsManager, TheConsentQuestionHoldsTheAdsUntilAnsweredAndIsNeverAskedAgain) {
+    struct Case {
+        bool accept;
+        int stored, sharing;  ///< "GDPR" and "ShareUsageData" after the answer (-1: left unset)
+    };
+    for (const Case c : {Case{true, 10, -1}, Case{false, 1, 0}}) {
+        engine::GameObject* panel = nullptr;
+        ServicesScene scene("{}", false, [&panel](VaskAdsManager& ads) {
+            panel = &engine::GameObject::Create("GDPRPanel");
+            panel->SetActive(false);
+            ads.GDPRPanel = panel;
+        });
+        scene.ads->CheckForGDPR();  // as the menu's scene wakes, before the services start
+        ASSERT_TRUE(scene.ads->ConsentAsked());
+        scene.test.StepSeconds(kStartUp);
+        EXPECT_FALSE(scene.primary->IsInitialized()) << "nothing is loaded before the answer";
+        EXPECT_EQ(Opportunity(scene), "nothing");
+        c.accept ? scene.ads->AcceptGDPR() : scene.ads->DeclineGDPR();
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR"), c.stored);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("ShareUsageData", -1), c.sharing);
+        scene.test.StepSeconds(kStartUp);
+        EXPECT_TRUE(scene.primary->IsInitialized()) << "the ad start-up follows the answer";
+        EXPECT_EQ(scene.primary->personalised(), c.accept);
+        EXPECT_EQ(Opportunity(scene), "video") << "the game plays on with its ads either way";
+        scene.ads->CheckForGDPR();
+        EXPECT_FALSE(panel->activeSelf()) << "an answered question is not asked again";
+    }
 }
 
 TEST(AdsManager, NoUnaskedAdComesTwiceWithoutPlayOrWithinNinetySeconds) {

@@ -8,6 +8,7 @@
 #include "engine/services/AnalyticsSink.h"
 #include "game/services/GenericCheckVorlaStatus.h"
 #include "game/services/PelNativeAlert.h"
+#include "game/services/VaskAdsManager.h"
 #include "game/services/VaskAnalyticsManager.h"
 
 namespace {
@@ -116,6 +117,32 @@ TEST_F(Analytics, AManagerThatNeverWokeSendsOnlyTheProgression) {
     EXPECT_EQ(sdk_->events, (std::vector<std::string>{"progression start 4"}));
     EXPECT_TRUE(service_->events.empty());
     EXPECT_TRUE(test_.log().ContainsError("LOAD SPLASH SCREEN ANALYTICS NOT WORKING..."));
+}
+
+TEST_F(Analytics, WhileTheConsentQuestionIsUpTheEventsWaitAndAYesSendsThemInOrderANoDropsThem) {
+    for (const bool accept : {true, false}) {
+        engine::PlayerPrefs::SetInt("GDPR", 0);
+        auto& services = engine::GameObject::Create("Ads");
+        services.SetActive(false);
+        auto& ads = services.AddComponent<VaskAdsManager>();
+        ads.GDPRPanel = &engine::GameObject::Create("GDPRPanel");
+        ads.GDPRPanel->SetActive(false);
+        services.SetActive(true);
+        ads.CheckForGDPR();
+        VaskAnalyticsManager& manager = Manager();
+        sdk_->events.clear();
+        service_->events.clear();
+        manager.LogEvent(VaskAnalyticsEvent::LevelPlay, 2);
+        manager.LogEvent("shop-open");
+        EXPECT_TRUE(sdk_->events.empty() && service_->events.empty()) << "nothing before the answer";
+        accept ? ads.AcceptGDPR() : ads.DeclineGDPR();
+        const auto held = accept ? std::vector<std::string>{"progression start 2", "design level-2-play",
+                                                            "design shop-open"}
+                                 : std::vector<std::string>{};
+        EXPECT_EQ(sdk_->events, held) << (accept ? "yes" : "no");
+        manager.LogEvent("rateus-yes");
+        EXPECT_EQ(service_->events.back(), "custom rateus-yes") << "after the answer events go straight on";
+    }
 }
 
 // ---- Native popups and flag-driven hiding ------------------------------------------------------

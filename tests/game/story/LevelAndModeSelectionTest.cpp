@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/menu/progressbarMode.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/store/StoreLedger.h"
 #include "game/story/EnvSelectionScript.h"
 #include "game/story/LevelSelectionHandler.h"
 #include "game/story/MM_LS.h"
@@ -191,9 +192,11 @@ TEST(ArenaFees, OneCoinShortShowsThePopupAndKeepsTheChoiceAndTheExactPriceLeaves
     EXPECT_TRUE(fees.btnBorder[0]->activeSelf());
 
     PlayerPrefs::SetInt("haveCoins", 800);
+    StoreLedger::BeginRun();
     ASSERT_TRUE(fees.OnEnvClick(2));
     fees.AmountTDMReduct();
     EXPECT_EQ(PlayerPrefs::GetInt("haveCoins"), 0);
+    EXPECT_EQ(StoreLedger::SpentThisRun(), 800) << "the fee is coins spent in the run";
     EXPECT_EQ(menu.holder->selectedEpisode, 2);
     EXPECT_FALSE(fees.btnBorder[0]->activeSelf());
 }
