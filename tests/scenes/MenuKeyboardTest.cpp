@@ -12,8 +12,6 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
 #include "game/menu/MainMenuController.h"
-}
-
 #include "game/services/VaskAdsManager.h"
 
 namespace {
