@@ -73,6 +73,7 @@ void MainMenuController::ScreenOpened(Screens screen) {
             Report(VaskAnalyticsEvent::SettingsBtn);
             break;
         case Screens::WeaponSelection:
+        case Screens::Loadout:
         case Screens::LevelSelection:
             break;
     }

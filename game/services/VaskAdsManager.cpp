@@ -1,5 +1,7 @@
 #include "game/services/VaskAdsManager.h"
 
+#include <utility>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
@@ -78,8 +80,12 @@ void VaskAdsManager::Fetch() {
     AdsAvailable = true;
     Fetching = true;
     if (!remoteConfig) return ReadRemoteConfig();
+    configPending_ = true;
     remoteConfig->FetchAsync([self = engine::Ref<VaskAdsManager>(this)] {
-        if (self) self->ReadRemoteConfig();
+        if (!self) return;
+        self->configPending_ = false;
+        self->ReadRemoteConfig();
+        if (std::exchange(self->startAfterConfig_, false)) self->AdsInitialization();
     });
 }
 
@@ -116,6 +122,12 @@ void VaskAdsManager::ReadRemoteConfig() {
 }
 
 void VaskAdsManager::AdsInitialization() {
+    // On a slow network the switches may come after the second the start waits: the networks then
+    // start when they arrive (or the fetch gives up), never on switches about to change.
+    if (configPending_) {
+        startAfterConfig_ = true;
+        return;
+    }
     if (ConsentAsked()) {
         startAfterAnswer_ = true;  // nothing is loaded before the player has answered
         return;

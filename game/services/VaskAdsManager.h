@@ -160,4 +160,6 @@ private:
     double lastInterruption_ = -1e9;  ///< real time of the last unasked-for ad
     bool playedSinceInterruption_ = true;
     bool startAfterAnswer_ = false;  ///< the ad start-up came while the question was up
+    bool configPending_ = false;     ///< the remote switches are being fetched
+    bool startAfterConfig_ = false;  ///< the networks start when they arrive
 };

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/services/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "game/persistence/PlayerPrefsManager.h"
 #include "game/persistence/PrefKeys.h"
 #include "game/persistence/playerprefz.h"
+#include "game/services/VaskAdsManager.h"
 #include "game/store/LoadoutGuns.h"
 #include "game/store/WeaponCatalogue.h"
 #include "game/store/WeaponSelectionController.h"
@@ -41,6 +43,7 @@ class Loadout {
 public:
     Loadout(const TestDataDir& dir, int coins, const std::function<void()>& before = {}) : game_(dir, 1) {
         PlayerPrefsManager::WriteFirstRunValues();
+        PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);  // the first run's question is answered
         PlayerPrefs::SetInt(keys::haveCoins, coins);
         if (before) before();
         OpenMenu();
@@ -87,6 +90,11 @@ public:
 
 private:
     HeadlessGame game_;
+    // Offline, so no advertisement comes between the taps.
+    struct Offline {
+        Offline() { engine::Network::SetOffline(true); }
+        ~Offline() { engine::Network::SetOffline(false); }
+    } offline_;
     WeaponSelectionController* panel_ = nullptr;
 };
 

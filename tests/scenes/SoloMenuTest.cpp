@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/mission/LevelPlacemenetManager.h"
 #include "game/mission/MissionCompleteHandlerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/services/VaskAdsManager.h"
 
 namespace {
 
@@ -27,8 +29,13 @@ protected:
     vask::test::TestDataDir dir;
     vask::test::HeadlessGame game{dir, 5};
 
-    // No advertisement comes over the menu between the levels.
-    SoloMenu() { PlayerPrefs::SetFloat("AdFailureRate", 1); }
+    // Offline, no advertisement comes over the menu between the levels; nor does the first run's
+    // consent question.
+    SoloMenu() {
+        engine::Network::SetOffline(true);
+        PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);
+    }
+    ~SoloMenu() override { engine::Network::SetOffline(false); }
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     static engine::GameObject* Menu(std::string_view path) {
