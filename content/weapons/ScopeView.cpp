@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "content/weapons/PaintOnShow.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pixmap.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
 
 namespace content {
@@ -51,8 +51,9 @@ engine::Image& Piece(const char* name, engine::RectTransform& parent, glm::vec2 
 engine::GameObject& BuildScopeView() {
     engine::RectTransform& root = engine::UISystem::CreateCanvas("ScopeView", kScopeSortingOrder);
     root.gameObject().GetComponent<engine::Canvas>()->matchWidthOrHeight = 1;
-    Piece("Window", root, {0, 0}, {kHeight, kHeight}).sprite =
-        engine::UISystem::Current().sprites().Add("scope", ScopePicture());
+    auto& window = Piece("Window", root, {0, 0}, {kHeight, kHeight}).gameObject().AddComponent<PaintOnShow>();
+    window.spriteName = "scope";
+    window.painter = ScopePicture;
     const float side = 4 * kHeight;  // black beyond the window out to any screen's edge
     for (const float x : {-1.0f, 1.0f})
         Piece("Side", root, {x * (kHeight + side) / 2, 0}, {side, kHeight + 2}).color = kBlack;

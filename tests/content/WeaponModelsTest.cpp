@@ -120,9 +120,14 @@ TEST_F(WeaponModelsTest, ThroughTheSniperScopeTheGunIsOutOfSightUntilTheScopeCom
     const auto scoped = [&] { return sniper.Scope->activeSelf(); };
     ASSERT_FALSE(scoped());
     EXPECT_TRUE(model.activeSelf());
+    const auto window = [&] {
+        return sniper.Scope->transform().Find("Window")->gameObject().GetComponent<engine::Image>();
+    };
+    EXPECT_EQ(window()->sprite.size.x, 0) << "the scope's picture is painted when first looked through";
     input().SetButton(VirtualButton::Aim, true);
     test.Step(2);
     EXPECT_TRUE(scoped());
+    EXPECT_GT(window()->sprite.size.x, 0);
     EXPECT_FALSE(model.activeSelf()) << "the model would cover the scope view";
     input().SetButton(VirtualButton::Aim, false);
     test.Step(2);
