@@ -5,9 +5,11 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/input/InputBindings.h"
 
 int main(int argc, char** argv) {
+    engine::FreedMemory::KeepLargeBlocksApart();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.options) {

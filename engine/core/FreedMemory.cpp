@@ -6,6 +6,15 @@
 
 namespace engine {
 
+void FreedMemory::KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 128 * 1024;
+    // Fixed, so glibc no longer raises the bar each time a large block is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
+
 void FreedMemory::ReturnNow() {
 #if defined(__GLIBC__)
     malloc_trim(0);

@@ -10,6 +10,10 @@ namespace engine {
 
 class FreedMemory {
 public:
+    /// Once, at the start of the process: blocks of 128 KiB and more (textures, vertex and decoding
+    /// buffers, most of them the graphics driver's) get pages of their own that go back to the
+    /// system as soon as they are freed, instead of lying between small blocks in the heap.
+    static void KeepLargeBlocksApart();
     /// Give the heap's free pages back to the system now (where the C library can).
     static void ReturnNow();
     /// ReturnNow at most once per interval of real time; called once a frame.

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ public:
     using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
     static constexpr int kGrenadesItem = 2, kHealthKitItem = 3;
     static constexpr int kGrenadesPerPickup = 2;
+
+    InGameWeaponPickupScript() { live_.Add(this); }
+    ~InGameWeaponPickupScript() override { live_.Remove(this); }
+    /// Every weapon pick-up of the scene, shown or not.
+    static const std::vector<InGameWeaponPickupScript*>& All() { return live_.items(); }
 
     int weaponID = 0;                              ///< the rolled item
     std::vector<int> weaponOrgGameID;              ///< weapon IDs of the guns that can lie about
@@ -47,4 +53,5 @@ private:
     void PlayPickupSound();
 
     bool hidden_ = false;
+    static inline engine::LiveList<InGameWeaponPickupScript> live_;
 };

@@ -406,9 +406,9 @@ void AutoplayPilot::HealWhenQuiet() {
 
 const engine::GameObject* AutoplayPilot::PickupInSight() {
     engine::GameObject* seen = nullptr;
-    for (const auto& object : engine::World::Current().objects()) {
-        const auto* pickup = object->GetComponent<InGameWeaponPickupScript>();
-        if (!pickup || !object->activeInHierarchy() || pickup->hidden()) continue;
+    for (InGameWeaponPickupScript* pickup : InGameWeaponPickupScript::All()) {
+        engine::GameObject* object = &pickup->gameObject();
+        if (!object->activeInHierarchy() || pickup->hidden()) continue;
         const glm::vec3 at = object->transform().position();
         if (glm::distance(at, leftPickupAt_) < 0.5f) continue;
         const glm::vec3 toPickup = at + glm::vec3(0, 0.5f, 0) - Eye();
@@ -418,7 +418,7 @@ const engine::GameObject* AutoplayPilot::PickupInSight() {
             engine::RaycastPastSelf(player_->transform(), Eye(), toPickup, distance - 0.5f,
                                     engine::BotSoldier::SightMask(), hit))
             continue;
-        seen = object.get();
+        seen = object;
         break;
     }
     if (seen != pickup_.get()) {
