@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/StrideSwing.h"
+#include "content/scenes/LevelSight.h"
 #include "content/scenes/Widgets.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -24,6 +25,7 @@
 #include "game/cutscenes/Cutscene_AI.h"
 #include "game/cutscenes/Waypoint.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/story/EpisodeMissionRecord.h"
 
 namespace content {
 namespace {
@@ -90,7 +92,8 @@ vec3 LookEuler(vec3 eye, vec3 target) {
 
 /// A flight in four legs: high over the player's side, round the objective, down to it. A level
 /// may set the middle of the flight with a marker named "cutsceneView" (a vantage point over the
-/// objective); otherwise it is drawn from the level's bounds.
+/// objective); otherwise it is drawn from the level's bounds. The last leg flies in on a clear line
+/// to a point that sees the objective whole, so the shot never ends on a wall in front of it.
 std::shared_ptr<engine::AnimationClip> CameraFlight(const engine::LevelData& level, const Bounds& bounds,
                                                     vec3 start, vec3 focus, float seconds) {
     const float reach = std::clamp(bounds.radius() * 0.45f, 10.0f, 24.0f);
@@ -102,6 +105,10 @@ std::shared_ptr<engine::AnimationClip> CameraFlight(const engine::LevelData& lev
         bounds.Clamp(focus + Around(start, focus, 25) * 9.0f + vec3(0, 5, 0)),
     };
     if (const engine::Marker* view = level.FindMarker("cutsceneView")) eyes[1] = view->position;
+    if (Vantage vantage; FindVantage(level, focus, start, vantage)) {
+        eyes[2] = vantage.approach;
+        eyes[3] = vantage.eye;
+    }
     std::vector<engine::Keyframe<vec3>> positions, rotations;
     for (std::size_t i = 0; i < eyes.size(); ++i) {
         const float t = seconds * static_cast<float>(i) / static_cast<float>(eyes.size() - 1);
@@ -194,13 +201,8 @@ float PlayTimeFor(const std::string& caption) {
 /// The mission's own words when the campaign gives them, else the type's short briefing.
 std::string Caption(StoryModeType type, const char* fallback) {
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
-    if (holder && CutsceneManager::MissionType() == type) {
-        const int mission = holder->selectedMission;
-        if (mission >= 0 && mission < static_cast<int>(holder->Levels.size()))
-            if (const auto& text = holder->Levels[static_cast<std::size_t>(mission)].LevelDiscription;
-                !text.empty())
-                return text;
-    }
+    const storyModeAlt::Story_Lvldata* record = holder ? RecordOfThisRun(*holder) : nullptr;
+    if (record && record->type == type && !record->LevelDiscription.empty()) return record->LevelDiscription;
     return fallback;
 }
 
