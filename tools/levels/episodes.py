@@ -540,10 +540,13 @@ def town():
     a.marker("companion_spawn", "companionSpawn", [0, 0, -29])
     a.marker("bombPickup", "pickup", [4, 0, -28])
     a.marker("bombSite", "objective", [2.5, 0, -2.5], [7, 3, 7])
-    a.marker("defuseBomb", "pickup", [28, 0, 22])
+    # The bomb in the north-east court, a few paces from where its guards come in, not on top of them.
+    a.marker("defuseBomb", "pickup", [22.5, 0, 21.5])
     a.marker("hostage", "pickup", [-30.5, 3.2, 26])
     a.marker("extraction", "objective", [0, 0, -32], [8, 3, 5])
-    a.marker("flagZone", "objective", [-22, 0, 0.5], [7, 3, 6])
+    # The flag zone holds the west arm of the crossing behind its barrier and car, not at the far
+    # end of the street under the guns of its end.
+    a.marker("flagZone", "objective", [-15, 0, 0.5], [7, 3, 6])
     for i, (x, z) in enumerate(((0, -12), (-12, 5), (12, 2), (2, 14)), 1):
         a.marker("mine%d" % i, "pickup", [x, 0, z])
     for i, (x, z) in enumerate(((-3, 19), (20, -2)), 1):
