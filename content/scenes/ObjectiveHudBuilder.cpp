@@ -94,6 +94,7 @@ engine::Text& AddTasks(RectTransform& hud) {
     auto& tasks = hud.gameObject().AddComponent<storyModeAlt::UI_fillbar>();
     GameObject& wires = TaskBar(hud, "DefuseTask", "CUTTING THE WIRES", palette::kGold);
     GameObject& flag = TaskBar(hud, "CaptureTask", "CAPTURING", palette::kTeal);
+    GameObject& untie = TaskBar(hud, "RescueTask", "FREEING THE HOSTAGE", palette::kAccent);
     RectTransform& clock = Element("BombTimerTask", hud, kTop, {0, -120}, {260, 60});
     AddPanel(clock, {0.35f, 0.04f, 0.04f, 0.85f}, 30);
     engine::Text& timer = PlacedLabel(
@@ -102,7 +103,7 @@ engine::Text& AddTasks(RectTransform& hud) {
         kCentre, {0, 0}, {240, 54});
     timer.text = "05:00";
     clock.gameObject().SetActive(false);
-    tasks.tasks = {&wires, nullptr, &flag, &clock.gameObject()};
+    tasks.tasks = {&wires, &untie, &flag, &clock.gameObject()};
     return timer;
 }
 

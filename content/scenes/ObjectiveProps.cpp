@@ -35,9 +35,9 @@ GameObject& Child(const char* name, GameObject& parent, const vec3& at = vec3(0)
     return child;
 }
 
-void AddLamp(GameObject& parent, const vec3& at, const vec3& color, float range) {
+void AddLamp(GameObject& parent, const vec3& at, const vec3& color, float range, float intensity = 1.6f) {
     GameObject& lamp = Child("Lamp", parent, at);
-    lamp.AddComponent<engine::Light>(engine::LightType::Point, color, 1.6f).range = range;
+    lamp.AddComponent<engine::Light>(engine::LightType::Point, color, intensity).range = range;
 }
 
 }  // namespace
@@ -79,47 +79,80 @@ GameObject& ZoneRing(GameObject& parent, float radius, const float (&color)[3]) 
 
 namespace {
 
-void HostageHead(ModelBuilder& model, float y, const Material& skin) {
-    model.Part(PrimitiveType::Sphere, {0, y, 0}, {0.24f, 0.27f, 0.25f}, skin)
-        .Part(PrimitiveType::Box, {0, y + 0.02f, 0.1f}, {0.26f, 0.06f, 0.08f}, Lit(0.85f, 0.85f, 0.8f));
+/// A hostage's clothes: a civilian's orange overalls with glowing reflective bands, a colour no
+/// soldier of either side wears, so they read apart from the fight at any distance and in the dark.
+struct HostageLook {
+    Material overalls = Lit(0.95f, 0.42f, 0.06f), legs = Lit(0.78f, 0.33f, 0.05f);
+    Material bands = Glowing(0.86f, 0.9f, 0.84f), skin = Lit(0.86f, 0.66f, 0.52f);
+    Material hair = Lit(0.18f, 0.12f, 0.08f), rope = Lit(0.78f, 0.64f, 0.36f);
+};
+
+/// A bare head with dark hair (no helmet or cap, unlike every soldier); `blindfold` ties a cloth
+/// over the eyes.
+void HostageHead(ModelBuilder& model, const HostageLook& look, vec3 at, bool blindfold) {
+    model.Part(PrimitiveType::Sphere, at, {0.24f, 0.27f, 0.25f}, look.skin)
+        .Part(PrimitiveType::Sphere, at + vec3(0, 0.07f, -0.02f), {0.26f, 0.17f, 0.26f}, look.hair);
+    if (blindfold)
+        model.Part(PrimitiveType::Box, at + vec3(0, 0.02f, 0), {0.27f, 0.07f, 0.27f},
+                   Lit(0.94f, 0.94f, 0.9f));
 }
 
-GameObject& KneelingPose(GameObject& root, const Material& jacket, const Material& trousers,
-                         const Material& skin) {
+/// On the knees, the arms roped to the body and the wrists tied behind the back, head bowed.
+GameObject& KneelingPose(GameObject& root, const HostageLook& look) {
     GameObject& pose = Child("Kneeling", root);
     ModelBuilder model(pose);
-    model.Part(PrimitiveType::Box, {0, 0.8f, 0}, {0.42f, 0.55f, 0.26f}, jacket)
-        .Part(PrimitiveType::Box, {-0.12f, 0.26f, 0.1f}, {0.15f, 0.15f, 0.5f}, trousers)
-        .Part(PrimitiveType::Box, {0.12f, 0.26f, 0.1f}, {0.15f, 0.15f, 0.5f}, trousers)
-        .Part(PrimitiveType::Box, {-0.12f, 0.1f, -0.2f}, {0.14f, 0.14f, 0.45f}, trousers)
-        .Part(PrimitiveType::Box, {0.12f, 0.1f, -0.2f}, {0.14f, 0.14f, 0.45f}, trousers)
-        .Part(PrimitiveType::Box, {-0.24f, 0.7f, -0.12f}, {0.11f, 0.45f, 0.11f}, jacket, {-25, 0, -10})
-        .Part(PrimitiveType::Box, {0.24f, 0.7f, -0.12f}, {0.11f, 0.45f, 0.11f}, jacket, {-25, 0, 10})
-        .Part(PrimitiveType::Cylinder, {0, 0.52f, -0.22f}, {0.16f, 0.05f, 0.16f}, Lit(0.75f, 0.62f, 0.35f));
-    HostageHead(model, 1.2f, skin);
+    // Knees forward and sat back on the heels: a man clearly lower than anyone standing.
+    for (const float side : {-1.0f, 1.0f}) {
+        model.Part(PrimitiveType::Box, {side * 0.12f, 0.07f, -0.04f}, {0.15f, 0.14f, 0.5f}, look.legs)
+            .Part(PrimitiveType::Box, {side * 0.12f, 0.3f, 0.08f}, {0.16f, 0.44f, 0.19f}, look.legs,
+                  {-40, 0, 0})
+            .Part(PrimitiveType::Box, {side * 0.27f, 0.76f, -0.08f}, {0.11f, 0.46f, 0.12f}, look.overalls,
+                  {8, 0, 0})
+            .Part(PrimitiveType::Box, {side * 0.15f, 0.53f, -0.2f}, {0.09f, 0.09f, 0.26f}, look.overalls,
+                  {0, side * 40, 0});
+    }
+    model.Part(PrimitiveType::Box, {0, 0.76f, -0.04f}, {0.42f, 0.56f, 0.26f}, look.overalls, {8, 0, 0})
+        .Part(PrimitiveType::Box, {0, 0.89f, -0.02f}, {0.43f, 0.05f, 0.27f}, look.bands, {8, 0, 0})
+        .Part(PrimitiveType::Sphere, {0, 0.52f, -0.29f}, vec3(0.12f), look.skin);
+    // Coils of rope round the chest and the arms, and round the wrists.
+    for (const float y : {0.62f, 0.75f})
+        model.Part(PrimitiveType::Box, {0, y, -0.05f}, {0.64f, 0.05f, 0.32f}, look.rope, {8, 0, 0});
+    model.Part(PrimitiveType::Cylinder, {0, 0.52f, -0.29f}, {0.15f, 0.05f, 0.15f}, look.rope, {90, 0, 0});
+    HostageHead(model, look, {0, 1.2f, 0.02f}, true);
     return pose;
 }
 
-GameObject& StandingPose(GameObject& root, const Material& jacket, const Material& trousers,
-                         const Material& skin) {
+GameObject& StandingPose(GameObject& root, const HostageLook& look) {
     GameObject& pose = Child("Standing", root);
     ModelBuilder model(pose);
-    model.Part(PrimitiveType::Box, {0, 1.22f, 0}, {0.42f, 0.6f, 0.26f}, jacket)
-        .Part(PrimitiveType::Box, {-0.11f, 0.46f, 0}, {0.15f, 0.9f, 0.16f}, trousers)
-        .Part(PrimitiveType::Box, {0.11f, 0.46f, 0}, {0.15f, 0.9f, 0.16f}, trousers)
-        .Part(PrimitiveType::Box, {-0.28f, 1.15f, 0}, {0.11f, 0.6f, 0.12f}, jacket)
-        .Part(PrimitiveType::Box, {0.28f, 1.15f, 0}, {0.11f, 0.6f, 0.12f}, jacket);
-    HostageHead(model, 1.68f, skin);
+    model.Part(PrimitiveType::Box, {0, 1.22f, 0}, {0.42f, 0.6f, 0.26f}, look.overalls)
+        .Part(PrimitiveType::Box, {0, 1.3f, 0}, {0.43f, 0.05f, 0.27f}, look.bands);
+    for (const float side : {-1.0f, 1.0f})
+        model.Part(PrimitiveType::Box, {side * 0.11f, 0.46f, 0}, {0.15f, 0.9f, 0.16f}, look.legs)
+            .Part(PrimitiveType::Box, {side * 0.11f, 0.3f, 0}, {0.16f, 0.05f, 0.17f}, look.bands)
+            .Part(PrimitiveType::Box, {side * 0.28f, 1.15f, 0}, {0.11f, 0.6f, 0.12f}, look.overalls);
+    HostageHead(model, look, {0, 1.68f, 0}, false);
     pose.SetActive(false);
     return pose;
+}
+
+/// A glowing diamond turning over the hostage's head, lighting them from above, while they wait to be
+/// freed: the place reads from across the level, and a hostage held in a dark room is seen.
+void WaitingMarker(GameObject& pose) {
+    GameObject& marker = Child("HostageMarker", pose, {0, 1.95f, 0});
+    marker.AddComponent<PickupBob>().height = 0.2f;
+    ModelBuilder(marker).Part(PrimitiveType::Box, {0, 0, 0}, vec3(0.24f), Glowing(1.0f, 0.62f, 0.12f),
+                              {35.26f, 0, 45});
+    AddLamp(pose, {0, 2.5f, 0}, {1, 0.88f, 0.7f}, 6, 3.5f);
 }
 
 }  // namespace
 
 HostagePoses HostageModel(GameObject& parent) {
-    const Material jacket = Lit(0.85f, 0.62f, 0.12f), trousers = Lit(0.2f, 0.24f, 0.34f),
-                   skin = Lit(0.86f, 0.66f, 0.52f);
-    return {&KneelingPose(parent, jacket, trousers, skin), &StandingPose(parent, jacket, trousers, skin)};
+    const HostageLook look;
+    GameObject& kneeling = KneelingPose(parent, look);
+    WaitingMarker(kneeling);
+    return {&kneeling, &StandingPose(parent, look)};
 }
 
 GameObject& FlagModel(GameObject& parent, float height) {

@@ -17,7 +17,8 @@ struct HostagePoses {
     engine::GameObject* kneeling = nullptr;
     engine::GameObject* standing = nullptr;
 };
-/// A civilian in a work jacket: kneeling with the hands tied (shown) and standing (hidden).
+/// A civilian in orange overalls: kneeling, roped and blindfolded under a glowing marker (shown),
+/// and standing (hidden).
 HostagePoses HostageModel(engine::GameObject& parent);
 
 /// A flag pole of `height` with its base; returns the cloth, to run it up the pole.

@@ -1,6 +1,8 @@
 #include "content/scenes/ObjectiveSetup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "content/FlagRaise.h"
@@ -184,6 +186,9 @@ void BuildRescue(StoryMode_handler& story, const vec3& hostageAt, const vec3& ex
     GameObject& rescue = PlacedAt("Rescue", hostageAt);
     rescue.SetActive(false);
     GameObject& hostageObject = GameObject::Create("Hostage", &rescue.transform());
+    // Held facing the way the squad comes in from, so the rescuers meet their face and the ropes.
+    const vec3 toWayOut = extractionAt - hostageAt;
+    hostageObject.transform().SetEulerAngles({0, glm::degrees(std::atan2(toWayOut.x, toWayOut.z)), 0});
     const HostagePoses poses = HostageModel(hostageObject);
     auto& agent = hostageObject.AddComponent<engine::NavAgent>();
     agent.speed = 6.5f;

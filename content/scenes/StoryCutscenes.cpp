@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/StrideSwing.h"
+#include "content/scenes/LevelSight.h"
 #include "content/scenes/Widgets.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -24,6 +25,7 @@
 #include "game/cutscenes/Cutscene_AI.h"
 #include "game/cutscenes/Waypoint.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/story/EpisodeMissionRecord.h"
 
 namespace content {
 namespace {
@@ -38,6 +40,7 @@ constexpr float kCameraDepth = 5;        // over the player's world and weapon c
 constexpr float kLetterSeconds = 0.1f;
 constexpr float kMinPlaySeconds = 8, kMaxPlaySeconds = 20;
 constexpr float kBlastSeconds = 4.5f;
+constexpr float kCutSeconds = 0.02f;  ///< a camera cut: two stops a frame apart
 
 /// The level's extent on the ground: every shape's box, the ground slab included.
 struct Bounds {
@@ -88,26 +91,49 @@ vec3 LookEuler(vec3 eye, vec3 target) {
     return engine::Transform::ToEuler(glm::quatLookAtLH(glm::normalize(dir), vec3(0, 1, 0)));
 }
 
+/// One stop of the camera's flight: when it is there, where, and what it looks at.
+struct Stop {
+    float time;
+    vec3 eye, target;
+};
+
+/// The flight's last leg: on from the round over the objective to the point that sees it whole,
+/// or, when a wall stands between (an objective indoors), a cut to the start of a clear way in.
+void EndOnVantage(const engine::LevelData& level, const Vantage& vantage, float seconds,
+                  std::vector<Stop>& stops) {
+    const Stop round = stops[2];
+    stops.pop_back();
+    if (ClearSight(level, round.eye, vantage.approach))
+        stops[2].eye = vantage.approach;
+    else
+        stops.push_back({round.time + kCutSeconds, vantage.approach, round.target});
+    stops.push_back({seconds, vantage.eye, round.target});
+}
+
 /// A flight in four legs: high over the player's side, round the objective, down to it. A level
 /// may set the middle of the flight with a marker named "cutsceneView" (a vantage point over the
-/// objective); otherwise it is drawn from the level's bounds.
+/// objective); otherwise it is drawn from the level's bounds. The last leg flies in on a clear line
+/// to a point that sees the objective whole, so the shot never ends on a wall in front of it.
 std::shared_ptr<engine::AnimationClip> CameraFlight(const engine::LevelData& level, const Bounds& bounds,
                                                     vec3 start, vec3 focus, float seconds) {
     const float reach = std::clamp(bounds.radius() * 0.45f, 10.0f, 24.0f);
     const vec3 look = focus + vec3(0, 1, 0);
-    std::vector<vec3> eyes{
-        bounds.Clamp(start + Around(start, focus, 55) * 9.0f + vec3(0, 7, 0)),
-        bounds.Clamp(focus + Around(start, focus, 70) * reach + vec3(0, 16, 0)),
-        bounds.Clamp(focus + Around(start, focus, 140) * (reach * 0.7f) + vec3(0, 10, 0)),
-        bounds.Clamp(focus + Around(start, focus, 25) * 9.0f + vec3(0, 5, 0)),
+    const float leg = seconds / 3;
+    // The first shot is of the squad setting off, the way to the objective ahead of them.
+    std::vector<Stop> stops{
+        {0, bounds.Clamp(start + Around(start, focus, 55) * 9.0f + vec3(0, 7, 0)),
+         glm::mix(start, look, 0.15f)},
+        {leg, bounds.Clamp(focus + Around(start, focus, 70) * reach + vec3(0, 16, 0)), look},
+        {2 * leg, bounds.Clamp(focus + Around(start, focus, 140) * (reach * 0.7f) + vec3(0, 10, 0)), look},
+        {seconds, bounds.Clamp(focus + Around(start, focus, 25) * 9.0f + vec3(0, 5, 0)), look},
     };
-    if (const engine::Marker* view = level.FindMarker("cutsceneView")) eyes[1] = view->position;
+    if (const engine::Marker* view = level.FindMarker("cutsceneView")) stops[1].eye = view->position;
+    if (Vantage vantage; FindVantage(level, focus, start, vantage))
+        EndOnVantage(level, vantage, seconds, stops);
     std::vector<engine::Keyframe<vec3>> positions, rotations;
-    for (std::size_t i = 0; i < eyes.size(); ++i) {
-        const float t = seconds * static_cast<float>(i) / static_cast<float>(eyes.size() - 1);
-        positions.push_back({t, eyes[i]});
-        // The first shot is of the squad setting off, the way to the objective ahead of them.
-        rotations.push_back({t, LookEuler(eyes[i], i == 0 ? glm::mix(start, look, 0.15f) : look)});
+    for (const Stop& stop : stops) {
+        positions.push_back({stop.time, stop.eye});
+        rotations.push_back({stop.time, LookEuler(stop.eye, stop.target)});
     }
     auto clip = std::make_shared<engine::AnimationClip>("Flight", engine::WrapMode::ClampForever);
     clip->Position("Camera", positions, engine::Interpolation::Smooth)
@@ -194,13 +220,8 @@ float PlayTimeFor(const std::string& caption) {
 /// The mission's own words when the campaign gives them, else the type's short briefing.
 std::string Caption(StoryModeType type, const char* fallback) {
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
-    if (holder && CutsceneManager::MissionType() == type) {
-        const int mission = holder->selectedMission;
-        if (mission >= 0 && mission < static_cast<int>(holder->Levels.size()))
-            if (const auto& text = holder->Levels[static_cast<std::size_t>(mission)].LevelDiscription;
-                !text.empty())
-                return text;
-    }
+    const storyModeAlt::Story_Lvldata* record = holder ? RecordOfThisRun(*holder) : nullptr;
+    if (record && record->type == type && !record->LevelDiscription.empty()) return record->LevelDiscription;
     return fallback;
 }
 

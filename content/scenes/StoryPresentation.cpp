@@ -11,12 +11,12 @@
 namespace content {
 namespace {
 
-/// The canvas groups of the mission HUD and the touch controls, built before this (the scene is
-/// still being built, so they are looked up among the objects made so far).
+/// The canvas groups of the mission HUD, the objective's HUD and the touch controls, built before
+/// this (the scene is still being built, so they are looked up among the objects made so far).
 std::vector<engine::Ref<engine::CanvasGroup>> HudGroups() {
     std::vector<engine::Ref<engine::CanvasGroup>> groups;
     for (const auto& object : engine::World::Current().objects())
-        if (object->name == "HUD" || object->name == "TouchControls")
+        if (object->name == "HUD" || object->name == "ObjectiveHUD" || object->name == "TouchControls")
             if (auto* group = object->GetComponent<engine::CanvasGroup>()) groups.emplace_back(group);
     return groups;
 }

@@ -9,13 +9,13 @@
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/StoryMode_handler.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
+#include "game/story/EpisodeMissionRecord.h"
 #include "game/story/EpisodeModeHandler.h"
 
 CutsceneManager* CutsceneManager::Instance = nullptr;
 
 namespace {
 
-constexpr int kStoryMode = 0;
 constexpr float kLetterSeconds = 0.1f;
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -31,10 +31,8 @@ StoryModeType CutsceneManager::MissionType() {
         return StoryMode_handler::ModeFromMainMenu;
     // A story mission started straight into its episode scene takes the type of its campaign record.
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
-    if (!holder || holder->selectedMode != kStoryMode) return StoryModeType::NonStory;
-    const int mission = holder->selectedMission;
-    if (mission < 0 || mission >= static_cast<int>(holder->Levels.size())) return StoryModeType::NonStory;
-    return holder->Levels[static_cast<std::size_t>(mission)].type;
+    const storyModeAlt::Story_Lvldata* record = holder ? RecordOfThisRun(*holder) : nullptr;
+    return record ? record->type : StoryModeType::NonStory;
 }
 
 void CutsceneManager::Awake() {

@@ -195,6 +195,7 @@ void GP_UIManagerScript::DisablingPopupDialogue() {
 
 void GP_UIManagerScript::ToSetPlayerUI(bool toSet) {
     SetAllActive(controllerUI, toSet);
+    playerControlsHidden_ = !toSet;
 }
 
 void GP_UIManagerScript::ToSetTDMPlayerUI(bool toSet) {

@@ -100,6 +100,8 @@ public:
     void TriggerPopUpMessage(const std::string& message);
     void DisablingPopupDialogue();
     void ToSetPlayerUI(bool toSet);
+    /// The touch controls are put away (a cutscene, the charge going down): the player stands.
+    bool playerControlsHidden() const { return playerControlsHidden_; }
     void ToSetTDMPlayerUI(bool toSet);
     void ToSetOtherUI(bool toSet);
     void DisableUIOnDance() { ToSetOtherUI(false); }
@@ -169,4 +171,5 @@ private:
     void GoOnToNextEpisode(MMDataPersistenceHolderScript& holder);
 
     engine::Ref<MMDataPersistenceHolderScript> msh;
+    bool playerControlsHidden_ = false;
 };

@@ -18,7 +18,6 @@ StoryMode_handler* StoryMode_handler::Instance = nullptr;
 namespace {
 
 constexpr float kPlantingSeconds = 3;
-constexpr int kStoryMode = 0;
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
     if (engine::GameObject* o = object.get()) o->SetActive(on);
@@ -29,9 +28,8 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
 StoryModeType MissionTypeOfThisRun() {
     const StoryModeType chosen = StoryMode_handler::ModeFromMainMenu;
     const MMDataPersistenceHolderScript* holder = MMDataPersistenceHolderScript::Instance;
-    if (chosen != StoryModeType::NonStory || !holder || holder->selectedMode != kStoryMode) return chosen;
-    const Story_Lvldata* record =
-        EpisodeMissionRecord(holder->Levels, holder->selectedEpisode, holder->selectedMission);
+    if (chosen != StoryModeType::NonStory || !holder) return chosen;
+    const Story_Lvldata* record = RecordOfThisRun(*holder);
     return record ? record->type : chosen;
 }
 

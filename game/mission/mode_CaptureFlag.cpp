@@ -20,7 +20,7 @@ namespace storyModeAlt {
 namespace {
 
 // The task bars of the HUD's task list.
-constexpr int kDefuseTask = 0, kCaptureTask = 2, kBombTimerTask = 3;
+constexpr int kDefuseTask = 0, kRescueTask = 1, kCaptureTask = 2, kBombTimerTask = 3;
 /// The zone gives up this close to the end of its clock, before the bomb itself would go.
 constexpr float kLastSeconds = 2;
 
@@ -101,7 +101,7 @@ void mode_CaptureFlag::RunOut() {
             break;
         case StoryModeType::RescueMission:
         case StoryModeType::CaptureFlag:
-            HideTask(kCaptureTask);
+            HideTask(Mode() == StoryModeType::RescueMission ? kRescueTask : kCaptureTask);
             if (GP_UIManagerScript::instance)
                 GP_UIManagerScript::instance->TriggerScreen(GP_UIManagerScript::kMissionFailedScreen, 0);
             break;
@@ -135,6 +135,7 @@ void mode_CaptureFlag::Win() {
             if (wirecutsound) wirecutsound->Stop();
             break;
         case StoryModeType::RescueMission:
+            HideTask(kRescueTask);
             if (HostageScript* freed = hostage.get())
                 freed->Free();
             else
@@ -170,6 +171,7 @@ void mode_CaptureFlag::PlayerEntered() {
             break;
         case StoryModeType::RescueMission:
             PlayOnce(onecall, arecleared);
+            StartHoldBar(kRescueTask);
             break;
         default:
             break;
@@ -186,6 +188,7 @@ void mode_CaptureFlag::PlayerLeft() {
     inside_ = false;
     capturetime_ = CaptureTime;
     if (Mode() == StoryModeType::CaptureFlag) HideTask(kCaptureTask);
+    if (Mode() == StoryModeType::RescueMission) HideTask(kRescueTask);
     if (Mode() == StoryModeType::BombDiffuse) {
         HideTask(kDefuseTask);
         if (wirecutsound) wirecutsound->Stop();

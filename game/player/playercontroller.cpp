@@ -31,6 +31,11 @@ bool SoundOn() {
     return !SoundManagerScript::Instance || SoundManagerScript::Instance->isSound;
 }
 
+/// A cutscene or the planting of a charge has put the player's controls away.
+bool ControlsPutAway() {
+    return GP_UIManagerScript::instance && GP_UIManagerScript::instance->playerControlsHidden();
+}
+
 bool IsTeamMatch() {
     const auto* holder = MMDataPersistenceHolderScript::Instance;
     return holder && holder->selectedMode == 1;
@@ -80,9 +85,11 @@ void playercontroller::ReadDirection() {
     }
     right_ = {forward_.z, 0, -forward_.x};
 
-    float ahead = engine::Input::GetAxis("Vertical");
-    const float side = engine::Input::GetAxis("Horizontal");
-    if (engine::Input::GetButton("Run2")) ahead = 1;
+    // With the touch controls put away the keys and the pad move nobody either, as on the phone.
+    const bool still = ControlsPutAway();
+    float ahead = still ? 0 : engine::Input::GetAxis("Vertical");
+    const float side = still ? 0 : engine::Input::GetAxis("Horizontal");
+    if (!still && engine::Input::GetButton("Run2")) ahead = 1;
     localvelocity = transform().InverseTransformDirection(capsule_->velocity());
     if (engine::Animator* cross = crossHair.get()) cross->SetBool("isWalk", localvelocity.z > 0.5f);
     const glm::vec3 wish = ahead * forward_ + side * right_;
@@ -102,7 +109,7 @@ void playercontroller::UpdateGrounded() {
 }
 
 void playercontroller::TryJump() {
-    if (!engine::Input::GetButton("Jump") || engine::Time::time() <= nextjump) {
+    if (!engine::Input::GetButton("Jump") || ControlsPutAway() || engine::Time::time() <= nextjump) {
         SetJump(false);
         return;
     }

@@ -7,6 +7,8 @@
 
 #include "game/persistence/storyModeAlt/Story_Lvldata.h"
 
+class MMDataPersistenceHolderScript;
+
 /// Missions listed for each episode; an episode ends after the last of them.
 inline constexpr int kMissionsPerEpisode = 20;
 
@@ -14,3 +16,8 @@ inline constexpr int kMissionsPerEpisode = 20;
 /// record for that environment.
 const storyModeAlt::Story_Lvldata* EpisodeMissionRecord(
     const std::vector<storyModeAlt::Story_Lvldata>& campaign, int episode, int mission);
+
+/// The record the story mission being started plays: the one picked from the typed campaign (whose
+/// index is then the selected mission), else the episode mission's record of its environment; null
+/// outside the story or without a record.
+const storyModeAlt::Story_Lvldata* RecordOfThisRun(const MMDataPersistenceHolderScript& holder);

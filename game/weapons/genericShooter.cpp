@@ -18,9 +18,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GrenadeThrowHandlerScript.h"
 #include "game/mission/HealthKitHandlerScript.h"
-#include "game/mission/GP_UIManagerScript.h"
 #include "game/player/playercontroller.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/weaponselector.h"
@@ -337,7 +337,9 @@ void genericShooter::ChoosePose(float step) {
     const bool running = PlayerRunning();
     if (!running || AutoFireRequested() || FireHeld()) {
         if (isDemRun) {
-            Trigger(GunAnim, "Idle");
+            // A reload begun on the run plays on to its end: cut short, it would leave the gun
+            // rolled over out of sight.
+            if (!isreloading) Trigger(GunAnim, "Idle");
             isDemRun = false;
         }
         canfire = true;

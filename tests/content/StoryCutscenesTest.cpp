@@ -6,6 +6,7 @@
 
 #include "RecordingDraw2D.h"
 #include "TestEngine.h"
+#include "content/scenes/LevelSight.h"
 #include "content/scenes/StoryCutscenes.h"
 #include "engine/anim/Animators.h"
 #include "engine/core/World.h"
@@ -79,4 +80,63 @@ TEST_F(StoryCutscenesTest, ALevelWithoutTheMarkerIsShownAroundItsMiddle) {
     CutsceneManager& manager = Build(Yard());
     ExpectShows(manager.RescueScene, EndOfFlight(manager.RescueScene), {0, 0, 0});
     EXPECT_FALSE(manager.RescueScene.TextOnScreen.empty());
+}
+
+namespace {
+
+engine::StaticShape Wall(glm::vec3 centre, glm::vec3 size, glm::vec3 turn = glm::vec3(0)) {
+    engine::StaticShape wall;
+    wall.position = centre;
+    wall.size = size;
+    wall.eulerAngles = turn;
+    return wall;
+}
+
+}  // namespace
+
+// Sight lines over the level's own boxes, turned ones included; glass is seen through.
+TEST(LevelSight, ALineIsBlockedOnlyByTheShapesItCrosses) {
+    engine::LevelData level;
+    level.shapes.push_back(Wall({0, 1.5f, 0}, {4, 3, 0.3f}));
+    level.shapes.push_back(Wall({10, 1.5f, 0}, {4, 3, 0.3f}, {0, 90, 0}));  // runs along z
+    engine::StaticShape pane = Wall({-10, 1.5f, 0}, {4, 3, 0.1f});
+    pane.surface = engine::SurfaceTag::Glass;
+    level.shapes.push_back(pane);
+    struct Case {
+        glm::vec3 a, b;
+        bool clear;
+    } const cases[] = {
+        {{0, 1, -3}, {0, 1, 3}, false},     // through the wall
+        {{0, 4, -3}, {0, 4, 3}, true},      // over it
+        {{3, 1, -3}, {3, 1, 3}, true},      // past its end
+        {{10, 1, -1}, {10, 1, 1}, false},   // inside the turned wall, along its length
+        {{8, 1, 1}, {12, 1, 1}, false},     // across the turned wall
+        {{-10, 1, -3}, {-10, 1, 3}, true},  // through the glass
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(content::ClearSight(level, c.a, c.b), c.clear) << c.a.x << "," << c.a.z << " to " << c.b.x;
+    EXPECT_FALSE(content::InOpenAir(level, {0, 1, 0.3f}, 0.35f)) << "a lens against the wall";
+    EXPECT_TRUE(content::InOpenAir(level, {0, 1, 1}, 0.35f));
+}
+
+// A hostage held in a walled court with one gateway: the flight ends where the camera sees them
+// whole, and flies in to that point on a clear line, however the player's start lies.
+TEST_F(StoryCutscenesTest, TheRescueFlightEndsWithTheHostageInView) {
+    engine::LevelData level = Yard();
+    const glm::vec3 hostage{8, 0, 8};
+    level.shapes.push_back(Wall({8, 1.5f, 4}, {8, 3, 0.3f}));     // south, between it and the start
+    level.shapes.push_back(Wall({8, 1.5f, 12}, {8, 3, 0.3f}));    // north
+    level.shapes.push_back(Wall({12, 1.5f, 8}, {0.3f, 3, 8}));    // east
+    level.shapes.push_back(Wall({4, 1.5f, 6.6f}, {0.3f, 3, 3}));  // west, a gateway north of it
+    level.shapes.push_back(Wall({4, 1.5f, 11.2f}, {0.3f, 3, 1.6f}));
+    level.shapes.push_back(Wall({8, 3.1f, 8}, {8.4f, 0.2f, 8.4f}));  // a roof over the court
+    level.markers.push_back({"hostage", engine::MarkerKind::Pickup, hostage, 0, {1, 1, 1}});
+    CutsceneManager& manager = Build(level);
+    const auto [eye, forward] = EndOfFlight(manager.RescueScene);
+    EXPECT_TRUE(content::ClearSight(level, eye, hostage + glm::vec3(0, 1.2f, 0))) << "the head in view";
+    EXPECT_TRUE(content::ClearSight(level, eye, hostage + glm::vec3(0, 0.4f, 0))) << "the knees in view";
+    EXPECT_GT(glm::dot(forward, glm::normalize(hostage + glm::vec3(0, 1, 0) - eye)), 0.98f);
+    content::Vantage vantage;
+    ASSERT_TRUE(content::FindVantage(level, hostage, level.playerSpawns.front().position, vantage));
+    EXPECT_TRUE(content::ClearSight(level, vantage.approach, vantage.eye)) << "the last leg flies in clear";
 }

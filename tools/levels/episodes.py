@@ -421,10 +421,12 @@ def docks():
     a.marker("defuseBomb", "pickup", [-28, 0, 16])
     a.marker("hostage", "pickup", [33, 9.0, 25])
     a.marker("extraction", "objective", [0, 0, -31], [8, 3, 5])
-    a.marker("flagZone", "objective", [1.5, 0, 0], [6, 3, 6])
+    # The flag zone lies in the lane beyond the middle stacks, among the spawns of the north quay:
+    # taking it means meeting the first wave there, not beating it to the place.
+    a.marker("flagZone", "objective", [-2, 0, 16], [5, 3, 6])
     for i, (x, z) in enumerate(((-10, -6), (5, -9), (12, 4), (-18, 10)), 1):
         a.marker("mine%d" % i, "pickup", [x, 0, z])
-    for i, (x, z) in enumerate(((-1, 17), (-20, -10)), 1):
+    for i, (x, z) in enumerate(((-2, 25), (-20, -10)), 1):
         a.marker("droneMine%d" % i, "pickup", [x, 0, z])
     a.write("episode2_docks.json")
 
@@ -538,10 +540,13 @@ def town():
     a.marker("companion_spawn", "companionSpawn", [0, 0, -29])
     a.marker("bombPickup", "pickup", [4, 0, -28])
     a.marker("bombSite", "objective", [2.5, 0, -2.5], [7, 3, 7])
-    a.marker("defuseBomb", "pickup", [28, 0, 22])
+    # The bomb in the north-east court, a few paces from where its guards come in, not on top of them.
+    a.marker("defuseBomb", "pickup", [22.5, 0, 21.5])
     a.marker("hostage", "pickup", [-30.5, 3.2, 26])
     a.marker("extraction", "objective", [0, 0, -32], [8, 3, 5])
-    a.marker("flagZone", "objective", [-22, 0, 0.5], [7, 3, 6])
+    # The flag zone holds the west arm of the crossing behind its barrier and car, not at the far
+    # end of the street under the guns of its end.
+    a.marker("flagZone", "objective", [-15, 0, 0.5], [7, 3, 6])
     for i, (x, z) in enumerate(((0, -12), (-12, 5), (12, 2), (2, 14)), 1):
         a.marker("mine%d" % i, "pickup", [x, 0, z])
     for i, (x, z) in enumerate(((-3, 19), (20, -2)), 1):
@@ -660,7 +665,8 @@ def base():
     a.marker("defuseBomb", "pickup", [16, 0, 28])
     a.marker("hostage", "pickup", [28, 0, 23])
     a.marker("extraction", "objective", [0, 0, -38], [10, 3, 5])
-    a.marker("flagZone", "objective", [6, 0, -4], [9, 3, 8])
+    # The flag zone is past the pipe rack, under the catwalk's guns and the north spawns.
+    a.marker("flagZone", "objective", [12, 0, 15], [7, 3, 6])
     for i, (x, z) in enumerate(((-10, -10), (4, -12), (16, 6), (-14, 6), (2, 24)), 1):
         a.marker("mine%d" % i, "pickup", [x, 0, z])
     for i, (x, z) in enumerate(((-2, -14), (22, 12), (-26, 6)), 1):
@@ -792,7 +798,8 @@ def peak():
     a.marker("defuseBomb", "pickup", [18, 6, 36.5])
     a.marker("hostage", "pickup", [-1, 9.4, 32])
     a.marker("extraction", "objective", [0, 0, -37], [8, 3, 5])
-    a.marker("flagZone", "objective", [4, 0, -18], [8, 3, 7])
+    # The flag zone is up on the square, among its defenders, not in the lower village.
+    a.marker("flagZone", "objective", [-4, 3, 3], [6, 3, 6])
     for i, (x, z, y) in enumerate(((-4, -20, 0), (18, -20, 0), (-16, 4, 3), (20, 2, 3)), 1):
         a.marker("mine%d" % i, "pickup", [x, y, z])
     for i, (x, z, y) in enumerate(((-10, -4, 3), (8, 24, 6)), 1):

@@ -172,6 +172,26 @@ TEST(StoryObjectives, ATaskBarStartedTwiceFillsTwiceAsFast) {
     EXPECT_FALSE(bars.running());
 }
 
+// Each held objective shows its own task bar while the player stands in the zone and puts it away
+// when they step out: the wires for a defuse, the untying for a rescue, the flag for a capture.
+TEST(StoryObjectives, TheHoldShowsTheObjectivesOwnTaskBar) {
+    for (const auto& [type, task] :
+         {std::pair{StoryModeType::BombDiffuse, 0}, std::pair{StoryModeType::RescueMission, 1},
+          std::pair{StoryModeType::CaptureFlag, 2}}) {
+        SCOPED_TRACE(task);
+        Objective o = MakeObjective(type);
+        auto& bars = GameObject::Create("Tasks").AddComponent<storyModeAlt::UI_fillbar>();
+        for (int i = 0; i < 4; ++i) bars.tasks.emplace_back(&Hidden("Task" + std::to_string(i)));
+        o.scene->Step();
+        o.zone->OnTriggerEnter(*o.player);
+        o.scene->StepSeconds(0.5);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(bars.tasks[static_cast<std::size_t>(i)]->activeSelf(), i == task);
+        o.zone->OnTriggerExit(*o.player);
+        EXPECT_FALSE(bars.tasks[static_cast<std::size_t>(task)]->activeSelf());
+    }
+}
+
 // A trigger with `toSet` false hides its objects when the player walks in, and only the first time.
 TEST(StoryObjectives, AnObjectTriggerWithToSetFalseHidesItsObjectsOnce) {
     MissionScene scene;

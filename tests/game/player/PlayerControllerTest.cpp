@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/mission/GP_UIManagerScript.h"
 #include "game/mission/GameManagerScript.h"
 #include "game/persistence/MMDataPersistenceHolderScript.h"
 #include "game/player/PlayerAimHeight.h"
@@ -271,3 +272,21 @@ TEST_F(PlayerTest, LookTurnsBySensitivityAndClampsThePitch) {
 }
 
 }  // namespace
+
+// A cutscene or the planting of a charge puts the touch controls away: the keys and the pad then
+// move nobody either, and the player walks again once the controls are back.
+TEST_F(PlayerTest, StandsWhileTheTouchControlsArePutAway) {
+    auto& ui = engine::GameObject::Create("GP_UIManager").AddComponent<GP_UIManagerScript>();
+    test.Step();
+    ui.ToSetPlayerUI(false);
+    input().SetAxis(VirtualAxis::Vertical, 1);
+    input().SetButton(VirtualButton::Run2, true);
+    input().SetButton(VirtualButton::Jump, true);
+    test.Step(30);
+    EXPECT_NEAR(PlanarSpeed(), 0, 0.05f);
+    EXPECT_LT(Height(), 0.1f) << "no jump either";
+    ui.ToSetPlayerUI(true);
+    input().SetButton(VirtualButton::Jump, false);
+    test.Step(20);
+    EXPECT_NEAR(PlanarSpeed(), 8, 0.05f);
+}

@@ -8,6 +8,10 @@
 
 #include "WeaponWorld.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/Animators.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -357,5 +361,40 @@ INSTANTIATE_TEST_SUITE_P(Stances, GunPoseTest,
                                          PoseCase{true, false, GunPoseTest::kAim, false},
                                          PoseCase{false, true, GunPoseTest::kRun, true},
                                          PoseCase{true, true, GunPoseTest::kRun, true}));
+
+}  // namespace
+
+namespace {
+
+// A reload begun on the run plays on to its end when the player stops running: cut short, it
+// would leave the model rolled over out of sight.
+TEST_F(GunPoseTest, AReloadBegunOnTheRunIsNotCutShortByStopping) {
+    test.engine().AddKit<engine::Animators>(std::make_unique<engine::Animators>());
+    Arm({20});
+    genericShooter& gun = *guns[0];
+    Place(gun);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("Idle");
+    controller->AddParameter("Idle", engine::ParameterType::Trigger);
+    controller->AddAnyStateTransition("Idle").When("Idle");
+    controller->AddParameter("Reload", engine::ParameterType::Trigger);
+    auto clip = std::make_shared<engine::AnimationClip>("Reload");
+    clip->Position("Model", {{0, glm::vec3(0)}, {2, glm::vec3(0)}});
+    controller->AddState("Reload", clip).AddTransition("Idle").WithExitTime(1);
+    controller->AddAnyStateTransition("Reload").When("Reload");
+    gun.GunAnim = &gun.gameObject().AddComponent<engine::Animator>(controller);
+    Ready(gun);
+    input().SetButton(VirtualButton::Run1, true);
+    test.StepSeconds(1);
+    gun.currentammo = 5;
+    input().Tap(VirtualButton::Reload);
+    test.StepSeconds(0.3);
+    ASSERT_TRUE(gun.isreloading);
+    input().SetButton(VirtualButton::Run1, false);
+    test.StepSeconds(0.3);
+    EXPECT_TRUE(gun.GunAnim->IsInState("Reload"));
+    test.StepSeconds(2);
+    EXPECT_TRUE(gun.GunAnim->IsInState("Idle")) << "and settles once it is done";
+}
 
 }  // namespace
