@@ -20,6 +20,7 @@
 #include "game/mission/GameManagerScript.h"
 #include "game/mission/MissionResultScreen.h"
 #include "game/mission/StoryMode_handler.h"
+#include "game/player/ScreenGlance.h"
 #include "game/player/ScreenLook.h"
 #include "game/story/MM_LS.h"
 #include "game/tdm/DTMManagerScript.h"
@@ -310,7 +311,11 @@ void AutoplayMenus::Update() {
     if (sinceGlance_ < glanceSeconds) return;
     const float looked = sinceGlance_;
     sinceGlance_ = 0;
-    engine::Button* choice = Choice();
+    engine::Button* choice = nullptr;
+    {
+        const ScreenGlance glance;
+        choice = Choice();
+    }
     if (choice != seen_.get()) {
         seen_ = choice;
         seenFor_ = 0;
