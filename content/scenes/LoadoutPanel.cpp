@@ -32,6 +32,8 @@ constexpr vec3 kStage{-200, 0, 0};                   ///< far from the menu's so
 constexpr float kCardWidth = 1040, kCardRight = 50;  ///< canvas units; the card keeps its width
 constexpr float kViewDistance = 1.5f, kFieldOfView = 38, kViewPitch = 10;
 constexpr float kDisplayLength = 0.6f;  ///< metres, muzzle to butt, of every gun as shown
+constexpr float kStandHeight = -0.22f;  ///< the stand's middle, under the turntable's axis
+constexpr float kRestHeight = -0.18f;   ///< where the shown gun's lowest point hovers, just over the stand
 constexpr float kTurnRate = 30;         ///< degrees a second
 constexpr int kTileColumns = 5;
 constexpr glm::vec2 kTile{184, 104};
@@ -60,7 +62,7 @@ GameObject& Stage() {
     GameObject& stage = GameObject::Create("LoadoutStage");
     stage.transform().SetPosition(kStage);
     engine::ModelBuilder(stage)
-        .Part(engine::PrimitiveType::Cylinder, {0, -0.22f, 0}, {0.3f, 0.025f, 0.3f},
+        .Part(engine::PrimitiveType::Cylinder, {0, kStandHeight, 0}, {0.3f, 0.025f, 0.3f},
               engine::Material{{0.14f, 0.15f, 0.18f, 1}})
         .Part(engine::PrimitiveType::Box, {0, 0, 3}, {12, 6, 0.2f},
               engine::Material{{0.08f, 0.10f, 0.15f, 1}});
@@ -103,16 +105,18 @@ std::pair<vec3, vec3> Extent(GameObject& root) {
     return low.x <= high.x ? std::pair{low, high} : std::pair{vec3(0), vec3(0)};
 }
 
-/// The gun's model on the turntable, hidden: its middle on the turntable's axis, scaled so a pistol
-/// and a minigun fill about the same space.
+/// The gun's model on the turntable, hidden: its middle on the turntable's axis and its lowest point
+/// just over the stand, scaled so a pistol and a minigun fill about the same space.
 GameObject& Model(GameObject& turntable, const WeaponData& weapon) {
     GameObject& model = GameObject::Create(weapon.name, &turntable.transform());
     GameObject& shape = GameObject::Create("Shape", &model.transform());
     BuildStoreWeaponModel(shape, weapon);
     const auto [low, high] = Extent(shape);
     const float length = std::max(high.z - low.z, 0.05f);
-    model.transform().SetLocalScale(vec3(std::clamp(kDisplayLength / length, 0.5f, 2.2f)));
-    shape.transform().SetLocalPosition(-(low + high) / 2.0f);
+    const float scale = std::clamp(kDisplayLength / length, 0.5f, 2.2f);
+    model.transform().SetLocalScale(vec3(scale));
+    const vec3 middle = (low + high) / 2.0f;
+    shape.transform().SetLocalPosition({-middle.x, kRestHeight / scale - low.y, -middle.z});
     model.SetActive(false);
     return model;
 }
