@@ -10,6 +10,9 @@
 #include "app/PlatformKits.h"
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace vask::test {
 
@@ -60,6 +63,25 @@ public:
     }
     void StepSeconds(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Step();
+    }
+    /// Step until `done()` holds, for at most `seconds` of play; whether it came to hold.
+    template <class Done>
+    bool StepUntil(double seconds, Done done) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    /// A finger's tap on the middle of the button, a frame down and a frame up: it counts only if
+    /// the button is on top there.
+    void Tap(const engine::Button& button) {
+        const glm::vec2 at = button.GetComponent<engine::RectTransform>()->screenRect().center();
+        engine::PointerTracker& pointers = engine::Input::Current().pointerTracker();
+        pointers.Down(1, at);
+        Step();
+        pointers.Up(1, at);
+        Step();
     }
 
 private:

@@ -40,19 +40,10 @@ void ConsentAnswered() {
     engine::PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);
 }
 
-void Tap(HeadlessGame& game, const engine::Button& button) {
-    const glm::vec2 at = button.GetComponent<engine::RectTransform>()->screenRect().center();
-    engine::PointerTracker& pointers = engine::Engine::Current().GetKit<engine::Input>()->pointerTracker();
-    pointers.Down(1, at);
-    game.Step();
-    pointers.Up(1, at);
-    game.Step();
-}
-
 }  // namespace
 
 void TapPath(HeadlessGame& game, std::string_view path) {
-    Tap(game, *MenuObject(path).GetComponent<engine::Button>());
+    game.Tap(*MenuObject(path).GetComponent<engine::Button>());
 }
 
 void PressEscape(HeadlessGame& game) {
@@ -78,7 +69,7 @@ TEST(MenuFlow, SplashLoadsTheHomeScreenFromWhichPlayAndStoryLeadToAMissionThroug
     const engine::Transform* accept =
         engine::GameObject::Find("VaskServices")->transform().Find("ConsentPanel/Card/ACCEPT");
     ASSERT_NE(accept, nullptr);
-    Tap(game, *accept->gameObject().GetComponent<engine::Button>());
+    game.Tap(*accept->gameObject().GetComponent<engine::Button>());
     EXPECT_FALSE(accept->gameObject().activeInHierarchy());
     TapPath(game, "HomePanel/PLAY");
     game.StepSeconds(2.5);
@@ -96,7 +87,7 @@ TEST(MenuFlow, SplashLoadsTheHomeScreenFromWhichPlayAndStoryLeadToAMissionThroug
     EXPECT_EQ(screen->CurrentMissionButton(), first->GetComponent<engine::Button>());
 
     MMDataPersistenceHolderScript::Instance->selectedMission = 7;
-    Tap(game, *first->GetComponent<engine::Button>());
+    game.Tap(*first->GetComponent<engine::Button>());
     EXPECT_TRUE(LoadingScreen::instance->Loading_BG->activeSelf());
     game.StepSeconds(1);
     EXPECT_EQ(MMDataPersistenceHolderScript::Instance->selectedMission, 7) << "chosen once the loading is up";
@@ -126,7 +117,7 @@ TEST(MenuFlow, TheEpisodePanelAndTheMissionGridOpenFromTheStoryPanelAndLeadIntoA
         EXPECT_NE(found, nullptr) << path;
         return found->gameObject();
     };
-    const auto tap = [&](std::string_view path) { Tap(game, *object(path).GetComponent<engine::Button>()); };
+    const auto tap = [&](std::string_view path) { game.Tap(*object(path).GetComponent<engine::Button>()); };
     engine::GameObject& story = object("StoryPanel");
     engine::GameObject& episodes = object("EpisodePanel");
     engine::GameObject& grid = object("MissionGridPanel");

@@ -22,29 +22,10 @@ namespace {
 using vask::test::HeadlessGame;
 using vask::test::TestDataDir;
 
-template <class Done>
-bool StepUntil(HeadlessGame& game, double seconds, Done done) {
-    for (int i = 0; i < static_cast<int>(seconds / HeadlessGame::kFrame); ++i) {
-        if (done()) return true;
-        game.Step();
-    }
-    return done();
-}
-
 engine::Button& ButtonAt(std::string_view root, std::string_view path) {
     engine::Transform* found = engine::GameObject::Find(std::string(root))->transform().Find(path);
     if (!found) throw std::runtime_error(std::string("no ") + std::string(path));
     return *found->gameObject().GetComponent<engine::Button>();
-}
-
-/// A finger's tap on the middle of the button: it counts only if the button is on top.
-void Tap(HeadlessGame& game, const engine::Button& button) {
-    const glm::vec2 at = button.GetComponent<engine::RectTransform>()->screenRect().center();
-    engine::PointerTracker& pointers = engine::Input::Current().pointerTracker();
-    pointers.Down(1, at);
-    game.Step();
-    pointers.Up(1, at);
-    game.Step();
 }
 
 bool AdOverlayUp() {
@@ -65,7 +46,7 @@ protected:
         engine::PlayerPrefs::SetFloat("AdFailureRate", 1);
         engine::SceneManager::LoadScene("MainMenu");
         ASSERT_TRUE(
-            StepUntil(game_, 5, [] { return MainMenuController::instance && VaskAdsManager::instance; }));
+            game_.StepUntil(5, [] { return MainMenuController::instance && VaskAdsManager::instance; }));
         game_.StepSeconds(3);  // the menu's opening fade
         VaskAdsManager::instance->interstitialSpacingSeconds = 0;
         VaskAdsManager::instance->interruptOnlyAfterPlay = false;
@@ -98,7 +79,7 @@ TEST_F(MenuServices, EachOccasionLeavesItsEventsAndAsksForItsInterstitial) {
     game_.Step();
     NewEvents();  // the launch
     const auto tap = [this](const char* path) {
-        return [this, path] { Tap(game_, ButtonAt("MainMenuRoot", path)); };
+        return [this, path] { game_.Tap(ButtonAt("MainMenuRoot", path)); };
     };
     const auto sdkAndService = [](const char* name) {
         return std::vector<std::string>{std::string("analytics-sdk ") + name,
@@ -154,11 +135,11 @@ TEST(FirstRunConsent, TheQuestionComesFirstTakesEveryTapAndItsAnswerIsKept) {
             engine::SceneManager::LoadScene("Splash");
             game.Step();
             ASSERT_TRUE(ConsentShowing()) << "asked as the services come up";
-            ASSERT_TRUE(StepUntil(game, 6, [] { return MainMenuController::instance != nullptr; }));
+            ASSERT_TRUE(game.StepUntil(6, [] { return MainMenuController::instance != nullptr; }));
             game.StepSeconds(3);
             EXPECT_TRUE(ConsentShowing()) << "the menu came up under the question";
             EXPECT_TRUE(vask::test::EventsIn(dir.path()).empty()) << "no usage event before the answer";
-            Tap(game, ButtonAt("MainMenuRoot", "HomePanel/PLAY"));
+            game.Tap(ButtonAt("MainMenuRoot", "HomePanel/PLAY"));
             EXPECT_EQ(MainMenuController::instance->OpenPanels.size(), 1U) << "the question takes every tap";
             if (std::string_view(answer.name) == "Esc") {
                 engine::Input::Current().keyboard().OnKey(engine::Key::Escape, true);
@@ -166,7 +147,7 @@ TEST(FirstRunConsent, TheQuestionComesFirstTakesEveryTapAndItsAnswerIsKept) {
                 engine::Input::Current().keyboard().OnKey(engine::Key::Escape, false);
                 game.Step();
             } else {
-                Tap(game, ButtonAt("VaskServices", std::string("ConsentPanel/Card/") + answer.name));
+                game.Tap(ButtonAt("VaskServices", std::string("ConsentPanel/Card/") + answer.name));
             }
             EXPECT_FALSE(ConsentShowing()) << answer.name;
             EXPECT_EQ(MainMenuController::instance->OpenPanels.size(), 1U)

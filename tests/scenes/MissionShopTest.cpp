@@ -44,12 +44,7 @@ void Tap(HeadlessGame& game, std::string_view under, std::string_view name) {
     for (engine::Button* each : root->GetComponentsInChildren<engine::Button>())
         if (each->gameObject().name == name) button = each;
     ASSERT_NE(button, nullptr) << name;
-    const glm::vec2 at = button->GetComponent<engine::RectTransform>()->screenRect().center();
-    engine::PointerTracker& pointers = engine::Engine::Current().GetKit<engine::Input>()->pointerTracker();
-    pointers.Down(1, at);
-    game.Step();
-    pointers.Up(1, at);
-    game.Step();
+    game.Tap(*button);
 }
 
 /// Pausing may bring up an advertisement: wait it out and close it, as a player does.

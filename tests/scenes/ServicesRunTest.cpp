@@ -28,15 +28,6 @@ using vask::test::TestDataDir;
 constexpr double kMissionLimit = 240;
 
 /// Step until `done` holds, at most `seconds` of the run's time; true when it held.
-template <class F>
-bool StepUntilFor(vask::test::HeadlessGame& game, double seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds / vask::test::HeadlessGame::kFrame); ++i) {
-        if (done()) return true;
-        game.Step();
-    }
-    return done();
-}
-
 std::vector<std::string> Events(const TestDataDir& dir) {
     return vask::test::EventsIn(dir.path());
 }
@@ -102,12 +93,12 @@ TEST(ServicesRun, TheTripleCoinVideoWatchedToItsEndPaysThreeTimesTheMissionsCoin
     AlwaysFill();
     Menus().takeTripleCoins = true;
     ASSERT_EQ(run.PlayOut(kMissionLimit), MissionOutcome::Result::Won);
-    ASSERT_TRUE(StepUntilFor(run, 20, [] { return PaidCompleteScreen() != nullptr; }));
+    ASSERT_TRUE(run.StepUntil(20, [] { return PaidCompleteScreen() != nullptr; }));
     const int earned = PaidCompleteScreen()->RewardedAmount;
     ASSERT_GT(earned, 0);
     // The autoplay skips the video that comes in place of an interstitial, then takes the offer.
     ASSERT_TRUE(
-        StepUntilFor(run, 40, [earned] { return engine::PlayerPrefs::GetInt("haveCoins") == 4 * earned; }))
+        run.StepUntil(40, [earned] { return engine::PlayerPrefs::GetInt("haveCoins") == 4 * earned; }))
         << engine::PlayerPrefs::GetInt("haveCoins") << " of " << 4 * earned;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MissionCompletDouble"), 1);
     const std::string summary = content::OutcomeSummary();
@@ -121,11 +112,11 @@ TEST(ServicesRun, TheTripleCoinVideoClosedEarlyPaysNothingMore) {
     AlwaysFill();
     Menus().lookSeconds = 1e6;  // the finger stays off the result screen
     ASSERT_EQ(run.PlayOut(kMissionLimit), MissionOutcome::Result::Won);
-    ASSERT_TRUE(StepUntilFor(run, 20, [] { return PaidCompleteScreen() != nullptr; }));
+    ASSERT_TRUE(run.StepUntil(20, [] { return PaidCompleteScreen() != nullptr; }));
     const int earned = PaidCompleteScreen()->RewardedAmount;
-    if (StepUntilFor(run, 3, [] { return ShowingNetwork() != nullptr; })) ShowingNetwork()->Close();
+    if (run.StepUntil(3, [] { return ShowingNetwork() != nullptr; })) ShowingNetwork()->Close();
     GP_UIManagerScript::instance->DoubleCashAd();
-    ASSERT_TRUE(StepUntilFor(run, 3, [] { return ShowingNetwork() != nullptr; }));
+    ASSERT_TRUE(run.StepUntil(3, [] { return ShowingNetwork() != nullptr; }));
     run.StepSeconds(8);
     ASSERT_TRUE(ShowingNetwork()->Close()) << "skipped half-way";
     run.StepSeconds(3);
@@ -139,7 +130,7 @@ bool HomeBannerShows(vask::test::HeadlessGame& game) {
     engine::PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);
     engine::PlayerPrefs::SetFloat("AdFailureRate", 0);
     engine::SceneManager::LoadScene("Splash");
-    if (!StepUntilFor(game, 6, [] { return engine::GameObject::Find("HomePanel") != nullptr; })) return false;
+    if (!game.StepUntil(6, [] { return engine::GameObject::Find("HomePanel") != nullptr; })) return false;
     game.StepSeconds(4);  // the ad start-up and the banner's load
     const engine::GameObject* banner = engine::GameObject::Find("HouseAdBanner");
     return banner && banner->activeInHierarchy();

@@ -51,14 +51,7 @@ protected:
         EXPECT_NE(object, nullptr) << path;
         return *object->GetComponent<engine::Button>();
     }
-    void Tap(std::string_view path) {
-        const glm::vec2 at = ButtonAt(path).GetComponent<engine::RectTransform>()->screenRect().center();
-        engine::PointerTracker& pointers = engine::Input::Current().pointerTracker();
-        pointers.Down(1, at);
-        game.Step();
-        pointers.Up(1, at);
-        game.Step();
-    }
+    void Tap(std::string_view path) { game.Tap(ButtonAt(path)); }
     void Escape() {
         engine::Input::Current().keyboard().OnKey(engine::Key::Escape, true);
         game.Step();

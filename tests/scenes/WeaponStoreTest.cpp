@@ -47,13 +47,7 @@ public:
             if (each->name == name && each->activeInHierarchy() && each->GetComponent<engine::Button>())
                 object = each.get();
         ASSERT_NE(object, nullptr) << name;
-        const glm::vec2 at = object->GetComponent<engine::RectTransform>()->screenRect().center();
-        engine::PointerTracker& pointers =
-            engine::Engine::Current().GetKit<engine::Input>()->pointerTracker();
-        pointers.Down(1, at);
-        game_.Step();
-        pointers.Up(1, at);
-        game_.Step();
+        game_.Tap(*object->GetComponent<engine::Button>());
     }
     void TapWeapon(int id) { Tap("Weapon_" + std::to_string(id)); }
     std::string CoinLabel() const { return screen_->coinsCounter->text; }

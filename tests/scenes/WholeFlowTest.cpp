@@ -19,15 +19,6 @@ namespace {
 using vask::test::HeadlessGame;
 using vask::test::TestDataDir;
 
-template <class Done>
-bool StepUntil(HeadlessGame& game, double seconds, Done done) {
-    for (int i = 0; i < static_cast<int>(seconds / HeadlessGame::kFrame); ++i) {
-        if (done()) return true;
-        game.Step();
-    }
-    return done();
-}
-
 const storyModeAlt::MM_LS* CampaignList() {
     for (const auto& object : engine::World::Current().objects())
         if (const auto* list = object->GetComponent<storyModeAlt::MM_LS>();
@@ -51,7 +42,7 @@ TEST(WholeFlow, FromTheSplashThroughTwoMissionsAndTheirPay) {
     // Through the home screen's PLAY and the campaign card to the campaign list.
     // The first run's consent question, the look in on the squad, the settings and the store, and
     // the advertisements closed on the way.
-    ASSERT_TRUE(StepUntil(game, 60, [] { return CampaignList() != nullptr; })) << "the menu after loading";
+    ASSERT_TRUE(game.StepUntil(60, [] { return CampaignList() != nullptr; })) << "the menu after loading";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR"), 10) << "the autoplay said yes to the consent question";
     const storyModeAlt::MM_LS& list = *CampaignList();
     ASSERT_NE(list.FrontierButton(), nullptr);
@@ -61,8 +52,8 @@ TEST(WholeFlow, FromTheSplashThroughTwoMissionsAndTheirPay) {
 
     // The campaign's frontier ("storymode") moves on with every mission won from its list.
     const auto campaignProgress = [] { return engine::PlayerPrefs::GetInt("storymode"); };
-    ASSERT_TRUE(StepUntil(game, 600, [&] { return campaignProgress() == 2; })) << content::OutcomeSummary();
-    ASSERT_TRUE(StepUntil(game, 30, [] {
+    ASSERT_TRUE(game.StepUntil(600, [&] { return campaignProgress() == 2; })) << content::OutcomeSummary();
+    ASSERT_TRUE(game.StepUntil(30, [] {
         return engine::SceneManager::GetActiveScene().name() == "Episode1Yard" &&
                MMDataPersistenceHolderScript::Instance->selectedMission == 2;
     })) << "the third mission follows";
