@@ -190,16 +190,7 @@ void Categories(RectTransform& card, WeaponSelectionController& loadout, GameObj
 /// A caption and a bar filled from the left; returns the fill.
 engine::Image& BarRow(RectTransform& card, const char* caption, glm::vec2 at) {
     PlacedLabel(card, caption, {.size = 24, .color = palette::kTextDim}, kTopLeft, at, {190, 40});
-    RectTransform& track =
-        Element(std::string(caption) + "Bar", card, kTopLeft, at + glm::vec2(190, -11), {260, 18});
-    AddPanel(track, palette::kTrack, 9).raycastTarget = false;
-    RectTransform& fillRt = engine::UISystem::CreateElement("Fill", track);
-    fillRt.Stretch();
-    engine::Image& fill = AddPicture(fillRt, {}, palette::kAccent);
-    fill.type = engine::Image::Type::Filled;
-    fill.fillAmount = 0;
-    fill.raycastTarget = false;
-    return fill;
+    return store::AddBarTrack(card, std::string(caption) + "Bar", at + glm::vec2(190, -11), {260, 18}, 9);
 }
 
 /// The shown gun's name and price, and its six bars in two columns.

@@ -91,21 +91,27 @@ engine::Text& AddCoinPill(RectTransform& parent, glm::vec2 anchor, glm::vec2 pos
     return balance;
 }
 
-std::pair<engine::Image*, engine::Text*> AddStatRow(RectTransform& parent, const char* caption, glm::vec2 at,
-                                                    float width) {
-    constexpr float kCaption = 130, kPercent = 90, kHeight = 44;
-    engine::Text& name = Label(parent, caption, {.size = 28, .color = palette::kTextDim});
-    name.rectTransform().Place(kTopLeft, at, {kCaption, kHeight});
-    const float barWidth = width - kCaption - kPercent - 20;
-    RectTransform& track = Element(std::string(caption) + "Bar", parent, kTopLeft,
-                                   at + glm::vec2(kCaption, -12), {barWidth, 20});
-    AddPanel(track, palette::kTrack, 10).raycastTarget = false;
+engine::Image& AddBarTrack(RectTransform& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                           int cornerRadius) {
+    RectTransform& track = Element(name, parent, kTopLeft, at, size);
+    AddPanel(track, palette::kTrack, cornerRadius).raycastTarget = false;
     RectTransform& fillRt = engine::UISystem::CreateElement("Fill", track);
     fillRt.Stretch();
     engine::Image& fill = AddPicture(fillRt, {}, palette::kAccent);
     fill.type = engine::Image::Type::Filled;
     fill.fillAmount = 0;
     fill.raycastTarget = false;
+    return fill;
+}
+
+std::pair<engine::Image*, engine::Text*> AddStatRow(RectTransform& parent, const char* caption, glm::vec2 at,
+                                                    float width) {
+    constexpr float kCaption = 130, kPercent = 90, kHeight = 44;
+    engine::Text& name = Label(parent, caption, {.size = 28, .color = palette::kTextDim});
+    name.rectTransform().Place(kTopLeft, at, {kCaption, kHeight});
+    const float barWidth = width - kCaption - kPercent - 20;
+    engine::Image& fill =
+        AddBarTrack(parent, std::string(caption) + "Bar", at + glm::vec2(kCaption, -12), {barWidth, 20}, 10);
     engine::Text& percent =
         Label(parent, "0%", {.size = 28, .style = FontStyle::Bold, .align = TextAnchor::MiddleRight});
     percent.rectTransform().Place(kTopLeft, at + glm::vec2(width - kPercent, 0), {kPercent, kHeight});

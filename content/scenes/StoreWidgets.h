@@ -29,6 +29,10 @@ WeaponTile AddWeaponTile(engine::RectTransform& parent, const WeaponData& weapon
 glm::vec2 TilePosition(int index, int columns);
 /// A rounded pill with the coin and the balance; returns the balance label.
 engine::Text& AddCoinPill(engine::RectTransform& parent, glm::vec2 anchor, glm::vec2 position);
+/// A track named `name`, `size` big with its top-left `at` from `parent`'s, holding an empty accent
+/// fill that grows from the left; neither takes touches. Returns the fill.
+engine::Image& AddBarTrack(engine::RectTransform& parent, const std::string& name, glm::vec2 at,
+                           glm::vec2 size, int cornerRadius);
 /// A caption, a bar filled from the left and its percentage in a row `width` wide whose top-left is
 /// `at`; returns the bar's fill and the label.
 std::pair<engine::Image*, engine::Text*> AddStatRow(engine::RectTransform& parent, const char* caption,
