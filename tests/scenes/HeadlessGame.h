@@ -11,6 +11,7 @@
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/services/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -37,6 +38,14 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// The network switched off while it lives, so no advertisement comes between a test's taps.
+struct Offline {
+    Offline() { engine::Network::SetOffline(true); }
+    ~Offline() { engine::Network::SetOffline(false); }
+    Offline(const Offline&) = delete;
+    Offline& operator=(const Offline&) = delete;
 };
 
 class HeadlessGame {

@@ -15,7 +15,6 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/services/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,11 +83,7 @@ public:
 
 private:
     HeadlessGame game_;
-    // Offline, so no advertisement comes between the taps.
-    struct Offline {
-        Offline() { engine::Network::SetOffline(true); }
-        ~Offline() { engine::Network::SetOffline(false); }
-    } offline_;
+    vask::test::Offline offline_;
     WeaponSelectionController* panel_ = nullptr;
 };
 

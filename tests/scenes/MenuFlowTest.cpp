@@ -5,7 +5,6 @@
 #include "HeadlessGame.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menu/LoadingScreen.h"
@@ -17,6 +16,7 @@
 namespace {
 
 using vask::test::HeadlessGame;
+using vask::test::Offline;
 using vask::test::TestDataDir;
 
 std::string ActiveScene() {
@@ -28,12 +28,6 @@ engine::GameObject& MenuObject(std::string_view path) {
     EXPECT_NE(found, nullptr) << path;
     return found->gameObject();
 }
-
-/// The menus played offline, so no advertisement comes between the taps.
-struct Offline {
-    Offline() { engine::Network::SetOffline(true); }
-    ~Offline() { engine::Network::SetOffline(false); }
-};
 
 /// A player who has answered the first run's consent question.
 void ConsentAnswered() {

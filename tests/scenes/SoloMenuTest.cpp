@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/NetworkReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,14 +27,10 @@ class SoloMenu : public ::testing::Test {
 protected:
     vask::test::TestDataDir dir;
     vask::test::HeadlessGame game{dir, 5};
+    vask::test::Offline offline;  // no advertisement comes over the menu between the levels
 
-    // Offline, no advertisement comes over the menu between the levels; nor does the first run's
-    // consent question.
-    SoloMenu() {
-        engine::Network::SetOffline(true);
-        PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven);
-    }
-    ~SoloMenu() override { engine::Network::SetOffline(false); }
+    // Nor does the first run's consent question.
+    SoloMenu() { PlayerPrefs::SetInt("GDPR", VaskAdsManager::kConsentGiven); }
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     static engine::GameObject* Menu(std::string_view path) {
