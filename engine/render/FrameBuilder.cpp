@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
+#include <iterator>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -76,7 +77,7 @@ const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettin
     const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / screen.y : 1.0f;
     for (std::size_t i = 0; i < ordered_.size(); ++i)
         BuildPass(*ordered_[i], scene, quality, aspect, frame_.passes[i]);
-    CollectLights(scene.lights, frame_.passes.empty() ? glm::vec3(0) : frame_.passes.front().eye);
+    CollectLights(scene.lights, frame_.passes.empty() ? nullptr : &frame_.passes.front());
     FindSun(scene.lights);
     frame_.shadowViewProjection.reset();
     if (quality.shadows && !frame_.passes.empty())
@@ -197,14 +198,23 @@ void FrameBuilder::AddParticles(const Camera& camera, std::span<ParticleSystem* 
     }
 }
 
-void FrameBuilder::CollectLights(std::span<Light* const> lights, const glm::vec3& eye) {
-    // Directional lights first, then the lamps whose reach comes nearest the eye: a street of lamps
-    // has more than the shaders take, and the ones far behind light nothing the player sees.
+void FrameBuilder::CollectLights(std::span<Light* const> lights, const CameraPass* main) {
+    // Every lamp costs each lit pixel its share of the shading, so lamps whose reach lies wholly
+    // outside the main view are left out. The rest go directional first, then the lamps whose reach
+    // comes nearest the eye: a street of lamps has more than the shaders take, and the ones far
+    // behind light nothing the player sees.
+    const glm::vec3 eye = main ? main->eye : glm::vec3(0);
+    const auto planes = FrustumPlanes(main ? main->projection * main->view : glm::mat4(1));
+    const auto reaches = [&](const Light* light) {
+        return light->type != LightType::Point || !main ||
+               SphereVisible(planes, light->transform().position(), light->range);
+    };
     const auto reachFromEye = [&](const Light* light) {
         if (light->type != LightType::Point) return -1e30f;
         return glm::distance(light->transform().position(), eye) - light->range;
     };
-    chosenLights_.assign(lights.begin(), lights.end());
+    chosenLights_.clear();
+    std::copy_if(lights.begin(), lights.end(), std::back_inserter(chosenLights_), reaches);
     const auto count = std::min<std::size_t>(chosenLights_.size(), kMaxLights);
     // Stable, so the first directional light stays first: it is the sun that casts the shadow.
     std::stable_sort(chosenLights_.begin(), chosenLights_.end(),

@@ -55,7 +55,7 @@ private:
     void AddLines(const Camera& camera, std::span<LineRenderer* const> lines, CameraPass& pass);
     void AddParticles(const Camera& camera, std::span<ParticleSystem* const> systems, bool additive,
                       CameraPass& pass);
-    void CollectLights(std::span<Light* const> lights, const glm::vec3& eye);
+    void CollectLights(std::span<Light* const> lights, const CameraPass* main);
     void FindSun(std::span<Light* const> lights);
     void PlaceShadow(std::span<Light* const> lights, const CameraPass& main, int mapSize);
 

@@ -220,5 +220,38 @@ TEST_F(NullRendererTest, AFrameTakesTheSunAndTheLampsNearestTheEye) {
     }
 }
 
+// A lamp only costs the pixels anything if its reach comes into view: one behind the player and
+// one far off to the side are left out, one behind whose reach takes in the eye is kept.
+TEST_F(NullRendererTest, LampsWhoseReachIsOutOfViewAreLeftOut) {
+    Camera* camera = &MakeCamera({0, 2, 0});
+    struct Lamp {
+        glm::vec3 position;
+        float range;
+        bool sent;
+    };
+    const std::array<Lamp, 4> lamps{{{{0, 3, 20}, 6, true},     // ahead
+                                     {{0, 3, -20}, 6, false},   // behind
+                                     {{200, 3, 20}, 6, false},  // far to the side
+                                     {{0, 3, -3}, 6, true}}};   // behind, but reaching past the eye
+    std::vector<Light*> lights;
+    for (const Lamp& lamp : lamps) {
+        GameObject& object = GameObject::Create("Lamp");
+        object.transform().SetPosition(lamp.position);
+        lights.push_back(&object.AddComponent<Light>(LightType::Point, glm::vec3(1), 1.0f));
+        lights.back()->range = lamp.range;
+    }
+    FrameBuilder builder;
+    SceneView view;
+    view.cameras = std::span<Camera* const>(&camera, 1);
+    view.lights = lights;
+    const FrameData& frame = builder.Build(view, QualitySettings::ForLevel(0), RenderSettings{}, {800, 600});
+    for (const Lamp& lamp : lamps) {
+        const bool sent = std::any_of(frame.lights.begin(), frame.lights.end(), [&](const LightData& l) {
+            return glm::vec3(l.position) == lamp.position;
+        });
+        EXPECT_EQ(sent, lamp.sent) << "lamp at z " << lamp.position.z << ", x " << lamp.position.x;
+    }
+}
+
 }  // namespace
 }  // namespace engine
