@@ -51,8 +51,12 @@ void PushQuad(std::vector<EffectVertex>& out, const glm::vec3& centre, const glm
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 
+bool Surfaced(const MeshRenderer& r) {
+    return r.material.textureLayer >= 0;
+}
+
 auto BatchKey(const MeshRenderer& r) {
-    return std::make_tuple(r.mesh.get(), r.material.texture.id, r.material.lit);
+    return std::make_tuple(r.mesh.get(), r.material.texture.id, r.material.lit, Surfaced(r));
 }
 
 }  // namespace
@@ -136,13 +140,13 @@ void FrameBuilder::CollectMeshes(const Camera& camera, std::span<MeshRenderer* c
 void FrameBuilder::FillBatches(CameraPass& pass) {
     for (const DrawItem& item : items_) {
         const MeshRenderer& r = *item.renderer;
-        const bool extends = !pass.batches.empty() && pass.batches.back().mesh == r.mesh &&
-                             pass.batches.back().texture == r.material.texture &&
-                             pass.batches.back().lit == r.material.lit &&
-                             pass.batches.back().transparent == r.material.transparent;
+        const MeshBatch* last = pass.batches.empty() ? nullptr : &pass.batches.back();
+        const bool extends = last && last->mesh == r.mesh && last->texture == r.material.texture &&
+                             last->lit == r.material.lit && last->transparent == r.material.transparent &&
+                             last->surfaced == Surfaced(r);
         if (!extends)
             pass.batches.push_back({r.mesh, r.material.texture, r.material.lit, r.material.transparent,
-                                    static_cast<std::uint32_t>(pass.instances.size()), 0});
+                                    Surfaced(r), static_cast<std::uint32_t>(pass.instances.size()), 0});
         pass.instances.push_back(item.instance);
         ++pass.batches.back().count;
     }

@@ -27,6 +27,7 @@ struct MeshBatch {
     TextureId texture;
     bool lit = true;
     bool transparent = false;
+    bool surfaced = false;  ///< its instances take their colour from the surface textures
     std::uint32_t first = 0;
     std::uint32_t count = 0;
 };

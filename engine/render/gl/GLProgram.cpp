@@ -10,8 +10,9 @@ const char* VersionLine() {
     return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
 }
 // Both stages read the same light uniforms, so their precisions must agree.
-constexpr const char* kPrecision = "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
-                                     "precision mediump sampler2DArray;\n";
+constexpr const char* kPrecision =
+    "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n"
+    "precision mediump sampler2DArray;\n";
 
 std::string InfoLog(GLuint id, bool program) {
     GLint length = 0;
@@ -23,10 +24,10 @@ std::string InfoLog(GLuint id, bool program) {
     return log;
 }
 
-GLObject Compile(GLenum stage, const char* source, std::string& error) {
+GLObject Compile(GLenum stage, const char* source, const std::string& defines, std::string& error) {
     GLObject shader(GLKind::Shader, glCreateShader(stage));
-    const char* parts[] = {VersionLine(), kPrecision, source};
-    glShaderSource(shader.id(), 3, parts, nullptr);
+    const char* parts[] = {VersionLine(), kPrecision, defines.c_str(), source};
+    glShaderSource(shader.id(), 4, parts, nullptr);
     glCompileShader(shader.id());
     GLint ok = 0;
     glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);
@@ -38,9 +39,10 @@ GLObject Compile(GLenum stage, const char* source, std::string& error) {
 
 }  // namespace
 
-GLProgram::GLProgram(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    GLObject vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    GLObject fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+GLProgram::GLProgram(const char* vertexSource, const char* fragmentSource, std::string& error,
+                     const std::string& defines) {
+    GLObject vertex = Compile(GL_VERTEX_SHADER, vertexSource, defines, error);
+    GLObject fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines, error);
     if (!vertex || !fragment) return;
     GLObject program = GLObject::Generate(GLKind::Program);
     glAttachShader(program.id(), vertex.id());

@@ -12,8 +12,10 @@ namespace engine {
 
 class GLProgram {
 public:
-    /// Compile and link; on failure the program is empty and `error` says why.
-    GLProgram(const char* vertexSource, const char* fragmentSource, std::string& error);
+    /// Compile and link, with `defines` (lines of `#define NAME value`) ahead of both sources; on
+    /// failure the program is empty and `error` says why.
+    GLProgram(const char* vertexSource, const char* fragmentSource, std::string& error,
+              const std::string& defines = {});
     explicit operator bool() const { return static_cast<bool>(program_); }
 
     void Use() const { glUseProgram(program_.id()); }

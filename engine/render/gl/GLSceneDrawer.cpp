@@ -53,37 +53,56 @@ glm::vec3 Linear(glm::vec3 c) {
 
 }  // namespace
 
-void GLSceneDrawer::SetFrameUniforms(const FrameData& frame) {
-    mesh_.Use();
-    mesh_.Set("uShadowMatrix", shadowMatrix_);
-    mesh_.Set("uShadowMap", kShadowUnit);
-    mesh_.Set("uSurfaces", kSurfaceUnit);
-    mesh_.Set("uSoftShadows", frame.softShadows ? 1 : 0);
-    mesh_.Set("uShadowTexel", shadowMapSize_ > 0 ? 1.0f / static_cast<float>(shadowMapSize_) : 0.0f);
-    mesh_.Set("uAmbientSky", Linear(frame.settings.ambientSkyColor));
-    mesh_.Set("uAmbientGround", Linear(frame.settings.ambientGroundColor));
-    mesh_.Set("uExposure", frame.settings.exposure);
+void GLSceneDrawer::GatherLights(const FrameData& frame) {
     // Directional lights first: the vertex stage lights those, the pixels the point lights after
     // them. The shadow belongs to the first directional light. There are at most
     // FrameBuilder::kMaxLights, the size of the shaders' arrays.
     std::vector<LightData> lights = frame.lights;
     const auto points = std::stable_partition(lights.begin(), lights.end(), IsDirectional);
-    const int directional = static_cast<int>(points - lights.begin());
-    std::array<glm::vec4, 8> positions{}, colors{};
+    lights_.directional = static_cast<int>(points - lights.begin());
+    lights_.count = static_cast<int>(lights.size());
+    lights_.positions = {};
+    lights_.colors = {};
     for (std::size_t i = 0; i < lights.size(); ++i) {
-        positions[i] = lights[i].position;
-        colors[i] = lights[i].color;
+        lights_.positions[i] = lights[i].position;
+        lights_.colors[i] = lights[i].color;
     }
-    mesh_.Set("uShadowLight", frame.shadowViewProjection && directional > 0 ? 0 : -1);
-    mesh_.Set("uDirectionalCount", directional);
-    mesh_.Set("uLightCount", static_cast<int>(lights.size()));
-    mesh_.Set("uLightPosition", positions);
-    mesh_.Set("uLightColor", colors);
+}
+
+void GLSceneDrawer::SetMeshUniforms(GLProgram& program, const CameraPass& pass, const FrameData& frame) {
+    program.Set("uViewProjection", pass.projection * pass.view);
+    SetFog(program, pass, frame);
+    program.Set("uShadowMatrix", shadowMatrix_);
+    program.Set("uShadowMap", kShadowUnit);
+    program.Set("uSurfaces", kSurfaceUnit);
+    program.Set("uShadowTexel", shadowMapSize_ > 0 ? 1.0f / static_cast<float>(shadowMapSize_) : 0.0f);
+    program.Set("uAmbientSky", Linear(frame.settings.ambientSkyColor));
+    program.Set("uAmbientGround", Linear(frame.settings.ambientGroundColor));
+    program.Set("uExposure", frame.settings.exposure);
+    program.Set("uDirectionalCount", lights_.directional);
+    program.Set("uLightCount", lights_.count);
+    program.Set("uLightPosition", lights_.positions);
+    program.Set("uLightColor", lights_.colors);
+}
+
+bool GLSceneDrawer::UseMeshProgram(const MeshBatch& batch, const CameraPass& pass, const FrameData& frame) {
+    const MeshShading shading{
+        .lit = batch.lit, .surfaced = batch.surfaced, .fog = frame.settings.fog, .shadows = shadows_};
+    GLProgram* program = meshPrograms_.Get(shading);
+    if (!program) return false;
+    program->Use();
+    // Each variant learns the frame's and the pass's uniforms the first time the pass draws with it.
+    std::uint64_t& prepared = preparedPass_[shading.Index()];
+    if (prepared != passesDrawn_) {
+        SetMeshUniforms(*program, pass, frame);
+        prepared = passesDrawn_;
+    }
+    return true;
 }
 
 GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
     : textures_(textures),
-      mesh_(shaders::kMeshVertex, shaders::kMeshFragment, error),
+      meshPrograms_(error),
       depth_(shaders::kDepthVertex, shaders::kDepthFragment, error),
       effect_(shaders::kEffectVertex, shaders::kEffectFragment, error),
       sky_(shaders::kSkyVertex, shaders::kSkyFragment, error),
@@ -129,8 +148,10 @@ void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::iv
         shadowMatrix_ = *frame.shadowViewProjection;
     }
     target.Bind(size, frame.antiAliasing ? smoothing : AntiAliasing::None);
-    SetFrameUniforms(frame);
-    if (!shadowed) mesh_.Set("uShadowLight", -1);
+    GatherLights(frame);
+    shadows_ = !shadowed || lights_.directional == 0 ? MeshShading::Shadows::None
+               : frame.softShadows                   ? MeshShading::Shadows::Soft
+                                                     : MeshShading::Shadows::Hard;
     for (const CameraPass& pass : frame.passes) DrawPass(pass, frame);
     meshes_.Purge();
 }
@@ -161,18 +182,19 @@ void GLSceneDrawer::DrawPass(const CameraPass& pass, const FrameData& frame) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    PrepareMeshProgram(pass, frame);
+    ++passesDrawn_;
+    BindMeshTextures(frame);
     Stream(GL_ARRAY_BUFFER, instances_.id(), pass.instances);
     const auto firstTransparent =
         static_cast<std::size_t>(std::find_if(pass.batches.begin(), pass.batches.end(),
                                               [](const MeshBatch& b) { return b.transparent; }) -
                                  pass.batches.begin());
-    DrawBatches(pass, &mesh_, 0, firstTransparent);
+    DrawBatches(pass, &frame, 0, firstTransparent);
     // The sky only shades the pixels the world left empty, after the opaque world.
     if (pass.clear == CameraClear::Sky) DrawSky(pass, frame);
     if (!pass.decals.empty()) DrawDecals(pass, frame);
-    if (pass.clear == CameraClear::Sky || !pass.decals.empty()) PrepareMeshProgram(pass, frame);
-    DrawBatches(pass, &mesh_, firstTransparent, pass.batches.size());
+    if (pass.clear == CameraClear::Sky || !pass.decals.empty()) BindMeshTextures(frame);
+    DrawBatches(pass, &frame, firstTransparent, pass.batches.size());
     DrawEffects(pass, frame);
 }
 
@@ -231,27 +253,24 @@ void GLSceneDrawer::SetFog(GLProgram& program, const CameraPass& pass, const Fra
     program.Set("uTexture", 0);
 }
 
-void GLSceneDrawer::PrepareMeshProgram(const CameraPass& pass, const FrameData& frame) {
-    mesh_.Use();
-    mesh_.Set("uViewProjection", pass.projection * pass.view);
-    SetFog(mesh_, pass, frame);
+void GLSceneDrawer::BindMeshTextures(const FrameData& frame) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.id());
     textures_.BindSurfaces(kSurfaceUnit, frame.trilinearFiltering);
 }
 
-void GLSceneDrawer::DrawBatches(const CameraPass& pass, GLProgram* program, std::size_t first,
+void GLSceneDrawer::DrawBatches(const CameraPass& pass, const FrameData* frame, std::size_t first,
                                 std::size_t last) {
     for (std::size_t i = first; i < last; ++i) {
         const MeshBatch& batch = pass.batches[i];
-        if (!program && batch.transparent) continue;  // transparent surfaces cast no shadow
-        if (program) {
+        if (!frame && batch.transparent) continue;  // transparent surfaces cast no shadow
+        if (frame) {
+            if (!UseMeshProgram(batch, pass, *frame)) continue;
             if (batch.transparent) {
                 glEnable(GL_BLEND);
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
             }
-            program->Set("uLit", batch.lit ? 1 : 0);
             textures_.Bind(batch.texture);
         }
         const GLsizei indices = meshes_.Bind(batch.mesh, instances_.id(), batch.first * sizeof(MeshInstance));

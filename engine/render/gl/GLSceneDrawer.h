@@ -2,11 +2,13 @@
 // Draws a frame's camera passes: sky or clear, opaque instanced batches, the marks on them
 // (decals, blob shadows), transparent batches far to near, then the blended and additive effect
 // quads; before them the sun's shadow map when asked for.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/render/FrameData.h"
 #include "engine/render/gl/GLMeshCache.h"
+#include "engine/render/gl/GLMeshPrograms.h"
 #include "engine/render/gl/GLNoiseTexture.h"
 #include "engine/render/gl/GLProgram.h"
 #include "engine/render/gl/GLRenderTarget.h"
@@ -29,17 +31,21 @@ private:
     void DrawPass(const CameraPass& pass, const FrameData& frame);
     void ClearFor(const CameraPass& pass, const FrameData& frame);
     void DrawSky(const CameraPass& pass, const FrameData& frame);
-    void PrepareMeshProgram(const CameraPass& pass, const FrameData& frame);
-    /// The mesh program's uniforms that hold for every pass of the frame: shadow, ambient, lights.
-    void SetFrameUniforms(const FrameData& frame);
-    /// Batches [first, last) of the pass; with no program, depth only into the shadow map.
-    void DrawBatches(const CameraPass& pass, GLProgram* program, std::size_t first, std::size_t last);
+    /// The frame's lights in the order and arrays the mesh programs take them.
+    void GatherLights(const FrameData& frame);
+    void BindMeshTextures(const FrameData& frame);
+    /// Every uniform of a mesh program for this pass: view, fog, shadow, ambient, lights.
+    void SetMeshUniforms(GLProgram& program, const CameraPass& pass, const FrameData& frame);
+    /// Switch to the variant the batch needs; false if it cannot be drawn.
+    bool UseMeshProgram(const MeshBatch& batch, const CameraPass& pass, const FrameData& frame);
+    /// Batches [first, last) of the pass; with no frame, depth only into the shadow map.
+    void DrawBatches(const CameraPass& pass, const FrameData* frame, std::size_t first, std::size_t last);
     void DrawDecals(const CameraPass& pass, const FrameData& frame);
     void DrawEffects(const CameraPass& pass, const FrameData& frame);
     void SetFog(GLProgram& program, const CameraPass& pass, const FrameData& frame);
 
     const GLTextures& textures_;
-    GLProgram mesh_;
+    GLMeshPrograms meshPrograms_;
     GLProgram depth_;
     GLProgram effect_;
     GLProgram sky_;
@@ -57,6 +63,14 @@ private:
     int shadowMapSize_ = 0;
     glm::mat4 shadowMatrix_{1};  // world to the shadow map as it was last drawn
     std::uint64_t framesDrawn_ = 0;
+    std::uint64_t passesDrawn_ = 0;
+    std::array<std::uint64_t, MeshShading::kVariants>
+        preparedPass_{};                                         // the pass each variant was set up for
+    MeshShading::Shadows shadows_ = MeshShading::Shadows::None;  // this frame's
+    struct {
+        std::array<glm::vec4, 8> positions{}, colors{};
+        int directional = 0, count = 0;
+    } lights_;
 };
 
 }  // namespace engine

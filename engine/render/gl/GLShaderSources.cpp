@@ -4,7 +4,8 @@ namespace engine::shaders {
 
 // Distance fog, shared by the fragment shaders that draw into the world: 0 before the fog's
 // start, 1 from its end on. Far things fade into the sky's own horizon, glow around the sun
-// included, so the fog and the sky meet without a seam.
+// included, so the fog and the sky meet without a seam. The glow's powers go by squaring: pow()
+// is a logarithm and an exponential in every pixel on a software rasteriser.
 #define VASK_FOG_GLSL                                                                                    \
     "uniform vec3 uEye;\n"                                                                               \
     "uniform int uFog;\n"                                                                                \
@@ -13,8 +14,9 @@ namespace engine::shaders {
     "uniform vec3 uSunDirection;\n"                                                                      \
     "uniform vec3 uSunColor;\n"                                                                          \
     "vec3 SunGlow(vec3 direction) {\n"                                                                   \
-    "    float toward = max(dot(direction, uSunDirection), 0.0);\n"                                      \
-    "    return uSunColor * (0.22 * pow(toward, 6.0) + 0.35 * pow(toward, 64.0));\n"                     \
+    "    float t = max(dot(direction, uSunDirection), 0.0);\n"                                           \
+    "    float t2 = t * t, t4 = t2 * t2, t8 = t4 * t4, t16 = t8 * t8, t32 = t16 * t16;\n"                 \
+    "    return uSunColor * (0.22 * t4 * t2 + 0.35 * t32 * t32);\n"                                       \
     "}\n"                                                                                                \
     "float FogAmount(vec3 world) {\n"                                                                    \
     "    return clamp((distance(world, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);\n" \
@@ -24,6 +26,9 @@ namespace engine::shaders {
     "    return uFogColor + SunGlow(normalize(vec3(direction.x, 0.0, direction.z) + 1e-4));\n"           \
     "}\n"
 
+// The mesh programs come in variants (see GLMeshPrograms): VASK_LIT, VASK_SURFACED and VASK_FOG are
+// 0 or 1, VASK_SHADOWS 0 (none), 1 (hard) or 2 (soft). A software rasteriser runs both sides of a
+// branch in every pixel, so what a batch does not need is left out of its program, not skipped.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -40,77 +45,96 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform int uShadowLight;
 uniform int uDirectionalCount;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vShadow;
+#if VASK_LIT
+out vec3 vNormal;
 out vec3 vAmbient;
 out vec3 vLight;
-out vec3 vSun;
 out float vOcclusion;
+#endif
+#if VASK_SHADOWS
+out vec4 vShadow;
+out vec3 vSun;
+#endif
+#if VASK_SURFACED
 flat out vec2 vSurface;
-
-// The share of the sky's light that reaches this corner: baked into level geometry, 1 elsewhere.
-float ambientOcclusion() {
-    return aOcclusion;
-}
+#endif
 
 // Open sky above, the ground's bounce below: a face takes the blend its normal points into.
 vec3 hemisphereAmbient(vec3 n) {
     return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
 }
 
+#if VASK_LIT
 // Ambient and directional light do not change across a flat face, so they are lit here, once a
 // corner, and only point lights and the shadow are left to each pixel. All of it in linear light.
+// The share of the sky's light that reaches a corner is baked into level geometry (1 elsewhere).
+// With shadows, the first directional light is the sun that casts them.
 void LightCorner(vec3 n) {
-    vAmbient = hemisphereAmbient(n) * ambientOcclusion();
+    vAmbient = hemisphereAmbient(n) * aOcclusion;
     vLight = vec3(0.0);
+#if VASK_SHADOWS
     vSun = vec3(0.0);
+#endif
     for (int i = 0; i < uDirectionalCount; ++i) {
         vec3 light = uLightColor[i].rgb * max(dot(n, normalize(-uLightPosition[i].xyz)), 0.0);
-        if (i == uShadowLight) vSun = light; else vLight += light;
+#if VASK_SHADOWS
+        if (i == 0) vSun = light; else vLight += light;
+#else
+        vLight += light;
+#endif
     }
 }
+#endif
 
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
+#if VASK_LIT
     // Rotation times scale: the inverse transpose is the same matrix over the squared scales.
     vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
     vNormal = mat3(model) * (aNormal / scale2);
     LightCorner(normalize(vNormal));
+    vOcclusion = aOcclusion;
+#endif
+#if VASK_SHADOWS
+    vShadow = uShadowMatrix * world;
+#endif
+#if VASK_SURFACED
+    vSurface = aSurface.xy;
+#endif
     vWorld = world.xyz;
     vUv = aUv;
     vColor = aColor * vec4(aTint, 1.0);
-    vOcclusion = aOcclusion;
-    vSurface = aSurface.xy;
-    vShadow = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = VASK_FOG_GLSL R"(
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vShadow;
+#if VASK_LIT
+in vec3 vNormal;
 in vec3 vAmbient;
 in vec3 vLight;
-in vec3 vSun;
 in float vOcclusion;
+#endif
+#if VASK_SHADOWS
+in vec4 vShadow;
+in vec3 vSun;
+#endif
+#if VASK_SURFACED
 flat in vec2 vSurface;
+#endif
 uniform sampler2D uTexture;
 uniform sampler2DArray uSurfaces;
 uniform sampler2DShadow uShadowMap;
-uniform int uLit;
-uniform int uShadowLight;
-uniform int uSoftShadows;
 uniform float uShadowTexel;
 uniform int uDirectionalCount;
 uniform int uLightCount;
@@ -140,25 +164,33 @@ float pointFalloff(float d, float range) {
     return window * window / (1.0 + 16.0 * x * x);
 }
 
+#if VASK_SHADOWS
 // Fraction of the sun that reaches this pixel. Each tap is already a filtered 2x2 comparison; the
-// soft setting spreads four of them over a wider footprint for a penumbra.
+// soft variant spreads four of them over a wider footprint for a penumbra.
 float sunShadow() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float z = p.z - 0.002;
-    if (uSoftShadows == 0) return texture(uShadowMap, vec3(p.xy, z));
+#if VASK_SHADOWS == 1
+    return texture(uShadowMap, vec3(p.xy, z));
+#else
     vec2 o = vec2(uShadowTexel * 1.2, uShadowTexel * 0.4);
     return 0.25 * (texture(uShadowMap, vec3(p.xy + o, z)) + texture(uShadowMap, vec3(p.xy - o, z)) +
                    texture(uShadowMap, vec3(p.xy + vec2(-o.y, o.x), z)) +
                    texture(uShadowMap, vec3(p.xy + vec2(o.y, -o.x), z)));
+#endif
 }
+#endif
 
+#if VASK_LIT
 // The directional lights come first; the point lights follow them. Baked occlusion darkens half
 // of the direct light too (the ambient has it in full), so the foot of a wall and the ground under
 // a crate read as contact shade even without a shadow map.
 vec3 Lighting(vec3 n) {
     vec3 direct = vLight;
-    if (uShadowLight >= 0) direct += vSun * sunShadow();
+#if VASK_SHADOWS
+    direct += vSun * sunShadow();
+#endif
     for (int i = uDirectionalCount; i < uLightCount; ++i) {
         vec3 toLight = uLightPosition[i].xyz - vWorld;
         float d = length(toLight);
@@ -166,19 +198,27 @@ vec3 Lighting(vec3 n) {
     }
     return vAmbient + direct * mix(1.0, vOcclusion, 0.5);
 }
+#endif
 
 // The material's colour times its layer of the surface textures, which repeats every 1 / scale of
-// the texture coordinates, or else times its own texture (one sample a pixel either way).
+// the texture coordinates, or else times its own texture.
 vec4 surfaceAlbedo() {
-    return vColor * (vSurface.x >= 0.0 ? texture(uSurfaces, vec3(vUv * vSurface.y, vSurface.x))
-                                        : texture(uTexture, vUv));
+#if VASK_SURFACED
+    return vColor * texture(uSurfaces, vec3(vUv * vSurface.y, vSurface.x));
+#else
+    return vColor * texture(uTexture, vUv);
+#endif
 }
 
 void main() {
     vec4 base = surfaceAlbedo();
     vec3 rgb = base.rgb;
-    if (uLit != 0) rgb = toneMap(toLinear(rgb) * Lighting(normalize(vNormal)));
-    if (uFog != 0) rgb = mix(rgb, FogColor(vWorld), FogAmount(vWorld));
+#if VASK_LIT
+    rgb = toneMap(toLinear(rgb) * Lighting(normalize(vNormal)));
+#endif
+#if VASK_FOG
+    rgb = mix(rgb, FogColor(vWorld), FogAmount(vWorld));
+#endif
     fragColor = vec4(rgb, base.a);
 }
 )";

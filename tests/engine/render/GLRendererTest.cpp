@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
 #include <filesystem>
+#include <set>
+#include <string_view>
 
 #include "engine/render/GLRenderer.h"
 
@@ -19,6 +20,7 @@
 #include "engine/render/Decals.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/gl/GLMeshPrograms.h"
 
 // The system's GL driver keeps allocations until exit and is unloaded before the leak check, so
 // its blocks cannot be told from ours; leaks are checked by the headless renderer tests instead.
@@ -98,6 +100,28 @@ TEST_F(GLRendererTest, ContextComesUpOffscreenAtTheWindowSize) {
     const PixelImage& frame = Frame();
     EXPECT_EQ(frame.width, kWidth);
     EXPECT_EQ(frame.height, kHeight);
+}
+
+// A mesh program variant is compiled only when a batch first needs it, so a broken combination
+// would show only in the quality or the scene that draws with it: every one compiles, each under
+// a number of its own.
+TEST_F(GLRendererTest, EveryMeshShadingVariantCompiles) {
+    std::string error;
+    GLMeshPrograms programs(error);
+    ASSERT_EQ(error, "");
+    std::set<int> indices;
+    using Shadows = MeshShading::Shadows;
+    for (bool lit : {false, true})
+        for (bool surfaced : {false, true})
+            for (bool fog : {false, true})
+                for (Shadows shadows : {Shadows::None, Shadows::Hard, Shadows::Soft}) {
+                    const MeshShading shading{
+                        .lit = lit, .surfaced = surfaced, .fog = fog, .shadows = shadows};
+                    EXPECT_NE(programs.Get(shading), nullptr) << shading.Defines();
+                    indices.insert(shading.Index());
+                }
+    EXPECT_EQ(indices.size(), static_cast<std::size_t>(MeshShading::kVariants));
+    EXPECT_EQ(*indices.rbegin(), MeshShading::kVariants - 1);
 }
 
 TEST_F(GLRendererTest, RedUnlitBoxInFrontOfTheCameraIsRedAtTheCentreOnly) {

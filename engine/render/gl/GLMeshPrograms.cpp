@@ -1,0 +1,42 @@
+#include "engine/render/gl/GLMeshPrograms.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/gl/GLShaderSources.h"
+
+namespace engine {
+
+int MeshShading::Index() const {
+    return ((static_cast<int>(shadows) * 2 + (fog ? 1 : 0)) * 2 + (surfaced ? 1 : 0)) * 2 + (lit ? 1 : 0);
+}
+
+std::string MeshShading::Defines() const {
+    const auto line = [](const char* name, int value) {
+        return std::string("#define ") + name + " " + std::to_string(value) + "\n";
+    };
+    return line("VASK_LIT", lit ? 1 : 0) + line("VASK_SURFACED", surfaced ? 1 : 0) +
+           line("VASK_FOG", fog ? 1 : 0) + line("VASK_SHADOWS", static_cast<int>(shadows));
+}
+
+GLMeshPrograms::GLMeshPrograms(std::string& error) {
+    const MeshShading common{.lit = true, .surfaced = true};
+    programs_[common.Index()] = Compile(common, error);
+}
+
+std::unique_ptr<GLProgram> GLMeshPrograms::Compile(const MeshShading& shading, std::string& error) const {
+    auto program =
+        std::make_unique<GLProgram>(shaders::kMeshVertex, shaders::kMeshFragment, error, shading.Defines());
+    return *program ? std::move(program) : nullptr;
+}
+
+GLProgram* GLMeshPrograms::Get(const MeshShading& shading) {
+    const int index = shading.Index();
+    if (!programs_[index] && !failed_[index]) {
+        std::string error;
+        programs_[index] = Compile(shading, error);
+        failed_[index] = !programs_[index];
+        if (failed_[index]) Log::ErrorF("Mesh shader variant ", index, " does not compile: ", error);
+    }
+    return programs_[index].get();
+}
+
+}  // namespace engine
