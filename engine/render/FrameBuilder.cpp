@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
@@ -82,6 +83,7 @@ const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettin
     for (std::size_t i = 0; i < ordered_.size(); ++i)
         BuildPass(*ordered_[i], scene, quality, aspect, frame_.passes[i]);
     CollectLights(scene.lights, frame_.passes.empty() ? nullptr : &frame_.passes.front());
+    for (CameraPass& pass : frame_.passes) MarkReachingLights(pass);
     FindSun(scene.lights);
     frame_.shadowViewProjection.reset();
     if (quality.shadows && !frame_.passes.empty())
@@ -126,7 +128,7 @@ void FrameBuilder::CollectMeshes(const Camera& camera, std::span<MeshRenderer* c
         const float distance = glm::distance(centre, eye);
         if (distance - radius > drawDistance || !SphereVisible(planes, centre, radius)) continue;
         const glm::vec4 surface(static_cast<float>(r->material.textureLayer), r->material.textureScale, 0, 0);
-        items_.push_back({r, {model, r->material.color, surface}, distance});
+        items_.push_back({r, {model, r->material.color, surface}, distance, centre, radius});
     }
     // Opaque grouped by batch key; transparent after them, far to near.
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -147,8 +149,12 @@ void FrameBuilder::FillBatches(CameraPass& pass) {
         if (!extends)
             pass.batches.push_back({r.mesh, r.material.texture, r.material.lit, r.material.transparent,
                                     Surfaced(r), static_cast<std::uint32_t>(pass.instances.size()), 0});
+        MeshBatch& batch = pass.batches.back();
+        const glm::vec3 low = item.centre - item.radius, high = item.centre + item.radius;
+        batch.boundsMin = extends ? glm::min(batch.boundsMin, low) : low;
+        batch.boundsMax = extends ? glm::max(batch.boundsMax, high) : high;
         pass.instances.push_back(item.instance);
-        ++pass.batches.back().count;
+        ++batch.count;
     }
 }
 
@@ -231,6 +237,19 @@ void FrameBuilder::CollectLights(std::span<Light* const> lights, const CameraPas
         // Light colours are picked as seen on screen; the shaders add light up in linear light.
         const glm::vec3 linear = light->color * light->color * light->intensity;
         frame_.lights.push_back({glm::vec4(where, point ? 1 : 0), glm::vec4(linear, light->range)});
+    }
+}
+
+void FrameBuilder::MarkReachingLights(CameraPass& pass) const {
+    for (MeshBatch& batch : pass.batches) {
+        batch.pointLights = 0;
+        for (std::size_t i = 0; i < frame_.lights.size(); ++i) {
+            const LightData& light = frame_.lights[i];
+            const glm::vec3 lamp(light.position);
+            const bool reaches =
+                glm::distance(lamp, glm::clamp(lamp, batch.boundsMin, batch.boundsMax)) < light.color.a;
+            if (light.position.w != 0 && reaches) batch.pointLights |= 1u << i;
+        }
     }
 }
 

@@ -33,6 +33,7 @@ struct SceneView {
 class FrameBuilder {
 public:
     static constexpr int kMaxLights = 8;
+    static_assert(kMaxLights <= 32, "a batch marks the lights reaching it in 32 bits");
 
     /// The frame at game time `now` (marks fade and clouds drift by it).
     const FrameData& Build(const SceneView& scene, const QualitySettings& quality,
@@ -42,7 +43,9 @@ private:
     struct DrawItem {
         const MeshRenderer* renderer;
         MeshInstance instance;
-        float distance;
+        float distance;  ///< from the eye to the centre of its bounds
+        glm::vec3 centre;
+        float radius;
     };
 
     void BuildPass(const Camera& camera, const SceneView& scene, const QualitySettings& quality, float aspect,
@@ -56,6 +59,8 @@ private:
     void AddParticles(const Camera& camera, std::span<ParticleSystem* const> systems, bool additive,
                       CameraPass& pass);
     void CollectLights(std::span<Light* const> lights, const CameraPass* main);
+    /// Each batch of the pass learns which point lights reach it.
+    void MarkReachingLights(CameraPass& pass) const;
     void FindSun(std::span<Light* const> lights);
     void PlaceShadow(std::span<Light* const> lights, const CameraPass& main, int mapSize);
 

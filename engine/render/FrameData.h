@@ -30,6 +30,10 @@ struct MeshBatch {
     bool surfaced = false;  ///< its instances take their colour from the surface textures
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    glm::vec3 boundsMin{0}, boundsMax{0};  ///< the box round its instances' bounds
+    /// Which of the frame's point lights reach into that box: bit i for `FrameData::lights[i]`
+    /// (directional lights reach everything).
+    std::uint32_t pointLights = 0;
 };
 
 struct EffectVertex {

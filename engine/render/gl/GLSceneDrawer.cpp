@@ -53,20 +53,25 @@ glm::vec3 Linear(glm::vec3 c) {
 
 }  // namespace
 
-void GLSceneDrawer::GatherLights(const FrameData& frame) {
+void GLSceneDrawer::SetLights(GLProgram& program, const FrameData& frame, std::uint32_t pointLights) {
     // Directional lights first: the vertex stage lights those, the pixels the point lights after
-    // them. The shadow belongs to the first directional light. There are at most
-    // FrameBuilder::kMaxLights, the size of the shaders' arrays.
-    std::vector<LightData> lights = frame.lights;
-    const auto points = std::stable_partition(lights.begin(), lights.end(), IsDirectional);
-    lights_.directional = static_cast<int>(points - lights.begin());
-    lights_.count = static_cast<int>(lights.size());
-    lights_.positions = {};
-    lights_.colors = {};
-    for (std::size_t i = 0; i < lights.size(); ++i) {
-        lights_.positions[i] = lights[i].position;
-        lights_.colors[i] = lights[i].color;
+    // them, and only the lamps that reach the batch. The shadow belongs to the first directional
+    // light. There are at most FrameBuilder::kMaxLights, the size of the shaders' arrays.
+    std::array<glm::vec4, 8> positions{}, colors{};
+    int count = 0;
+    for (const bool directional : {true, false}) {
+        for (std::size_t i = 0; i < frame.lights.size() && count < 8; ++i) {
+            const LightData& light = frame.lights[i];
+            if (IsDirectional(light) != directional || (!directional && !(pointLights >> i & 1u))) continue;
+            positions[count] = light.position;
+            colors[count] = light.color;
+            ++count;
+        }
     }
+    program.Set("uDirectionalCount", directionalLights_);
+    program.Set("uLightCount", count);
+    program.Set("uLightPosition", positions);
+    program.Set("uLightColor", colors);
 }
 
 void GLSceneDrawer::SetMeshUniforms(GLProgram& program, const CameraPass& pass, const FrameData& frame) {
@@ -79,10 +84,6 @@ void GLSceneDrawer::SetMeshUniforms(GLProgram& program, const CameraPass& pass, 
     program.Set("uAmbientSky", Linear(frame.settings.ambientSkyColor));
     program.Set("uAmbientGround", Linear(frame.settings.ambientGroundColor));
     program.Set("uExposure", frame.settings.exposure);
-    program.Set("uDirectionalCount", lights_.directional);
-    program.Set("uLightCount", lights_.count);
-    program.Set("uLightPosition", lights_.positions);
-    program.Set("uLightColor", lights_.colors);
 }
 
 bool GLSceneDrawer::UseMeshProgram(const MeshBatch& batch, const CameraPass& pass, const FrameData& frame) {
@@ -91,11 +92,17 @@ bool GLSceneDrawer::UseMeshProgram(const MeshBatch& batch, const CameraPass& pas
     GLProgram* program = meshPrograms_.Get(shading);
     if (!program) return false;
     program->Use();
-    // Each variant learns the frame's and the pass's uniforms the first time the pass draws with it.
-    std::uint64_t& prepared = preparedPass_[shading.Index()];
-    if (prepared != passesDrawn_) {
+    // Each variant learns the frame's and the pass's uniforms the first time the pass draws with it,
+    // and the lamps whenever a batch is reached by others than the last one it drew.
+    Prepared& prepared = prepared_[shading.Index()];
+    if (prepared.pass != passesDrawn_) {
         SetMeshUniforms(*program, pass, frame);
-        prepared = passesDrawn_;
+        prepared.pass = passesDrawn_;
+        prepared.lights.reset();
+    }
+    if (prepared.lights != batch.pointLights) {
+        SetLights(*program, frame, batch.pointLights);
+        prepared.lights = batch.pointLights;
     }
     return true;
 }
@@ -148,10 +155,11 @@ void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::iv
         shadowMatrix_ = *frame.shadowViewProjection;
     }
     target.Bind(size, frame.antiAliasing ? smoothing : AntiAliasing::None);
-    GatherLights(frame);
-    shadows_ = !shadowed || lights_.directional == 0 ? MeshShading::Shadows::None
-               : frame.softShadows                   ? MeshShading::Shadows::Soft
-                                                     : MeshShading::Shadows::Hard;
+    directionalLights_ =
+        static_cast<int>(std::count_if(frame.lights.begin(), frame.lights.end(), IsDirectional));
+    shadows_ = !shadowed || directionalLights_ == 0 ? MeshShading::Shadows::None
+               : frame.softShadows                  ? MeshShading::Shadows::Soft
+                                                    : MeshShading::Shadows::Hard;
     for (const CameraPass& pass : frame.passes) DrawPass(pass, frame);
     meshes_.Purge();
 }

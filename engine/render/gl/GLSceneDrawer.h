@@ -4,6 +4,7 @@
 // quads; before them the sun's shadow map when asked for.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/render/FrameData.h"
@@ -31,10 +32,11 @@ private:
     void DrawPass(const CameraPass& pass, const FrameData& frame);
     void ClearFor(const CameraPass& pass, const FrameData& frame);
     void DrawSky(const CameraPass& pass, const FrameData& frame);
-    /// The frame's lights in the order and arrays the mesh programs take them.
-    void GatherLights(const FrameData& frame);
+    /// The frame's directional lights and the point lights in `pointLights` (a batch's mask), in
+    /// the order and arrays the mesh programs take them.
+    void SetLights(GLProgram& program, const FrameData& frame, std::uint32_t pointLights);
     void BindMeshTextures(const FrameData& frame);
-    /// Every uniform of a mesh program for this pass: view, fog, shadow, ambient, lights.
+    /// The uniforms of a mesh program that hold for the whole pass: view, fog, shadow, ambient.
     void SetMeshUniforms(GLProgram& program, const CameraPass& pass, const FrameData& frame);
     /// Switch to the variant the batch needs; false if it cannot be drawn.
     bool UseMeshProgram(const MeshBatch& batch, const CameraPass& pass, const FrameData& frame);
@@ -64,13 +66,13 @@ private:
     glm::mat4 shadowMatrix_{1};  // world to the shadow map as it was last drawn
     std::uint64_t framesDrawn_ = 0;
     std::uint64_t passesDrawn_ = 0;
-    std::array<std::uint64_t, MeshShading::kVariants>
-        preparedPass_{};                                         // the pass each variant was set up for
+    struct Prepared {  // what a mesh program variant was last set up for
+        std::uint64_t pass = 0;
+        std::optional<std::uint32_t> lights;
+    };
+    std::array<Prepared, MeshShading::kVariants> prepared_{};
     MeshShading::Shadows shadows_ = MeshShading::Shadows::None;  // this frame's
-    struct {
-        std::array<glm::vec4, 8> positions{}, colors{};
-        int directional = 0, count = 0;
-    } lights_;
+    int directionalLights_ = 0;                                  // this frame's
 };
 
 }  // namespace engine

@@ -220,6 +220,32 @@ TEST_F(NullRendererTest, AFrameTakesTheSunAndTheLampsNearestTheEye) {
     }
 }
 
+// Each batch learns which lamps reach the box round its instances, so the shaders light it with
+// those alone: a lamp beside one box and out of reach of another marks only the first.
+TEST_F(NullRendererTest, ABatchIsMarkedWithTheLampsThatReachIt) {
+    Camera* camera = &MakeCamera({0, 0, 0});
+    GameObject& near = MakeBox({-3, 0, 10}, glm::vec4(1), 0, true);
+    GameObject& far = MakeBox({3, 0, 10}, glm::vec4(1), 0, false);  // unlit: a batch of its own
+    GameObject& lamp = GameObject::Create("Lamp");
+    lamp.transform().SetPosition({-5, 0, 10});
+    Light* light = &lamp.AddComponent<Light>(LightType::Point, glm::vec3(1), 1.0f);
+    light->range = 3;
+    Light* sun = &GameObject::Create("Sun").AddComponent<Light>(LightType::Directional, glm::vec3(1), 1.0f);
+    std::vector<MeshRenderer*> meshes{near.GetComponent<MeshRenderer>(), far.GetComponent<MeshRenderer>()};
+    std::vector<Light*> lights{sun, light};
+    FrameBuilder builder;
+    SceneView view;
+    view.cameras = std::span<Camera* const>(&camera, 1);
+    view.meshes = meshes;
+    view.lights = lights;
+    const FrameData& frame = builder.Build(view, QualitySettings::ForLevel(0), RenderSettings{}, {800, 600});
+    ASSERT_EQ(frame.lights.size(), 2u);
+    ASSERT_EQ(frame.lights[1].position.w, 1) << "the lamp after the sun";
+    for (const MeshBatch& batch : frame.passes.front().batches)
+        EXPECT_EQ(batch.pointLights, batch.lit ? 0b10u : 0u)
+            << (batch.lit ? "the box beside the lamp" : "the other");
+}
+
 // A lamp only costs the pixels anything if its reach comes into view: one behind the player and
 // one far off to the side are left out, one behind whose reach takes in the eye is kept.
 TEST_F(NullRendererTest, LampsWhoseReachIsOutOfViewAreLeftOut) {
