@@ -40,7 +40,7 @@ void GLOverlayDrawer::Draw(const Overlay2D& overlay, glm::ivec2 screen) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.Use();
     program_.Set("uScreen", glm::vec2(screen));
     program_.Set("uTexture", 0);

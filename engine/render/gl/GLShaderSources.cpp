@@ -464,8 +464,11 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
+// Premultiplied out and blended as "one, one minus source alpha": the same picture as blending by
+// the source alpha, and a little cheaper per pixel on a software rasteriser.
 void main() {
-    fragColor = vColor * texture(uTexture, vUv);
+    vec4 c = vColor * texture(uTexture, vUv);
+    fragColor = vec4(c.rgb * c.a, c.a);
 }
 )";
 
