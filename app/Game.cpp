@@ -148,12 +148,20 @@ int RunGame(const Options& o) {
     std::int64_t frames = 0;
     const auto runStart = Clock::now();
     bool menuUp = false;
+    bool firstShown = false;
     while (!LimitReached(o, engine, frames, engine.clock().unscaledTime)) {
         if (HeldForFocus(o)) continue;
         const auto frameStart = Clock::now();
+        // The first scene is built at the end of the first frame, so the second one is its first picture.
+        const bool showsStart = !firstShown && engine::SceneManager::GetActiveScene().name() == start;
         engine.RunFrame();
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
+        if (showsStart) {
+            firstShown = true;
+            engine::Log::InfoF("First frame shown ", static_cast<int>(MillisecondsSince(processStart)),
+                               " ms after start");
+        }
         if (!menuUp && (menuUp = content::MainMenuInteractive()))
             engine::Log::InfoF("Main menu interactive ", static_cast<int>(MillisecondsSince(processStart)),
                                " ms after start");

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/mat4x4.hpp>
+#include <tuple>
 
+#include "engine/core/Log.h"
 #include "engine/render/gl/GLShaderSources.h"
 
 namespace engine {
@@ -81,13 +83,8 @@ void GLSceneDrawer::SetFrameUniforms(const FrameData& frame) {
     mesh_.Set("uLightColor", colors);
 }
 
-GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
+GLSceneDrawer::GLSceneDrawer(const GLTextures& textures)
     : textures_(textures),
-      mesh_(shaders::kMeshVertex, shaders::kMeshFragment, error),
-      depth_(shaders::kDepthVertex, shaders::kDepthFragment, error),
-      effect_(shaders::kEffectVertex, shaders::kEffectFragment, error),
-      sky_(shaders::kSkyVertex, shaders::kSkyFragment, error),
-      decal_(shaders::kDecalVertex, shaders::kDecalFragment, error),
       instances_(GLObject::Generate(GLKind::Buffer)),
       effectBuffer_(GLObject::Generate(GLKind::Buffer)),
       effectArray_(GLObject::Generate(GLKind::VertexArray)),
@@ -107,6 +104,29 @@ GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
     VertexAttribute<DecalVertex>(2, 3, offsetof(DecalVertex, look));
 }
 
+bool GLSceneDrawer::CompileNextProgram() {
+    // Each takes the software rasteriser tens of milliseconds: the first frames, which show no world,
+    // are not kept waiting for them.
+    const std::array<std::tuple<GLProgram*, const char*, const char*>, 5> programs{{
+        {&mesh_, shaders::kMeshVertex, shaders::kMeshFragment},
+        {&depth_, shaders::kDepthVertex, shaders::kDepthFragment},
+        {&effect_, shaders::kEffectVertex, shaders::kEffectFragment},
+        {&sky_, shaders::kSkyVertex, shaders::kSkyFragment},
+        {&decal_, shaders::kDecalVertex, shaders::kDecalFragment},
+    }};
+    if (programsCompiled_ == programs.size()) return false;
+    const auto [program, vertex, fragment] = programs[programsCompiled_++];
+    std::string error;
+    *program = GLProgram(vertex, fragment, error);
+    if (!error.empty()) Log::ErrorF("3D drawing: ", error);
+    return true;
+}
+
+void GLSceneDrawer::CompileRemainingPrograms() {
+    while (CompileNextProgram()) {
+    }
+}
+
 void GLSceneDrawer::PrepareShadowMap(int size) {
     if (size == shadowMapSize_) return;
     shadowMapSize_ = size;
@@ -120,6 +140,7 @@ void GLSceneDrawer::PrepareShadowMap(int size) {
 
 void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size,
                          AntiAliasing smoothing) {
+    CompileRemainingPrograms();
     const bool shadowed = frame.shadowViewProjection && frame.shadowMapSize > 0 && !frame.passes.empty();
     // Between redraws the map and the matrix it was drawn with are used together, so the world's
     // shadows stay exact and only moving figures' shadows trail by a frame.

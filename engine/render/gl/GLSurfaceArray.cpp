@@ -1,6 +1,7 @@
 #include "engine/render/gl/GLSurfaceArray.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -38,7 +39,7 @@ std::vector<unsigned char> HalveRgba(const std::vector<unsigned char>& rgba, int
     return out;
 }
 
-void Upload(int size, int layer, const std::vector<std::uint16_t>& texels) {
+void UploadLayer(int size, int layer, const std::vector<std::uint16_t>& texels) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                     texels.data());
 }
@@ -59,36 +60,51 @@ GLObject MakeArray(int size, int layers) {
 }  // namespace
 
 GLSurfaceArray::GLSurfaceArray() : texture_(MakeArray(1, 1)) {
-    Upload(1, 0, {0xFFFF});
+    UploadLayer(1, 0, {0xFFFF});
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+}
+
+GLSurfaceArray::Texels GLSurfaceArray::Decode(const SurfaceTextures& surfaces, int texelLimit) {
+    Texels texels;
+    texels.size = surfaces.size();
+    int halvings = 0;
+    while (texelLimit > 0 && texels.size > texelLimit && texels.size > 1) {
+        texels.size /= 2;
+        ++halvings;
+    }
+    for (int layer = 0; layer < static_cast<int>(surfaces.layers().size()); ++layer) {
+        std::string error;
+        std::vector<unsigned char> pixels = surfaces.LoadPixels(layer, error);
+        if (pixels.empty()) texels.errors.push_back(error);
+        for (int i = 0, side = surfaces.size(); i < halvings && !pixels.empty(); ++i, side /= 2)
+            pixels = HalveRgba(pixels, side);
+        texels.layers.push_back(
+            pixels.empty()
+                ? std::vector<std::uint16_t>(static_cast<std::size_t>(texels.size) * texels.size, 0xFFFF)
+                : PackRgb565(pixels));
+    }
+    return texels;
 }
 
 void GLSurfaceArray::Load(const SurfaceTextures& surfaces, int texelLimit) {
     if (surfaces.empty()) return;
-    int size = surfaces.size();
-    int halvings = 0;
-    while (texelLimit > 0 && size > texelLimit && size > 1) {
-        size /= 2;
-        ++halvings;
-    }
-    const auto count = static_cast<int>(surfaces.layers().size());
-    texture_ = MakeArray(size, count);
+    if (decoding_.valid()) decoding_.wait();
+    decoding_ =
+        std::async(std::launch::async, [surfaces, texelLimit] { return Decode(surfaces, texelLimit); });
+}
+
+void GLSurfaceArray::Upload(const Texels& texels) const {
+    for (const std::string& error : texels.errors) Log::ErrorF("Surface texture: ", error);
+    const auto count = static_cast<int>(texels.layers.size());
+    texture_ = MakeArray(texels.size, count);
     trilinear_ = true;
-    for (int layer = 0; layer < count; ++layer) {
-        std::string error;
-        std::vector<unsigned char> pixels = surfaces.LoadPixels(layer, error);
-        if (pixels.empty()) Log::ErrorF("Surface texture: ", error);
-        for (int i = 0, side = surfaces.size(); i < halvings && !pixels.empty(); ++i, side /= 2)
-            pixels = HalveRgba(pixels, side);
-        Upload(size, layer,
-               pixels.empty() ? std::vector<std::uint16_t>(static_cast<std::size_t>(size) * size, 0xFFFF)
-                              : PackRgb565(pixels));
-    }
+    for (int layer = 0; layer < count; ++layer) UploadLayer(texels.size, layer, texels.layers[layer]);
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
 }
 
 void GLSurfaceArray::Bind(int unit, bool trilinear) const {
     glActiveTexture(GL_TEXTURE0 + unit);
+    if (decoding_.valid()) Upload(decoding_.get());
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.id());
     if (trilinear == trilinear_) return;
     trilinear_ = trilinear;
