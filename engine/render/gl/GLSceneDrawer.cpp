@@ -104,7 +104,7 @@ GLSceneDrawer::GLSceneDrawer(const GLTextures& textures)
     VertexAttribute<DecalVertex>(2, 3, offsetof(DecalVertex, look));
 }
 
-bool GLSceneDrawer::CompileNextProgram() {
+bool GLSceneDrawer::PrepareNextStep() {
     // Each takes the software rasteriser tens of milliseconds: the first frames, which show no world,
     // are not kept waiting for them.
     const std::array<std::tuple<GLProgram*, const char*, const char*>, 5> programs{{
@@ -114,16 +114,21 @@ bool GLSceneDrawer::CompileNextProgram() {
         {&sky_, shaders::kSkyVertex, shaders::kSkyFragment},
         {&decal_, shaders::kDecalVertex, shaders::kDecalFragment},
     }};
-    if (programsCompiled_ == programs.size()) return false;
-    const auto [program, vertex, fragment] = programs[programsCompiled_++];
-    std::string error;
-    *program = GLProgram(vertex, fragment, error);
-    if (!error.empty()) Log::ErrorF("3D drawing: ", error);
+    if (stepsDone_ > programs.size()) return false;
+    if (stepsDone_ == programs.size()) {
+        noise_.Make();
+    } else {
+        const auto [program, vertex, fragment] = programs[stepsDone_];
+        std::string error;
+        *program = GLProgram(vertex, fragment, error);
+        if (!error.empty()) Log::ErrorF("3D drawing: ", error);
+    }
+    ++stepsDone_;
     return true;
 }
 
-void GLSceneDrawer::CompileRemainingPrograms() {
-    while (CompileNextProgram()) {
+void GLSceneDrawer::PrepareRemainingSteps() {
+    while (PrepareNextStep()) {
     }
 }
 
@@ -140,7 +145,7 @@ void GLSceneDrawer::PrepareShadowMap(int size) {
 
 void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size,
                          AntiAliasing smoothing) {
-    CompileRemainingPrograms();
+    PrepareRemainingSteps();
     const bool shadowed = frame.shadowViewProjection && frame.shadowMapSize > 0 && !frame.passes.empty();
     // Between redraws the map and the matrix it was drawn with are used together, so the world's
     // shadows stay exact and only moving figures' shadows trail by a frame.

@@ -16,19 +16,20 @@ namespace engine {
 
 class GLSceneDrawer {
 public:
-    /// Make the buffers. The programs are compiled a step at a time by CompileNextProgram, or all
-    /// that are left by the first Draw.
+    /// Make the buffers. The programs and the noise picture are made a step at a time by
+    /// PrepareNextStep, or all that are left by the first Draw.
     explicit GLSceneDrawer(const GLTextures& textures);
 
-    /// Compile one program not compiled yet (a failure is logged); false when there was none left.
-    bool CompileNextProgram();
+    /// Compile one program not compiled yet (a failure is logged), or make the noise picture;
+    /// false when nothing was left to do.
+    bool PrepareNextStep();
 
     /// Draw the frame into a picture of `size` pixels, with edges smoothed by `smoothing` when the
     /// frame asks for it.
     void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, AntiAliasing smoothing);
 
 private:
-    void CompileRemainingPrograms();
+    void PrepareRemainingSteps();
     void PrepareShadowMap(int size);
     void DrawShadowMap(const FrameData& frame);
     void DrawPass(const CameraPass& pass, const FrameData& frame);
@@ -62,7 +63,7 @@ private:
     int shadowMapSize_ = 0;
     glm::mat4 shadowMatrix_{1};  // world to the shadow map as it was last drawn
     std::uint64_t framesDrawn_ = 0;
-    std::size_t programsCompiled_ = 0;
+    std::size_t stepsDone_ = 0;  ///< of the programs, then the noise picture
 };
 
 }  // namespace engine

@@ -28,10 +28,11 @@ public:
     /// Load waits for the decode and uploads it.
     void Bind(int unit, bool trilinear) const;
 
-    /// Every layer at the size it is uploaded, 16 bits a texel, with the lines of what failed.
+    /// Every layer at the size it is uploaded with its mipmaps, 16 bits a texel, and the lines of
+    /// what failed.
     struct Texels {
         int size = 1;
-        std::vector<std::vector<std::uint16_t>> layers;
+        std::vector<std::vector<std::vector<std::uint16_t>>> layers;  ///< by layer, then mipmap level
         std::vector<std::string> errors;
     };
     /// The texels Load uploads, decoded on the calling thread.
