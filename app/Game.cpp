@@ -14,6 +14,7 @@
 #include "app/PlatformKits.h"
 #include "app/WindowPlacementStore.h"
 #include "content/Scenes.h"
+#include "content/StartAhead.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -102,8 +103,9 @@ int RunGame(const Options& o) {
         std::fprintf(stderr, "vaskstrike: cannot open log file '%s'\n", o.logFile.c_str());
         return 2;
     }
-    if (!o.headless && !DisplayAvailable(o)) return 1;
     const std::string assetsDir = ResolveAssetsDir();
+    if (!assetsDir.empty()) content::StartAhead(assetsDir);  // while the window opens
+    if (!o.headless && !DisplayAvailable(o)) return 1;
     if (assetsDir.empty()) {
         const char* chosen = std::getenv("VASK_ASSETS");
         std::fprintf(stderr, "vaskstrike: the game's assets folder '%s' is missing (set VASK_ASSETS to it)\n",

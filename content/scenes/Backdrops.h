@@ -9,6 +9,8 @@ namespace content {
 
 inline constexpr int kBackdrops = 3;
 
+/// Start painting the backdrops on a worker, so the first screens do not wait for them.
+void PaintBackdropsAhead();
 /// Backdrop `index`, painted once and shared by every screen that shows it.
 engine::Sprite Backdrop(int index);
 
