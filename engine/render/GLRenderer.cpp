@@ -132,12 +132,14 @@ std::optional<PixelImage> GLRenderer::ReadFrame() {
 void GLRenderer::Present() {
     window_->Swap();
     // The first scene shows from the second frame (it is built at the end of the first). After
-    // that the 3D programs (and the noise picture) are made one a frame, so the first picture of
-    // a world does not wait for them all.
-    if (framesPresented_ < kFramesBeforeCompiling)
+    // that the surface pictures decode on a worker and the 3D programs (and the noise picture) are
+    // made one a frame, so the first picture of a world does not wait for them all.
+    if (framesPresented_ < kFramesBeforeCompiling) {
         ++framesPresented_;
-    else
+    } else {
+        textures_->StartSurfaceDecoding();
         scene_->PrepareNextStep();
+    }
     WaitForFrameSlot();
 }
 

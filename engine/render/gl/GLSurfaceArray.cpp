@@ -105,8 +105,16 @@ GLSurfaceArray::Texels GLSurfaceArray::Decode(const SurfaceTextures& surfaces, i
 void GLSurfaceArray::Load(const SurfaceTextures& surfaces, int texelLimit) {
     if (surfaces.empty()) return;
     if (decoding_.valid()) decoding_.wait();
-    decoding_ =
-        std::async(std::launch::async, [surfaces, texelLimit] { return Decode(surfaces, texelLimit); });
+    decoding_ = {};
+    request_ = Request{surfaces, texelLimit};
+}
+
+void GLSurfaceArray::StartDecoding() const {
+    if (!request_) return;
+    decoding_ = std::async(std::launch::async, [request = std::move(*request_)] {
+        return Decode(request.surfaces, request.texelLimit);
+    });
+    request_.reset();
 }
 
 void GLSurfaceArray::Upload(const Texels& texels) const {
@@ -120,6 +128,7 @@ void GLSurfaceArray::Upload(const Texels& texels) const {
 
 void GLSurfaceArray::Bind(int unit, bool trilinear) const {
     glActiveTexture(GL_TEXTURE0 + unit);
+    StartDecoding();
     if (decoding_.valid()) Upload(decoding_.get());
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture_.id());
     if (trilinear == trilinear_) return;

@@ -7,6 +7,7 @@
 // wait for them; they go to the GPU when first bound.
 #include <cstdint>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,12 @@ class GLSurfaceArray {
 public:
     GLSurfaceArray();
 
-    /// Start decoding every layer of `surfaces`, halved until it fits `texelLimit` on a side (0: as
-    /// painted); a layer whose picture cannot be read stays white. A decode still running for an
-    /// earlier call is finished and dropped.
+    /// Load every layer of `surfaces`, halved until it fits `texelLimit` on a side (0: as painted);
+    /// a layer whose picture cannot be read stays white. Decoding waits for StartDecoding, so it
+    /// does not slow the first frames; a decode still running for an earlier call is dropped.
     void Load(const SurfaceTextures& surfaces, int texelLimit);
+    /// Begin decoding what Load asked for on a worker, when that has not begun yet.
+    void StartDecoding() const;
     /// Bind to `unit`, sampled trilinearly, or from the nearest mipmap (half the work for a
     /// software rasteriser, at the price of a visible step between mipmaps). The first bind after
     /// Load waits for the decode and uploads it.
@@ -41,9 +44,14 @@ public:
 private:
     void Upload(const Texels& texels) const;
 
+    struct Request {
+        SurfaceTextures surfaces;
+        int texelLimit = 0;
+    };
     mutable GLObject texture_;
-    mutable std::future<Texels> decoding_;  ///< valid from Load until the upload; waited for when dropped
-    mutable bool trilinear_ = true;         ///< the filter the texture is set to
+    mutable std::optional<Request> request_;  ///< loaded, not decoding yet
+    mutable std::future<Texels> decoding_;    ///< valid until the upload; waited for when dropped
+    mutable bool trilinear_ = true;           ///< the filter the texture is set to
 };
 
 }  // namespace engine
