@@ -93,8 +93,8 @@ void AddFootstepLoops(engine::GameObject& root) {
 /// The sound manager's clips by path, decoded ahead on a worker, and the folder they came from.
 struct SoundsAhead {
     std::string directory;
-    std::future<std::map<std::string, std::shared_ptr<const engine::AudioClip>>> clips;
-    std::map<std::string, std::shared_ptr<const engine::AudioClip>> ready;  ///< handed out once each
+    std::future<SoundClips> clips;
+    SoundClips ready;  ///< handed out once each
 };
 
 SoundsAhead& Ahead() {
@@ -177,17 +177,19 @@ SoundManagerScript& AddSoundManager() {
     return manager;
 }
 
-void LoadSoundsAhead(const std::string& soundsDirectory) {
+SoundClips DecodeManagerSounds(const std::string& soundsDirectory) {
+    SoundClips clips;
+    for (const std::string& path : ManagerSoundPaths(soundsDirectory))
+        if (auto clip = engine::AudioClip::Load(soundsDirectory + "/" + path))
+            clips.emplace(path, std::move(clip));
+    return clips;
+}
+
+void UseSoundsDecodedAhead(const std::string& soundsDirectory, std::future<SoundClips> clips) {
     SoundsAhead& ahead = Ahead();
     ahead.directory = soundsDirectory;
     ahead.ready.clear();
-    ahead.clips = std::async(std::launch::async, [soundsDirectory] {
-        std::map<std::string, std::shared_ptr<const engine::AudioClip>> clips;
-        for (const std::string& path : ManagerSoundPaths(soundsDirectory))
-            if (auto clip = engine::AudioClip::Load(soundsDirectory + "/" + path))
-                clips.emplace(path, std::move(clip));
-        return clips;
-    });
+    ahead.clips = std::move(clips);
 }
 
 }  // namespace content

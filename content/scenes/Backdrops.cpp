@@ -129,13 +129,15 @@ engine::Pixmap PaintBackdrop(int index) {
 
 }  // namespace
 
-void PaintBackdropsAhead() {
+std::vector<engine::Pixmap> PaintBackdrops() {
+    std::vector<engine::Pixmap> pictures;
+    for (const Landscape& design : Designs()) pictures.push_back(Paint(design));
+    return pictures;
+}
+
+void UseBackdropsPaintedAhead(std::future<std::vector<engine::Pixmap>> pictures) {
     Ahead().ready.clear();
-    Ahead().painting = std::async(std::launch::async, [] {
-        std::vector<engine::Pixmap> pictures;
-        for (const Landscape& design : Designs()) pictures.push_back(Paint(design));
-        return pictures;
-    });
+    Ahead().painting = std::move(pictures);
 }
 
 engine::Sprite Backdrop(int index) {
