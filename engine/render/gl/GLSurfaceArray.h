@@ -31,6 +31,7 @@ public:
     /// Load waits for the decode and uploads it.
     void Bind(int unit, bool trilinear) const;
 
+private:
     /// Every layer at the size it is uploaded with its mipmaps, 16 bits a texel, and the lines of
     /// what failed.
     struct Texels {
@@ -38,10 +39,8 @@ public:
         std::vector<std::vector<std::vector<std::uint16_t>>> layers;  ///< by layer, then mipmap level
         std::vector<std::string> errors;
     };
-    /// The texels Load uploads, decoded on the calling thread.
+    /// The texels Load uploads, decoded on the calling thread (the worker).
     static Texels Decode(const SurfaceTextures& surfaces, int texelLimit);
-
-private:
     void Upload(const Texels& texels) const;
 
     struct Request {
