@@ -14,6 +14,7 @@
 #include "app/PlatformKits.h"
 #include "app/WindowPlacementStore.h"
 #include "content/Scenes.h"
+#include "content/StartAhead.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -102,8 +103,9 @@ int RunGame(const Options& o) {
         std::fprintf(stderr, "vaskstrike: cannot open log file '%s'\n", o.logFile.c_str());
         return 2;
     }
-    if (!o.headless && !DisplayAvailable(o)) return 1;
     const std::string assetsDir = ResolveAssetsDir();
+    if (!assetsDir.empty()) content::StartAhead(assetsDir);  // while the window opens
+    if (!o.headless && !DisplayAvailable(o)) return 1;
     if (assetsDir.empty()) {
         const char* chosen = std::getenv("VASK_ASSETS");
         std::fprintf(stderr, "vaskstrike: the game's assets folder '%s' is missing (set VASK_ASSETS to it)\n",
@@ -148,12 +150,20 @@ int RunGame(const Options& o) {
     std::int64_t frames = 0;
     const auto runStart = Clock::now();
     bool menuUp = false;
+    bool firstShown = false;
     while (!LimitReached(o, engine, frames, engine.clock().unscaledTime)) {
         if (HeldForFocus(o)) continue;
         const auto frameStart = Clock::now();
+        // The first scene is built at the end of the first frame, so the second one is its first picture.
+        const bool showsStart = !firstShown && engine::SceneManager::GetActiveScene().name() == start;
         engine.RunFrame();
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
+        if (showsStart) {
+            firstShown = true;
+            engine::Log::InfoF("First frame shown ", static_cast<int>(MillisecondsSince(processStart)),
+                               " ms after start");
+        }
         if (!menuUp && (menuUp = content::MainMenuInteractive()))
             engine::Log::InfoF("Main menu interactive ", static_cast<int>(MillisecondsSince(processStart)),
                                " ms after start");

@@ -1,8 +1,10 @@
 #include "content/SoundSet.h"
 
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/ShippedLevels.h"
 #include "engine/audio/AudioClip.h"
@@ -76,13 +78,58 @@ constexpr std::pair<Gait, const char*> kGaits[] = {
 constexpr engine::SurfaceTag kStepGrounds[] = {engine::SurfaceTag::Concrete, engine::SurfaceTag::Metal,
                                                engine::SurfaceTag::Wood};
 
+std::string FootstepPath(const char* gait, engine::SurfaceTag ground) {
+    return "player/footsteps_" + std::string(gait) + "_" + std::string(engine::SurfaceTagName(ground)) +
+           ".wav";
+}
+
 void AddFootstepLoops(engine::GameObject& root) {
     auto& loops = root.AddComponent<FootstepLoops>();
     for (const auto& [gait, name] : kGaits)
         for (const engine::SurfaceTag ground : kStepGrounds)
-            loops.Set(gait, ground,
-                      LoadSound("player/footsteps_" + std::string(name) + "_" +
-                                std::string(engine::SurfaceTagName(ground)) + ".wav"));
+            loops.Set(gait, ground, LoadSound(FootstepPath(name, ground)));
+}
+
+/// The sound manager's clips by path, decoded ahead on a worker, and the folder they came from.
+struct SoundsAhead {
+    std::string directory;
+    std::future<SoundClips> clips;
+    SoundClips ready;  ///< handed out once each
+};
+
+SoundsAhead& Ahead() {
+    static SoundsAhead ahead;
+    return ahead;
+}
+
+/// Every file the sound manager loads: its fields' files and the footstep loops. A manifest that
+/// is wrong names none; the sound manager stops the game over it when it is built.
+std::vector<std::string> ManagerSoundPaths(const std::string& directory) {
+    const SoundManifestLoadResult manifest = SoundManifestLoader::Load(directory + "/soundset.json");
+    std::vector<std::string> paths;
+    if (!manifest) return paths;
+    const auto add = [&](const char* field) {
+        if (const auto it = manifest.fields.find(field); it != manifest.fields.end())
+            paths.insert(paths.end(), it->second.files.begin(), it->second.files.end());
+    };
+    for (const ClipField& f : kClipFields) add(f.name);
+    for (const ListField& f : kListFields) add(f.name);
+    for (const auto& [gait, name] : kGaits)
+        for (const engine::SurfaceTag ground : kStepGrounds) paths.push_back(FootstepPath(name, ground));
+    return paths;
+}
+
+/// The clip decoded ahead for `path`, or null (none was, or it could not be read: then it is
+/// loaded again here, to report it).
+std::shared_ptr<const engine::AudioClip> TakeLoadedAhead(const std::string& path) {
+    SoundsAhead& ahead = Ahead();
+    if (ahead.directory != SoundsDirectory()) return nullptr;
+    if (ahead.clips.valid()) ahead.ready = ahead.clips.get();
+    const auto it = ahead.ready.find(path);
+    if (it == ahead.ready.end()) return nullptr;
+    auto clip = std::move(it->second);
+    ahead.ready.erase(it);
+    return clip;
 }
 
 engine::AudioSource& AddSource(engine::GameObject& parent, const char* name) {
@@ -101,7 +148,8 @@ std::shared_ptr<const engine::AudioClip> LoadSound(const std::string& path) {
     static std::map<std::string, std::weak_ptr<const engine::AudioClip>> loaded;
     auto& slot = loaded[path];
     if (auto clip = slot.lock()) return clip;
-    auto clip = engine::AudioClip::Load(SoundsDirectory() + "/" + path);
+    auto clip = TakeLoadedAhead(path);
+    if (!clip) clip = engine::AudioClip::Load(SoundsDirectory() + "/" + path);
     if (!clip) StopForBadData("sound '" + path + "' cannot be loaded from " + SoundsDirectory());
     slot = clip;
     return clip;
@@ -127,6 +175,21 @@ SoundManagerScript& AddSoundManager() {
     }
     AddFootstepLoops(root);
     return manager;
+}
+
+SoundClips DecodeManagerSounds(const std::string& soundsDirectory) {
+    SoundClips clips;
+    for (const std::string& path : ManagerSoundPaths(soundsDirectory))
+        if (auto clip = engine::AudioClip::Load(soundsDirectory + "/" + path))
+            clips.emplace(path, std::move(clip));
+    return clips;
+}
+
+void UseSoundsDecodedAhead(const std::string& soundsDirectory, std::future<SoundClips> clips) {
+    SoundsAhead& ahead = Ahead();
+    ahead.directory = soundsDirectory;
+    ahead.ready.clear();
+    ahead.clips = std::move(clips);
 }
 
 }  // namespace content

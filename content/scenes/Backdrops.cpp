@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Pixmap.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -101,11 +105,44 @@ const std::array<Landscape, kBackdrops>& Designs() {
     return designs;
 }
 
+/// The pictures painted ahead on a worker, each handed out once.
+struct PaintedAhead {
+    std::future<std::vector<engine::Pixmap>> painting;
+    std::vector<std::optional<engine::Pixmap>> ready;
+};
+
+PaintedAhead& Ahead() {
+    static PaintedAhead ahead;
+    return ahead;
+}
+
+engine::Pixmap PaintBackdrop(int index) {
+    PaintedAhead& ahead = Ahead();
+    if (ahead.painting.valid())
+        for (engine::Pixmap& picture : ahead.painting.get()) ahead.ready.emplace_back(std::move(picture));
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= ahead.ready.size() || !ahead.ready[i]) return Paint(Designs()[i]);
+    engine::Pixmap picture = std::move(*ahead.ready[i]);
+    ahead.ready[i].reset();
+    return picture;
+}
+
 }  // namespace
 
+std::vector<engine::Pixmap> PaintBackdrops() {
+    std::vector<engine::Pixmap> pictures;
+    for (const Landscape& design : Designs()) pictures.push_back(Paint(design));
+    return pictures;
+}
+
+void UseBackdropsPaintedAhead(std::future<std::vector<engine::Pixmap>> pictures) {
+    Ahead().ready.clear();
+    Ahead().painting = std::move(pictures);
+}
+
 engine::Sprite Backdrop(int index) {
-    return engine::UISystem::Current().sprites().Painted(
-        "Backdrop" + std::to_string(index), [index] { return Paint(Designs()[static_cast<std::size_t>(index)]); });
+    return engine::UISystem::Current().sprites().Painted("Backdrop" + std::to_string(index),
+                                                         [index] { return PaintBackdrop(index); });
 }
 
 }  // namespace content

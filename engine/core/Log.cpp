@@ -1,11 +1,13 @@
 #include "engine/core/Log.h"
 
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 struct LogState {
+    std::mutex writing;  ///< loaders on worker threads log too
     bool toStderr = true;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
     LogCapture* capture = nullptr;
@@ -33,6 +35,7 @@ bool Log::SetFile(const std::string& path) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     auto& state = State();
+    const std::lock_guard lock(state.writing);
     const char* prefix = level == LogLevel::Error ? "ERROR " : "";
     if (state.toStderr) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());

@@ -45,7 +45,7 @@ bool GLRenderer::Init(const WindowConfig& config, std::string& error) {
         return false;
     }
     textures_ = std::make_unique<GLTextures>();
-    scene_ = std::make_unique<GLSceneDrawer>(*textures_, error);
+    scene_ = std::make_unique<GLSceneDrawer>(*textures_);
     overlay_ = std::make_unique<GLOverlayDrawer>(*textures_, error);
     target_ = std::make_unique<GLRenderTarget>(error);
     softwareRasterizer_ = IsSoftwareRasterizer();
@@ -97,8 +97,18 @@ void GLRenderer::BeginDrawing() {
 }
 
 void GLRenderer::DrawScene(const FrameData& frame) {
+    // Until a camera first draws, the window is plain black: the off-screen picture would be too.
+    if (frame.passes.empty() && !drewWorld_) return ClearWindow();
+    drewWorld_ = true;
     scene_->Draw(frame, *target_, sceneTargetSize(), smoothing_);
     target_->Present(screenSize());
+}
+
+void GLRenderer::ClearWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenSize().x, screenSize().y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GLRenderer::DrawOverlay(const Overlay2D& overlay) {
@@ -121,6 +131,15 @@ std::optional<PixelImage> GLRenderer::ReadFrame() {
 
 void GLRenderer::Present() {
     window_->Swap();
+    // The first scene shows from the second frame (it is built at the end of the first). After
+    // that the surface pictures decode on a worker and the 3D programs (and the noise picture) are
+    // made one a frame, so the first picture of a world does not wait for them all.
+    if (framesPresented_ < kFramesBeforeCompiling) {
+        ++framesPresented_;
+    } else {
+        textures_->StartSurfaceDecoding();
+        scene_->PrepareNextStep();
+    }
     WaitForFrameSlot();
 }
 

@@ -36,7 +36,8 @@ class GLOverlayDrawer;
 
 class GLRenderer final : public Renderer {
 public:
-    /// Open the window and compile the shaders; null with `error` set when no GL context can be had.
+    /// Open the window and compile the 2D shaders (the 3D ones follow after the first frames); null
+    /// with `error` set when no GL context can be had.
     static std::unique_ptr<GLRenderer> Create(const WindowConfig& config, std::string* error = nullptr);
     ~GLRenderer() override;
 
@@ -69,7 +70,10 @@ protected:
 private:
     GLRenderer() = default;
     bool Init(const WindowConfig& config, std::string& error);
+    void ClearWindow();
     void WaitForFrameSlot();
+
+    static constexpr int kFramesBeforeCompiling = 2;
 
     // The window (and its context) is declared first so it outlives every GL object.
     std::unique_ptr<GLWindow> window_;
@@ -80,6 +84,8 @@ private:
     std::chrono::steady_clock::time_point nextFrame_;
     AntiAliasing smoothing_ = AntiAliasing::Msaa;
     bool softwareRasterizer_ = false;  ///< drawing on the CPU: every pixel is dear
+    bool drewWorld_ = false;           ///< a camera has drawn into the off-screen picture
+    int framesPresented_ = 0;          ///< counted up to kFramesBeforeCompiling
 };
 
 }  // namespace engine

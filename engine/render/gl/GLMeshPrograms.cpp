@@ -17,11 +17,6 @@ std::string MeshShading::Defines() const {
            line("VASK_FOG", fog ? 1 : 0) + line("VASK_SHADOWS", static_cast<int>(shadows));
 }
 
-GLMeshPrograms::GLMeshPrograms(std::string& error) {
-    const MeshShading common{.lit = true, .surfaced = true};
-    programs_[common.Index()] = Compile(common, error);
-}
-
 std::unique_ptr<GLProgram> GLMeshPrograms::Compile(const MeshShading& shading, std::string& error) const {
     auto program =
         std::make_unique<GLProgram>(shaders::kMeshVertex, shaders::kMeshFragment, error, shading.Defines());
@@ -34,7 +29,7 @@ GLProgram* GLMeshPrograms::Get(const MeshShading& shading) {
         std::string error;
         programs_[index] = Compile(shading, error);
         failed_[index] = !programs_[index];
-        if (failed_[index]) Log::ErrorF("Mesh shader variant ", index, " does not compile: ", error);
+        if (failed_[index]) Log::ErrorF("3D drawing, mesh variant ", index, ": ", error);
     }
     return programs_[index].get();
 }

@@ -28,9 +28,6 @@ struct MeshShading {
 
 class GLMeshPrograms {
 public:
-    /// Compiles the most common variant at once, so a broken shader is told at start-up in `error`.
-    explicit GLMeshPrograms(std::string& error);
-
     /// The program for `shading`, compiled the first time it is asked for; null if it does not
     /// compile (said once in the log).
     GLProgram* Get(const MeshShading& shading);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/gl/GLMipmaps.h"
+
 namespace engine {
 namespace {
 
@@ -55,21 +57,32 @@ std::vector<std::uint8_t> NoisePixels() {
     return pixels;
 }
 
-}  // namespace
-
-GLNoiseTexture::GLNoiseTexture() : texture_(GLObject::Generate(GLKind::Texture)) {
-    glBindTexture(GL_TEXTURE_2D, texture_.id());
+/// The picture with every mipmap level down to one texel.
+GLObject MakeNoiseTexture() {
+    GLObject texture = GLObject::Generate(GLKind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, kSize, kSize, 0, GL_RG, GL_UNSIGNED_BYTE, NoisePixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<std::uint8_t> level = NoisePixels();
+    for (int side = GLNoiseTexture::kSize, mip = 0; side >= 1; side /= 2, ++mip) {
+        if (mip > 0) level = HalveTexels(level, side * 2, 2);
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RG8, side, side, 0, GL_RG, GL_UNSIGNED_BYTE, level.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return texture;
 }
 
-void GLNoiseTexture::Bind(int unit) const {
+}  // namespace
+
+void GLNoiseTexture::Make() {
+    if (!texture_) texture_ = MakeNoiseTexture();
+}
+
+void GLNoiseTexture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
+    Make();
     glBindTexture(GL_TEXTURE_2D, texture_.id());
 }
 

@@ -12,6 +12,8 @@ namespace engine {
 
 class GLProgram {
 public:
+    /// An empty program, to be replaced by a compiled one when it is first needed.
+    GLProgram() = default;
     /// Compile and link, with `defines` (lines of `#define NAME value`) ahead of both sources; on
     /// failure the program is empty and `error` says why.
     GLProgram(const char* vertexSource, const char* fragmentSource, std::string& error,

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <glm/mat4x4.hpp>
+#include <tuple>
 
+#include "engine/core/Log.h"
 #include "engine/render/gl/GLShaderSources.h"
 
 namespace engine {
@@ -107,13 +109,8 @@ bool GLSceneDrawer::UseMeshProgram(const MeshBatch& batch, const CameraPass& pas
     return true;
 }
 
-GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
+GLSceneDrawer::GLSceneDrawer(const GLTextures& textures)
     : textures_(textures),
-      meshPrograms_(error),
-      depth_(shaders::kDepthVertex, shaders::kDepthFragment, error),
-      effect_(shaders::kEffectVertex, shaders::kEffectFragment, error),
-      sky_(shaders::kSkyVertex, shaders::kSkyFragment, error),
-      decal_(shaders::kDecalVertex, shaders::kDecalFragment, error),
       instances_(GLObject::Generate(GLKind::Buffer)),
       effectBuffer_(GLObject::Generate(GLKind::Buffer)),
       effectArray_(GLObject::Generate(GLKind::VertexArray)),
@@ -133,6 +130,36 @@ GLSceneDrawer::GLSceneDrawer(const GLTextures& textures, std::string& error)
     VertexAttribute<DecalVertex>(2, 3, offsetof(DecalVertex, look));
 }
 
+bool GLSceneDrawer::PrepareNextStep() {
+    // Each takes the software rasteriser tens of milliseconds: the first frames, which show no world,
+    // are not kept waiting for them. Of the mesh programs only the variant most of a world is drawn
+    // with is made ahead; the others follow when a batch first needs them.
+    const std::array<std::tuple<GLProgram*, const char*, const char*>, 4> programs{{
+        {&depth_, shaders::kDepthVertex, shaders::kDepthFragment},
+        {&effect_, shaders::kEffectVertex, shaders::kEffectFragment},
+        {&sky_, shaders::kSkyVertex, shaders::kSkyFragment},
+        {&decal_, shaders::kDecalVertex, shaders::kDecalFragment},
+    }};
+    if (stepsDone_ > programs.size() + 1) return false;
+    if (stepsDone_ == 0) {
+        meshPrograms_.Get({.lit = true, .surfaced = true});
+    } else if (stepsDone_ <= programs.size()) {
+        const auto [program, vertex, fragment] = programs[stepsDone_ - 1];
+        std::string error;
+        *program = GLProgram(vertex, fragment, error);
+        if (!error.empty()) Log::ErrorF("3D drawing: ", error);
+    } else {
+        noise_.Make();
+    }
+    ++stepsDone_;
+    return true;
+}
+
+void GLSceneDrawer::PrepareRemainingSteps() {
+    while (PrepareNextStep()) {
+    }
+}
+
 void GLSceneDrawer::PrepareShadowMap(int size) {
     if (size == shadowMapSize_) return;
     shadowMapSize_ = size;
@@ -146,6 +173,7 @@ void GLSceneDrawer::PrepareShadowMap(int size) {
 
 void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size,
                          AntiAliasing smoothing) {
+    PrepareRemainingSteps();
     const bool shadowed = frame.shadowViewProjection && frame.shadowMapSize > 0 && !frame.passes.empty();
     // Between redraws the map and the matrix it was drawn with are used together, so the world's
     // shadows stay exact and only moving figures' shadows trail by a frame.

@@ -19,14 +19,20 @@ namespace engine {
 
 class GLSceneDrawer {
 public:
-    /// Compile the programs; `error` is set when one fails.
-    GLSceneDrawer(const GLTextures& textures, std::string& error);
+    /// Make the buffers. The programs and the noise picture are made a step at a time by
+    /// PrepareNextStep, or all that are left by the first Draw.
+    explicit GLSceneDrawer(const GLTextures& textures);
+
+    /// Compile one program not compiled yet (a failure is logged), or make the noise picture;
+    /// false when nothing was left to do.
+    bool PrepareNextStep();
 
     /// Draw the frame into a picture of `size` pixels, with edges smoothed by `smoothing` when the
     /// frame asks for it.
     void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, AntiAliasing smoothing);
 
 private:
+    void PrepareRemainingSteps();
     void PrepareShadowMap(int size);
     void DrawShadowMap(const FrameData& frame);
     void DrawPass(const CameraPass& pass, const FrameData& frame);
@@ -73,6 +79,7 @@ private:
     std::array<Prepared, MeshShading::kVariants> prepared_{};
     MeshShading::Shadows shadows_ = MeshShading::Shadows::None;  // this frame's
     int directionalLights_ = 0;                                  // this frame's
+    std::size_t stepsDone_ = 0;                                  ///< of the programs, then the noise picture
 };
 
 }  // namespace engine

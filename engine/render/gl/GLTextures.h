@@ -26,6 +26,8 @@ public:
         surfaces_.Load(surfaces, texelLimit);
     }
     void BindSurfaces(int unit, bool trilinear) const { surfaces_.Bind(unit, trilinear); }
+    /// Begin decoding loaded surface pictures on a worker (else the first bind decodes them).
+    void StartSurfaceDecoding() const { surfaces_.StartDecoding(); }
 
 private:
     std::unordered_map<GLuint, GLObject> textures_;

@@ -106,9 +106,7 @@ TEST_F(GLRendererTest, ContextComesUpOffscreenAtTheWindowSize) {
 // would show only in the quality or the scene that draws with it: every one compiles, each under
 // a number of its own.
 TEST_F(GLRendererTest, EveryMeshShadingVariantCompiles) {
-    std::string error;
-    GLMeshPrograms programs(error);
-    ASSERT_EQ(error, "");
+    GLMeshPrograms programs;
     std::set<int> indices;
     using Shadows = MeshShading::Shadows;
     for (bool lit : {false, true})

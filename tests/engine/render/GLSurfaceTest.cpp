@@ -2,8 +2,10 @@
 // darkens the ambient light.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <thread>
 #include <vector>
 
 #include "RenderTestScene.h"
@@ -85,6 +87,24 @@ TEST_F(GLSurfaceTest, TheTextureShowsAtEveryQualityAfterItIsReloadedForTheLevel)
         renderer->SetQualityLevel(level);
         EXPECT_GT(Patch(Frame(), kWidth / 2, kHeight / 2, 12).second, 0.05f) << "bricks and mortar";
     }
+}
+
+// The pictures are decoded on a worker: a frame drawn straight after quality changes waits for the
+// last change's pictures, never drawing an earlier one's or none.
+TEST_F(GLSurfaceTest, AFrameRightAfterQualityChangesDrawsTheLastChangesPictures) {
+    GameObject& box = test::MakeBox({0, 0, 2}, glm::vec4(1));
+    box.GetComponent<MeshRenderer>()->material.textureLayer = *renderer->surfaces().Find("brick");
+    for (int level : {QualitySettings::kLow, QualitySettings::kHigh, QualitySettings::kLow})
+        renderer->SetQualityLevel(level);
+    const PixelImage rushed = Frame();
+
+    renderer->SetQualityLevel(QualitySettings::kHigh);
+    Frame();
+    renderer->SetQualityLevel(QualitySettings::kLow);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the decode end before the frame
+    const PixelImage settled = Frame();
+    EXPECT_GT(Patch(settled, kWidth / 2, kHeight / 2, 12).second, 0.05f) << "bricks and mortar";
+    EXPECT_EQ(rushed.rgba, settled.rgba);
 }
 
 /// A lit white quad facing the camera whose left half is shut in (occlusion 0.2), right half open.
