@@ -15,15 +15,16 @@ namespace engine::shaders {
     "uniform vec3 uSunColor;\n"                                                                          \
     "vec3 SunGlow(vec3 direction) {\n"                                                                   \
     "    float t = max(dot(direction, uSunDirection), 0.0);\n"                                           \
-    "    float t2 = t * t, t4 = t2 * t2, t8 = t4 * t4, t16 = t8 * t8, t32 = t16 * t16;\n"                 \
-    "    return uSunColor * (0.22 * t4 * t2 + 0.35 * t32 * t32);\n"                                       \
+    "    float t2 = t * t, t4 = t2 * t2, t8 = t4 * t4, t16 = t8 * t8, t32 = t16 * t16;\n"                \
+    "    return uSunColor * (0.22 * t4 * t2 + 0.35 * t32 * t32);\n"                                      \
     "}\n"                                                                                                \
     "float FogAmount(vec3 world) {\n"                                                                    \
     "    return clamp((distance(world, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);\n" \
     "}\n"                                                                                                \
     "vec3 FogColor(vec3 world) {\n"                                                                      \
-    "    vec3 direction = normalize(world - uEye);\n"                                                    \
-    "    return uFogColor + SunGlow(normalize(vec3(direction.x, 0.0, direction.z) + 1e-4));\n"           \
+    "    vec2 across = world.xz - uEye.xz;\n"                                                            \
+    "    return uFogColor + SunGlow(vec3(across.x, 0.0, across.y) * inversesqrt(dot(across, across) + "  \
+    "1e-8));\n"                                                                                          \
     "}\n"
 
 // The mesh programs come in variants (see GLMeshPrograms): VASK_LIT, VASK_SURFACED and VASK_FOG are
@@ -293,8 +294,11 @@ uniform vec2 uCloudDrift;
 uniform sampler2D uNoise;
 layout(location = 0) out vec4 fragColor;
 
+// Up to the zenith or down to the ground from the horizon, with one power for either way.
 vec3 skyGradient(vec3 d) {
-    return d.y > 0.0 ? mix(uHorizon, uTop, pow(d.y, 0.6)) : mix(uHorizon, uGround, pow(-d.y, 0.35));
+    bool up = d.y > 0.0;
+    float t = pow(abs(d.y), up ? 0.6 : 0.35);
+    return mix(uHorizon, up ? uTop : uGround, t);
 }
 
 // The sun's disc with a soft rim, where the sun light comes from.
@@ -305,7 +309,7 @@ vec3 sunDisc(vec3 d) {
 
 // Clouds on a plane high over the world, drifting with the wind: two octaves of a tiling noise,
 // covering more of the sky the cloudier it is, thinning out towards the horizon.
-vec4 clouds(vec3 d) {
+vec4 clouds(vec3 d, vec3 glow) {
     if (d.y <= 0.0 || uCloudiness <= 0.0) return vec4(0.0);
     vec2 plane = d.xz / (d.y + 0.12);
     float n = texture(uNoise, plane * 0.18 + uCloudDrift).r * 0.65 +
@@ -313,14 +317,15 @@ vec4 clouds(vec3 d) {
     float edge = 1.0 - uCloudiness;
     float cover = smoothstep(edge - 0.12, edge + 0.22, n) * smoothstep(0.0, 0.22, d.y);
     float lit = 0.78 + 0.22 * smoothstep(edge, edge + 0.5, n);
-    vec3 shade = uCloudColor * lit + SunGlow(d) * 0.6;
+    vec3 shade = uCloudColor * lit + glow * 0.6;
     return vec4(shade, cover * 0.92);
 }
 
 void main() {
     vec3 d = normalize(vDirection);
-    vec3 c = skyGradient(d) + SunGlow(d) + sunDisc(d);
-    vec4 cloud = clouds(d);
+    vec3 glow = SunGlow(d);
+    vec3 c = skyGradient(d) + glow + sunDisc(d);
+    vec4 cloud = clouds(d, glow);
     fragColor = vec4(mix(c, cloud.rgb, cloud.a), 1.0);
 }
 )";
