@@ -117,12 +117,7 @@ engine::Prefab GridPage(int buttons) {
     return engine::Prefab("Page", [buttons](GameObject& page) {
         RectTransform& pageRect = Inset(page.AddComponent<RectTransform>(), 0, 0, 0, 0);
         for (int b = 0; b < buttons; ++b) {
-            const glm::vec2 at{(b % kGridColumns) * (kGridButton.x + kGridGap),
-                               -(b / kGridColumns) * (kGridButton.y + kGridGap)};
-            RectTransform& rt = Element("Button", pageRect, kTopLeft, at, kGridButton);
-            AddPanel(rt, palette::kRaised, 22);
-            auto& button = rt.gameObject().AddComponent<engine::Button>();
-            button.colors.disabled = palette::kLockedTint;
+            RectTransform& rt = AddGridButton(pageRect, b, kGridColumns, kGridButton, kGridGap, 22);
             // The grid fills in the labels named "Count" and "Title" themselves.
             ButtonLabel(rt, "Count",
                         {.size = 60, .style = FontStyle::Bold, .align = TextAnchor::MiddleCenter},

@@ -152,25 +152,14 @@ void StartOnPress(engine::Button& button, LevelSelectionScreenHandler& starter) 
 }
 
 void AddLevelButton(RectTransform& page, int b, LevelSelectionScreenHandler& starter) {
-    const glm::vec2 at{(b % kColumns) * (kLevelButton.x + kLevelGap),
-                       -(b / kColumns) * (kLevelButton.y + kLevelGap)};
-    RectTransform& rt = Element("Button", page, kTopLeft, at, kLevelButton);
-    AddPanel(rt, palette::kRaised, 26);
-    auto& button = rt.gameObject().AddComponent<engine::Button>();
-    button.colors.disabled = palette::kLockedTint;
-    StartOnPress(button, starter);
+    RectTransform& rt = AddGridButton(page, b, kColumns, kLevelButton, kLevelGap, 26);
+    StartOnPress(*rt.gameObject().GetComponent<engine::Button>(), starter);
     // The grid writes "Count" and "Title"; the panel the enemies and the cleared tag.
     ButtonLabel(rt, "Count", Centre(110), {0, 30, 0, 96});
     ButtonLabel(rt, "Title", Centre(24, palette::kTextDim, FontStyle::Normal), {0, 150, 0, 64});
     ButtonLabel(rt, "Enemies", Centre(26, palette::kGold), {0, 196, 0, 20});
     RectTransform& tag = Element("Cleared", rt, kTopLeft, {10, -10}, {124, 34});
-    AddPanel(tag, palette::kHealth, 17).raycastTarget = false;
-    Label(tag, "CLEARED",
-          {.size = 20,
-           .color = {0.02f, 0.1f, 0.04f, 1},
-           .style = FontStyle::Bold,
-           .align = TextAnchor::MiddleCenter,
-           .effect = engine::TextEffect::None});
+    AddTag(tag, "CLEARED", palette::kHealth, 17, 20, {0.02f, 0.1f, 0.04f, 1});
     tag.gameObject().SetActive(false);
     RectTransform& highlight = AddRing(rt, "Highlight", palette::kGold, 6, 5);
     highlight.gameObject().AddComponent<PulseAnimation>().amount = 0.012f;

@@ -86,6 +86,26 @@ engine::Image& AddPicture(engine::RectTransform& rt, const engine::Sprite& sprit
     return image;
 }
 
+void AddTag(engine::RectTransform& rt, std::string text, glm::vec4 fill, int cornerRadius, float size,
+            glm::vec4 ink) {
+    AddPanel(rt, fill, cornerRadius).raycastTarget = false;
+    Label(rt, std::move(text),
+          {.size = size,
+           .color = ink,
+           .style = FontStyle::Bold,
+           .align = TextAnchor::MiddleCenter,
+           .effect = engine::TextEffect::None});
+}
+
+engine::RectTransform& AddGridButton(engine::RectTransform& page, int index, int columns, glm::vec2 size,
+                                     float gap, int cornerRadius) {
+    const glm::vec2 at{(index % columns) * (size.x + gap), -(index / columns) * (size.y + gap)};
+    engine::RectTransform& rt = Element("Button", page, kTopLeft, at, size);
+    AddPanel(rt, palette::kRaised, cornerRadius);
+    rt.gameObject().AddComponent<engine::Button>().colors.disabled = palette::kLockedTint;
+    return rt;
+}
+
 engine::Text& Label(engine::RectTransform& parent, std::string text, const TextStyle& style) {
     engine::RectTransform& rt = engine::UISystem::CreateElement("Label", parent);
     rt.Stretch();

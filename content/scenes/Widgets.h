@@ -78,6 +78,14 @@ engine::Text& Label(engine::RectTransform& parent, std::string text, const TextS
 engine::Text& PlacedLabel(engine::RectTransform& parent, std::string text, const TextStyle& style,
                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 
+/// A small flat tag on the element (a marker such as "AD" or "CLEARED"): a rounded panel of `fill`
+/// that takes no touches, with bold centred `text` of `size` in `ink`.
+void AddTag(engine::RectTransform& rt, std::string text, glm::vec4 fill, int cornerRadius, float size,
+            glm::vec4 ink);
+/// Cell `index` of a grid of `columns` buttons of `size` with `gap` between them, from the top left
+/// of `page`: a raised panel with a button that greys out when locked.
+engine::RectTransform& AddGridButton(engine::RectTransform& page, int index, int columns, glm::vec2 size,
+                                     float gap, int cornerRadius);
 /// A rounded push button with a centred caption.
 engine::Button& AddButton(engine::RectTransform& rt, std::string caption, glm::vec4 color);
 /// A horizontal slider: the element is the touch area, with a thin track, fill and a round handle.

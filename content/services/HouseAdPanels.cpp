@@ -53,13 +53,7 @@ engine::SpriteLibrary& Sprites() {
 /// The small "AD" mark every advertisement carries.
 void AdMark(RectTransform& parent, glm::vec2 anchor, glm::vec2 position, float scale) {
     RectTransform& mark = Element("AdMark", parent, anchor, position, glm::vec2(92, 48) * scale);
-    AddPanel(mark, palette::kGold, 12).raycastTarget = false;
-    Label(mark, "AD",
-          {.size = 30 * scale,
-           .color = {0.08f, 0.08f, 0.1f, 1},
-           .style = FontStyle::Bold,
-           .align = TextAnchor::MiddleCenter,
-           .effect = engine::TextEffect::None});
+    AddTag(mark, "AD", palette::kGold, 12, 30 * scale, {0.08f, 0.08f, 0.1f, 1});
 }
 
 }  // namespace

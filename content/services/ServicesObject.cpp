@@ -160,13 +160,7 @@ engine::Button& PictureButton(RectTransform& rt) {
 /// The "AD" mark in the corner of a promotion.
 void AdMark(RectTransform& parent) {
     RectTransform& mark = Element("AdMark", parent, kTopLeft, {-10, 14}, {64, 36});
-    AddPanel(mark, palette::kGold, 10).raycastTarget = false;
-    Label(mark, "AD",
-          {.size = 22,
-           .color = {0.08f, 0.08f, 0.1f, 1},
-           .style = FontStyle::Bold,
-           .align = TextAnchor::MiddleCenter,
-           .effect = engine::TextEffect::None});
+    AddTag(mark, "AD", palette::kGold, 10, 22, {0.08f, 0.08f, 0.1f, 1});
 }
 
 std::optional<engine::Sprite> PictureNamed(const std::string& name) {
