@@ -92,6 +92,7 @@ const FrameData& FrameBuilder::Build(const SceneView& scene, const QualitySettin
     frame_.softShadows = quality.softShadows;
     frame_.shadowInterval = std::max(quality.shadowInterval, 1);
     frame_.antiAliasing = quality.antiAliasing;
+    frame_.vertexLighting = quality.vertexLighting;
     frame_.stats.passes = static_cast<int>(frame_.passes.size());
     return frame_;
 }

@@ -99,6 +99,7 @@ struct FrameData {
     int shadowInterval = 1;  ///< frames between redraws of the shadow map
     bool softShadows = false;
     bool antiAliasing = false;
+    bool vertexLighting = false;  ///< lamps and fog at the corners (QualitySettings)
     /// Towards the sun (the first directional light) and its light; black without one.
     glm::vec3 sunDirection{0, 1, 0};
     glm::vec3 sunColor{0};

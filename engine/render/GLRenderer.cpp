@@ -138,7 +138,7 @@ void GLRenderer::Present() {
         ++framesPresented_;
     } else {
         textures_->StartSurfaceDecoding();
-        scene_->PrepareNextStep();
+        scene_->PrepareNextStep(quality().vertexLighting);
     }
     WaitForFrameSlot();
 }

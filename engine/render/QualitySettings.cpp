@@ -16,7 +16,8 @@ QualitySettings QualitySettings::ForLevel(int level) {
                     .softShadows = false,
                     .antiAliasing = false,
                     .blobShadows = true,
-                    .surfaceTexels = 128};
+                    .surfaceTexels = 128,
+                    .vertexLighting = true};
         case kMedium:
             return {.resolutionScale = 1,
                     .particleBudget = 0.65f,

@@ -1,7 +1,8 @@
 #pragma once
 // The three graphics quality levels the settings screens switch between. LOW, the first-run
 // level, keeps the whole look (sky, clouds, ambient, blob shadows, decals) at a reduced resolution;
-// MEDIUM and HIGH add the sun's soft shadows, anti-aliased edges and full resolution.
+// MEDIUM and HIGH add the sun's soft shadows, anti-aliased edges, full resolution and lamps and
+// fog worked out in every pixel.
 
 namespace engine {
 
@@ -21,6 +22,10 @@ struct QualitySettings {
     /// LOW's reduced resolution the finest mipmap is seldom sampled, and a software rasteriser
     /// keeps every texel in main memory.
     int surfaceTexels = 0;
+    /// Lamps and fog are worked out at the corners of the geometry and blended across its faces,
+    /// not in every pixel. Level geometry is cut into cells about a metre across, so lamp pools
+    /// keep their shape; it is what a phone's or a software rasteriser's lowest level can afford.
+    bool vertexLighting = false;
 
     static constexpr int kLow = 0, kMedium = 1, kHigh = 2;
     /// The settings of level 0 (LOW), 1 (MEDIUM) or 2 (HIGH); other values are clamped.

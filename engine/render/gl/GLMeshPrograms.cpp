@@ -6,7 +6,9 @@
 namespace engine {
 
 int MeshShading::Index() const {
-    return ((static_cast<int>(shadows) * 2 + (fog ? 1 : 0)) * 2 + (surfaced ? 1 : 0)) * 2 + (lit ? 1 : 0);
+    int index = (perCorner ? 3 : 0) + static_cast<int>(shadows);
+    for (const bool axis : {fog, surfaced, lit}) index = index * 2 + (axis ? 1 : 0);
+    return index;
 }
 
 std::string MeshShading::Defines() const {
@@ -14,7 +16,8 @@ std::string MeshShading::Defines() const {
         return std::string("#define ") + name + " " + std::to_string(value) + "\n";
     };
     return line("VASK_LIT", lit ? 1 : 0) + line("VASK_SURFACED", surfaced ? 1 : 0) +
-           line("VASK_FOG", fog ? 1 : 0) + line("VASK_SHADOWS", static_cast<int>(shadows));
+           line("VASK_FOG", fog ? 1 : 0) + line("VASK_SHADOWS", static_cast<int>(shadows)) +
+           line("VASK_PER_CORNER", perCorner ? 1 : 0);
 }
 
 std::unique_ptr<GLProgram> GLMeshPrograms::Compile(const MeshShading& shading, std::string& error) const {

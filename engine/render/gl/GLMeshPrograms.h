@@ -18,8 +18,9 @@ struct MeshShading {
     bool surfaced = false;  ///< coloured by a layer of the surface textures, not by its own texture
     bool fog = false;
     Shadows shadows = Shadows::None;
+    bool perCorner = false;  ///< lamps and fog at the vertices, blended across the faces
 
-    static constexpr int kVariants = 2 * 2 * 2 * 3;
+    static constexpr int kVariants = 2 * 2 * 2 * 3 * 2;
     /// A number in [0, kVariants) of its own for each combination.
     int Index() const;
     /// The `#define` lines the shader sources read.

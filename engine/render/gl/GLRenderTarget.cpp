@@ -17,6 +17,17 @@ GLObject DepthBuffer(glm::ivec2 size, int samples) {
     return depth;
 }
 
+/// The picture's texels. Where nothing resolves into it, a desktop driver may keep them in the
+/// window's own blue-green-red order (it picks that for an unsized format given as BGRA): a software
+/// rasteriser then scales the picture onto the window with its fast copying path instead of running
+/// the fragment program on every window pixel. Phones (GLES) and resolve targets keep plain RGBA8.
+void AllocateColor(glm::ivec2 size, int samples) {
+    if (epoxy_is_desktop_gl() && samples == 0)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
 int SupportedSamples() {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
@@ -36,7 +47,7 @@ void GLRenderTarget::Allocate(glm::ivec2 size, int samples) {
     framebuffer_ = GLObject::Generate(GLKind::Framebuffer);
     color_ = GLObject::Generate(GLKind::Texture);
     glBindTexture(GL_TEXTURE_2D, color_.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    AllocateColor(size, samples);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -91,7 +102,7 @@ void GLRenderTarget::Present(glm::ivec2 screen) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_.id());
     glBindVertexArray(emptyArray_.id());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 }  // namespace engine

@@ -58,7 +58,8 @@ glm::vec3 Linear(glm::vec3 c) {
 void GLSceneDrawer::SetLights(GLProgram& program, const FrameData& frame, std::uint32_t pointLights) {
     // Directional lights first: the vertex stage lights those, the pixels the point lights after
     // them, and only the lamps that reach the batch. The shadow belongs to the first directional
-    // light. There are at most FrameBuilder::kMaxLights, the size of the shaders' arrays.
+    // light. There are at most FrameBuilder::kMaxLights, the size of the shaders' arrays. The
+    // shaders take one over a lamp's range squared where the frame has its range.
     std::array<glm::vec4, 8> positions{}, colors{};
     int count = 0;
     for (const bool directional : {true, false}) {
@@ -66,7 +67,7 @@ void GLSceneDrawer::SetLights(GLProgram& program, const FrameData& frame, std::u
             const LightData& light = frame.lights[i];
             if (IsDirectional(light) != directional || (!directional && !(pointLights >> i & 1u))) continue;
             positions[count] = light.position;
-            colors[count] = light.color;
+            colors[count] = glm::vec4(glm::vec3(light.color), 1 / std::max(light.color.a * light.color.a, 1e-6f));
             ++count;
         }
     }
@@ -89,8 +90,11 @@ void GLSceneDrawer::SetMeshUniforms(GLProgram& program, const CameraPass& pass, 
 }
 
 bool GLSceneDrawer::UseMeshProgram(const MeshBatch& batch, const CameraPass& pass, const FrameData& frame) {
-    const MeshShading shading{
-        .lit = batch.lit, .surfaced = batch.surfaced, .fog = frame.settings.fog, .shadows = shadows_};
+    const MeshShading shading{.lit = batch.lit,
+                              .surfaced = batch.surfaced,
+                              .fog = frame.settings.fog,
+                              .shadows = shadows_,
+                              .perCorner = frame.vertexLighting};
     GLProgram* program = meshPrograms_.Get(shading);
     if (!program) return false;
     program->Use();
@@ -130,10 +134,10 @@ GLSceneDrawer::GLSceneDrawer(const GLTextures& textures)
     VertexAttribute<DecalVertex>(2, 3, offsetof(DecalVertex, look));
 }
 
-bool GLSceneDrawer::PrepareNextStep() {
+bool GLSceneDrawer::PrepareNextStep(bool perCorner) {
     // Each takes the software rasteriser tens of milliseconds: the first frames, which show no world,
     // are not kept waiting for them. Of the mesh programs only the variant most of a world is drawn
-    // with is made ahead; the others follow when a batch first needs them.
+    // with (lit, textured, in fog) is made ahead; the others follow when a batch first needs them.
     const std::array<std::tuple<GLProgram*, const char*, const char*>, 4> programs{{
         {&depth_, shaders::kDepthVertex, shaders::kDepthFragment},
         {&effect_, shaders::kEffectVertex, shaders::kEffectFragment},
@@ -142,7 +146,7 @@ bool GLSceneDrawer::PrepareNextStep() {
     }};
     if (stepsDone_ > programs.size() + 1) return false;
     if (stepsDone_ == 0) {
-        meshPrograms_.Get({.lit = true, .surfaced = true});
+        meshPrograms_.Get({.lit = true, .surfaced = true, .fog = true, .perCorner = perCorner});
     } else if (stepsDone_ <= programs.size()) {
         const auto [program, vertex, fragment] = programs[stepsDone_ - 1];
         std::string error;
@@ -155,8 +159,8 @@ bool GLSceneDrawer::PrepareNextStep() {
     return true;
 }
 
-void GLSceneDrawer::PrepareRemainingSteps() {
-    while (PrepareNextStep()) {
+void GLSceneDrawer::PrepareRemainingSteps(bool perCorner) {
+    while (PrepareNextStep(perCorner)) {
     }
 }
 
@@ -173,7 +177,7 @@ void GLSceneDrawer::PrepareShadowMap(int size) {
 
 void GLSceneDrawer::Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size,
                          AntiAliasing smoothing) {
-    PrepareRemainingSteps();
+    PrepareRemainingSteps(frame.vertexLighting);
     const bool shadowed = frame.shadowViewProjection && frame.shadowMapSize > 0 && !frame.passes.empty();
     // Between redraws the map and the matrix it was drawn with are used together, so the world's
     // shadows stay exact and only moving figures' shadows trail by a frame.
@@ -211,7 +215,7 @@ void GLSceneDrawer::DrawShadowMap(const FrameData& frame) {
 }
 
 void GLSceneDrawer::DrawPass(const CameraPass& pass, const FrameData& frame) {
-    ClearFor(pass, frame);
+    ClearFor(pass);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     // Mirroring our left-handed world into GL's view space turns outward faces clockwise on screen.
@@ -234,7 +238,7 @@ void GLSceneDrawer::DrawPass(const CameraPass& pass, const FrameData& frame) {
     DrawEffects(pass, frame);
 }
 
-void GLSceneDrawer::ClearFor(const CameraPass& pass, const FrameData& frame) {
+void GLSceneDrawer::ClearFor(const CameraPass& pass) {
     glDepthMask(GL_TRUE);
     switch (pass.clear) {
         case CameraClear::Sky:  // drawn behind the opaque world once it is in

@@ -24,19 +24,20 @@ public:
     explicit GLSceneDrawer(const GLTextures& textures);
 
     /// Compile one program not compiled yet (a failure is logged), or make the noise picture;
-    /// false when nothing was left to do.
-    bool PrepareNextStep();
+    /// false when nothing was left to do. `perCorner`: the quality works lamps and fog out at the
+    /// vertices (QualitySettings::vertexLighting).
+    bool PrepareNextStep(bool perCorner);
 
     /// Draw the frame into a picture of `size` pixels, with edges smoothed by `smoothing` when the
     /// frame asks for it.
     void Draw(const FrameData& frame, GLRenderTarget& target, glm::ivec2 size, AntiAliasing smoothing);
 
 private:
-    void PrepareRemainingSteps();
+    void PrepareRemainingSteps(bool perCorner);
     void PrepareShadowMap(int size);
     void DrawShadowMap(const FrameData& frame);
     void DrawPass(const CameraPass& pass, const FrameData& frame);
-    void ClearFor(const CameraPass& pass, const FrameData& frame);
+    void ClearFor(const CameraPass& pass);
     void DrawSky(const CameraPass& pass, const FrameData& frame);
     /// The frame's directional lights and the point lights in `pointLights` (a batch's mask), in
     /// the order and arrays the mesh programs take them.

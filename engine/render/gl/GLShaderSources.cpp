@@ -27,10 +27,24 @@ namespace engine::shaders {
     "1e-8));\n"                                                                                          \
     "}\n"
 
-// The mesh programs come in variants (see GLMeshPrograms): VASK_LIT, VASK_SURFACED and VASK_FOG are
-// 0 or 1, VASK_SHADOWS 0 (none), 1 (hard) or 2 (soft). A software rasteriser runs both sides of a
-// branch in every pixel, so what a batch does not need is left out of its program, not skipped.
-const char* const kMeshVertex = R"(
+// A lamp's light on a surface, shared by the mesh shader's stages (after their light uniforms): close
+// to the inverse square near the lamp, bent smoothly down to exactly nothing at its range. A lamp's
+// colour carries one over its range squared in alpha, so the falloff needs no square root.
+#define VASK_LAMP_GLSL                                                                          \
+    "vec3 lampLight(int i, vec3 world, vec3 n) {\n"                                            \
+    "    vec3 toLight = uLightPosition[i].xyz - world;\n"                                      \
+    "    float d2 = dot(toLight, toLight);\n"                                                  \
+    "    float x2 = d2 * uLightColor[i].a;\n"                                                  \
+    "    float window = clamp(1.0 - x2 * x2, 0.0, 1.0);\n"                                     \
+    "    float facing = max(dot(n, toLight), 0.0) * inversesqrt(d2);\n"                        \
+    "    return uLightColor[i].rgb * (facing * window * window / (1.0 + 16.0 * x2));\n"        \
+    "}\n"
+
+// The mesh programs come in variants (see GLMeshPrograms): VASK_LIT, VASK_SURFACED, VASK_FOG and
+// VASK_PER_CORNER are 0 or 1, VASK_SHADOWS 0 (none), 1 (hard) or 2 (soft). A software rasteriser
+// runs both sides of a branch in every pixel, so what a batch does not need is left out of its
+// program, not skipped. Per corner, the lamps and the fog are worked out at the vertices only.
+const char* const kMeshVertex = VASK_FOG_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -49,9 +63,14 @@ uniform vec3 uAmbientGround;
 uniform int uDirectionalCount;
 uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
+uniform int uLightCount;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
+#if VASK_FOG && VASK_PER_CORNER
+out float vFogAmount;
+out vec3 vFogColor;
+#endif
 #if VASK_LIT
 out vec3 vNormal;
 out vec3 vAmbient;
@@ -65,7 +84,7 @@ out vec3 vSun;
 #if VASK_SURFACED
 flat out vec2 vSurface;
 #endif
-
+)" VASK_LAMP_GLSL R"(
 // Open sky above, the ground's bounce below: a face takes the blend its normal points into.
 vec3 hemisphereAmbient(vec3 n) {
     return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
@@ -75,8 +94,8 @@ vec3 hemisphereAmbient(vec3 n) {
 // Ambient and directional light do not change across a flat face, so they are lit here, once a
 // corner, and only point lights and the shadow are left to each pixel. All of it in linear light.
 // The share of the sky's light that reaches a corner is baked into level geometry (1 elsewhere).
-// With shadows, the first directional light is the sun that casts them.
-void LightCorner(vec3 n) {
+// With shadows, the first directional light is the sun that casts them. Per corner, so are the lamps.
+void LightCorner(vec3 world, vec3 n) {
     vAmbient = hemisphereAmbient(n) * aOcclusion;
     vLight = vec3(0.0);
 #if VASK_SHADOWS
@@ -90,6 +109,9 @@ void LightCorner(vec3 n) {
         vLight += light;
 #endif
     }
+#if VASK_PER_CORNER
+    for (int i = uDirectionalCount; i < uLightCount; ++i) vLight += lampLight(i, world, n);
+#endif
 }
 #endif
 
@@ -100,7 +122,7 @@ void main() {
     // Rotation times scale: the inverse transpose is the same matrix over the squared scales.
     vec3 scale2 = vec3(dot(aModel0.xyz, aModel0.xyz), dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz));
     vNormal = mat3(model) * (aNormal / scale2);
-    LightCorner(normalize(vNormal));
+    LightCorner(world.xyz, normalize(vNormal));
     vOcclusion = aOcclusion;
 #endif
 #if VASK_SHADOWS
@@ -108,6 +130,10 @@ void main() {
 #endif
 #if VASK_SURFACED
     vSurface = aSurface.xy;
+#endif
+#if VASK_FOG && VASK_PER_CORNER
+    vFogAmount = FogAmount(world.xyz);
+    vFogColor = FogColor(world.xyz);
 #endif
     vWorld = world.xyz;
     vUv = aUv;
@@ -120,6 +146,10 @@ const char* const kMeshFragment = VASK_FOG_GLSL R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
+#if VASK_FOG && VASK_PER_CORNER
+in float vFogAmount;
+in vec3 vFogColor;
+#endif
 #if VASK_LIT
 in vec3 vNormal;
 in vec3 vAmbient;
@@ -143,6 +173,7 @@ uniform vec4 uLightPosition[8];
 uniform vec4 uLightColor[8];
 uniform float uExposure;
 layout(location = 0) out vec4 fragColor;
+)" VASK_LAMP_GLSL R"(
 
 // Authored colours are as seen on screen; light adds up in linear light. Squaring is the cheap
 // form of the screen's gamma that phones and software rasterisers can afford on every pixel.
@@ -155,14 +186,6 @@ vec3 toLinear(vec3 c) {
 vec3 toneMap(vec3 c) {
     vec3 x = max(c * uExposure - 0.004, 0.0);
     return (x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06);
-}
-
-// How much of a point light reaches `d` metres away: close to the inverse square near the lamp,
-// bent smoothly down to exactly nothing at its range.
-float pointFalloff(float d, float range) {
-    float x = d / range;
-    float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
-    return window * window / (1.0 + 16.0 * x * x);
 }
 
 #if VASK_SHADOWS
@@ -192,11 +215,9 @@ vec3 Lighting(vec3 n) {
 #if VASK_SHADOWS
     direct += vSun * sunShadow();
 #endif
-    for (int i = uDirectionalCount; i < uLightCount; ++i) {
-        vec3 toLight = uLightPosition[i].xyz - vWorld;
-        float d = length(toLight);
-        direct += uLightColor[i].rgb * max(dot(n, toLight / d), 0.0) * pointFalloff(d, uLightColor[i].a);
-    }
+#if !VASK_PER_CORNER
+    for (int i = uDirectionalCount; i < uLightCount; ++i) direct += lampLight(i, vWorld, n);
+#endif
     return vAmbient + direct * mix(1.0, vOcclusion, 0.5);
 }
 #endif
@@ -217,7 +238,9 @@ void main() {
 #if VASK_LIT
     rgb = toneMap(toLinear(rgb) * Lighting(normalize(vNormal)));
 #endif
-#if VASK_FOG
+#if VASK_FOG && VASK_PER_CORNER
+    rgb = mix(rgb, vFogColor, vFogAmount);
+#elif VASK_FOG
     rgb = mix(rgb, FogColor(vWorld), FogAmount(vWorld));
 #endif
     fragColor = vec4(rgb, base.a);
@@ -389,21 +412,26 @@ void main() {
 }
 )";
 
+// The whole picture as two triangles that make one rectangle, which a software rasteriser
+// recognises and fills with its fast copying path.
 const char* const kStretchVertex = R"(
 out vec2 vUv;
 void main() {
-    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    int k = gl_VertexID;
+    vec2 corner = vec2((k == 1 || k == 2 || k == 4) ? 1.0 : -1.0, (k == 2 || k == 4 || k == 5) ? 1.0 : -1.0);
     vUv = corner * 0.5 + 0.5;
     gl_Position = vec4(corner, 0.0, 1.0);
 }
 )";
 
+// A plain copy, alpha included (the world leaves it at 1): anything more, even setting alpha, takes
+// a software rasteriser off its fast path.
 const char* const kStretchFragment = R"(
 in vec2 vUv;
 uniform sampler2D uPicture;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    fragColor = vec4(texture(uPicture, vUv).rgb, 1.0);
+    fragColor = texture(uPicture, vUv);
 }
 )";
 

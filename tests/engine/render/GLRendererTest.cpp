@@ -20,6 +20,7 @@
 #include "engine/render/Decals.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GLMeshPrograms.h"
 
 // The system's GL driver keeps allocations until exit and is unloaded before the leak check, so
@@ -112,12 +113,16 @@ TEST_F(GLRendererTest, EveryMeshShadingVariantCompiles) {
     for (bool lit : {false, true})
         for (bool surfaced : {false, true})
             for (bool fog : {false, true})
-                for (Shadows shadows : {Shadows::None, Shadows::Hard, Shadows::Soft}) {
-                    const MeshShading shading{
-                        .lit = lit, .surfaced = surfaced, .fog = fog, .shadows = shadows};
-                    EXPECT_NE(programs.Get(shading), nullptr) << shading.Defines();
-                    indices.insert(shading.Index());
-                }
+                for (Shadows shadows : {Shadows::None, Shadows::Hard, Shadows::Soft})
+                    for (bool perCorner : {false, true}) {
+                        const MeshShading shading{.lit = lit,
+                                                  .surfaced = surfaced,
+                                                  .fog = fog,
+                                                  .shadows = shadows,
+                                                  .perCorner = perCorner};
+                        EXPECT_NE(programs.Get(shading), nullptr) << shading.Defines();
+                        indices.insert(shading.Index());
+                    }
     EXPECT_EQ(indices.size(), static_cast<std::size_t>(MeshShading::kVariants));
     EXPECT_EQ(*indices.rbegin(), MeshShading::kVariants - 1);
 }
@@ -186,18 +191,50 @@ TEST_F(GLRendererTest, APointLightLightsWhatIsInItsRangeWhateverOrderTheLightsCo
     EXPECT_GT(left(), sunlit + 0.05f);
 }
 
-TEST_F(GLRendererTest, APointLightsRangeEndsWhereItsFalloffSays) {
+/// The wall of MakeWall cut into half-metre cells, as level geometry is: what is lit at the
+/// corners has corners to be lit at.
+GameObject& MakeCellWall() {
+    constexpr int kCells = 40;
+    constexpr float kCell = 0.5f, kHalf = kCells * kCell / 2;
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int y = 0; y <= kCells; ++y)
+        for (int x = 0; x <= kCells; ++x)
+            vertices.push_back({.position = {x * kCell - kHalf, y * kCell - kHalf, 5},
+                                .normal = {0, 0, -1},
+                                .uv = {x * kCell, y * kCell}});
+    for (int y = 0; y < kCells; ++y)
+        for (int x = 0; x < kCells; ++x) {
+            const std::uint32_t a = y * (kCells + 1) + x, b = a + 1, c = a + kCells + 1, d = c + 1;
+            indices.insert(indices.end(), {a, c, b, b, c, d});  // facing the camera, down -z
+        }
+    Material material;
+    material.lit = true;
+    GameObject& wall = GameObject::Create("Wall");
+    wall.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(vertices), std::move(indices)), material);
+    return wall;
+}
+
+// HIGH lights every pixel; LOW lights the corners and blends across the cells between them.
+TEST_F(GLRendererTest, APointLightsRangeEndsWhereItsFalloffSaysInEveryPixelOrAtTheCorners) {
     MakeCamera().clearFlags = CameraClear::SolidColor;
-    MakeWall();
+    MakeCellWall();
     const int inside = WallColumn(1.1f), beyond = WallColumn(3.2f);  // 1.5 m and 3.35 m from the lamp
-    const PixelImage dark = Frame();
     GameObject& lamp = GameObject::Create("Lamp");
     lamp.transform().SetPosition({0, 0, 4});  // a metre off the wall
-    lamp.AddComponent<Light>(LightType::Point, glm::vec3(1), 4.0f).range = 3;
-    const PixelImage lit = Frame();
-    EXPECT_GT(lit.Pixel(inside, kHeight / 2).g, dark.Pixel(inside, kHeight / 2).g + 0.2f);
-    EXPECT_EQ(lit.Pixel(beyond, kHeight / 2), dark.Pixel(beyond, kHeight / 2))
-        << "just beyond the range the lamp adds nothing at all";
+    Light& light = lamp.AddComponent<Light>(LightType::Point, glm::vec3(1), 4.0f);
+    light.range = 3;
+    for (const int level : {QualitySettings::kHigh, QualitySettings::kLow}) {
+        SCOPED_TRACE(level);
+        renderer->SetQualityLevel(level);
+        light.SetEnabled(false);
+        const PixelImage dark = Frame();
+        light.SetEnabled(true);
+        const PixelImage lit = Frame();
+        EXPECT_GT(lit.Pixel(inside, kHeight / 2).g, dark.Pixel(inside, kHeight / 2).g + 0.2f);
+        EXPECT_EQ(lit.Pixel(beyond, kHeight / 2), dark.Pixel(beyond, kHeight / 2))
+            << "just beyond the range the lamp adds nothing at all";
+    }
 }
 
 TEST_F(GLRendererTest, AWarmLampBesideAWallTintsItWithoutBlowingItOutToWhite) {
