@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cmath>
-#include <mutex>
 #include <utility>
 
 #include "engine/services/UrlOpener.h"
 
 #ifdef VASK_HAS_CURL
+#include <SDL_loadso.h>
 #include <curl/curl.h>
 #endif
 
@@ -43,45 +43,91 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+#if defined(_WIN32)
+constexpr const char* kCurlLibrary = "libcurl.dll";
+#elif defined(__APPLE__)
+constexpr const char* kCurlLibrary = "libcurl.4.dylib";
+#else
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+#endif
+
+/// libcurl's entry points. The library, and the dozens under it (TLS, Kerberos, LDAP, ...), is
+/// loaded at the first request, on that request's worker thread: linked to the game, the dynamic
+/// loader would spend about 12 ms on them at every start before the first frame could show.
+struct Curl {
+    CURLcode (*globalInit)(long flags) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+};
+
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+    return function != nullptr;
+}
+
+/// The loaded library, or null when this machine has none (the same answer on every call).
+const Curl* LoadedCurl() {
+    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+        void* library = SDL_LoadObject(kCurlLibrary);
+        if (!library) return std::nullopt;
+        Curl curl;
+        const bool complete = Resolve(library, "curl_global_init", curl.globalInit) &&
+                              Resolve(library, "curl_easy_init", curl.easyInit) &&
+                              Resolve(library, "curl_easy_setopt", curl.easySetopt) &&
+                              Resolve(library, "curl_easy_perform", curl.easyPerform) &&
+                              Resolve(library, "curl_easy_getinfo", curl.easyGetinfo) &&
+                              Resolve(library, "curl_easy_cleanup", curl.easyCleanup) &&
+                              Resolve(library, "curl_easy_strerror", curl.easyStrerror);
+        if (!complete || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            SDL_UnloadObject(library);
+            return std::nullopt;
+        }
+        return curl;  // kept loaded until the game exits
+    }();
+    return loaded ? &*loaded : nullptr;
 }
 
 /// The settings of one request: its limits, its links (http and https only, also when
 /// redirected), no signals (it runs on a worker thread).
-void Configure(CURL* curl, const std::string& url, const HttpLimits& limits, Download& download) {
+void Configure(const Curl& api, CURL* curl, const std::string& url, const HttpLimits& limits,
+               Download& download) {
     const long timeoutMs = static_cast<long>(limits.timeoutSeconds * 1000);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "VaskStrike");
+    api.easySetopt(curl, CURLOPT_URL, url.c_str());
+    api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easySetopt(curl, CURLOPT_MAXREDIRS, 3L);
+    api.easySetopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    api.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    api.easySetopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    api.easySetopt(curl, CURLOPT_WRITEDATA, &download);
+    api.easySetopt(curl, CURLOPT_USERAGENT, "VaskStrike");
 }
 
 HttpResult Perform(const std::string& url, const HttpLimits& limits) {
-    GlobalInit();
-    CURL* curl = curl_easy_init();
+    const Curl* api = LoadedCurl();
+    if (!api) return {std::nullopt, std::string("no HTTP client on this machine (") + kCurlLibrary + " is missing)"};
+    CURL* curl = api->easyInit();
     if (!curl) return {std::nullopt, "the HTTP client could not start"};
     Download download;
     download.maxBytes = limits.maxBytes;
-    Configure(curl, url, limits, download);
-    const CURLcode code = curl_easy_perform(curl);
+    Configure(*api, curl, url, limits, download);
+    const CURLcode code = api->easyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api->easyCleanup(curl);
     if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
         return {std::nullopt, "the answer is larger than " + Kibibytes(limits.maxBytes)};
     if (code == CURLE_OPERATION_TIMEDOUT)
         return {std::nullopt, "no answer within " + Seconds(limits.timeoutSeconds)};
-    if (code != CURLE_OK) return {std::nullopt, curl_easy_strerror(code)};
+    if (code != CURLE_OK) return {std::nullopt, api->easyStrerror(code)};
     if (status < 200 || status > 299) return {std::nullopt, "HTTP " + std::to_string(status)};
     return {std::move(download.body), {}};
 }
@@ -92,7 +138,7 @@ HttpResult Perform(const std::string& url, const HttpLimits& limits) {
 
 bool HttpAvailable() {
 #ifdef VASK_HAS_CURL
-    return true;
+    return LoadedCurl() != nullptr;
 #else
     return false;
 #endif

@@ -2,8 +2,9 @@
 // Plain GET requests for the online services (remote configuration, online leaderboard). Every
 // request has a time limit and a size limit, follows only http:// and https:// links, and ends in a
 // result or one error line; a request never holds the game: it runs beside the frame and the game
-// polls for its end. Built over libcurl where the build has it; without it every request fails at
-// once with a line saying so, and the callers fall back to what they have offline.
+// polls for its end. Built over libcurl where the build has its headers, loaded at the first
+// request; without it every request fails at once with a line saying so, and the callers fall back
+// to what they have offline.
 #include <cstddef>
 #include <future>
 #include <optional>
