@@ -145,9 +145,6 @@ int RunGame(const Options& o) {
         return 2;
     }
     engine::SceneManager::LoadScene(start);
-    // Built now rather than at the end of a first, empty frame: the first frame shown is the start
-    // scene's, one present (and its wait for the driver) sooner.
-    engine.scenes().ProcessLoads();
 
     FrameStats stats;
     std::int64_t frames = 0;
