@@ -59,8 +59,15 @@ void AdMark(RectTransform& parent, glm::vec2 anchor, glm::vec2 position, float s
 }  // namespace
 
 void HouseAdPanels::Build(engine::RectTransform& canvas) {
-    BuildBanner(canvas);
-    BuildScreen(canvas);
+    canvas_ = &canvas;
+}
+
+bool HouseAdPanels::EnsureBuilt() {
+    if (screen_ && banner_) return true;
+    if (!canvas_ || screen_ || banner_) return false;  // gone, or half of it destroyed with the scene
+    BuildBanner(*canvas_);  // the banner first: the full-screen ad draws over it
+    BuildScreen(*canvas_);
+    return true;
 }
 
 void HouseAdPanels::Watch(std::shared_ptr<engine::HouseAdNetwork> network) {
@@ -152,7 +159,7 @@ void HouseAdPanels::ShowCreative(int creative) {
 }
 
 void HouseAdPanels::ShowScreen(const engine::HouseAdScreen& screen) {
-    if (!screen_) return;
+    if (!EnsureBuilt()) return;
     if (!screen_->activeSelf()) {
         ShowCreative(screen.creative);
         screen_->SetActive(true);
@@ -178,7 +185,7 @@ void HouseAdPanels::HideScreen() {
 }
 
 void HouseAdPanels::ShowBanner(engine::AdKind kind, engine::AdPosition position, int creative) {
-    if (kind != engine::AdKind::Banner || !banner_) return;  // the medium rectangle is never shown
+    if (kind != engine::AdKind::Banner || !EnsureBuilt()) return;  // the medium rectangle is never shown
     const Creative& ad = CreativeAt(creative);
     if (bannerIcon_) bannerIcon_->sprite = Sprites().IconSprite(ad.icon);
     if (bannerTitle_) bannerTitle_->text = ad.title;

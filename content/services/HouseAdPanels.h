@@ -22,7 +22,8 @@ namespace content {
 
 class HouseAdPanels : public engine::Component, public engine::HouseAdView {
 public:
-    /// Build the panels under `canvas`, hidden.
+    /// The panels go under `canvas`, hidden. They are built when the first ad shows, not at the
+    /// splash: their large rounded cards are painted pixel by pixel.
     void Build(engine::RectTransform& canvas);
     void Watch(std::shared_ptr<engine::HouseAdNetwork> network);
     void OnDestroy() override;
@@ -33,12 +34,15 @@ public:
     void HideBanner(engine::AdKind kind) override;
 
 private:
+    /// False when the canvas is gone.
+    bool EnsureBuilt();
     void BuildScreen(engine::RectTransform& canvas);
     void BuildBanner(engine::RectTransform& canvas);
     void ShowCreative(int creative);
     void CloseShowing();
 
     std::vector<std::shared_ptr<engine::HouseAdNetwork>> networks_;
+    engine::Ref<engine::RectTransform> canvas_;
     engine::Ref<engine::GameObject> screen_, banner_;
     engine::Ref<engine::Image> picture_, icon_, progressFill_, bannerIcon_;
     engine::Ref<engine::Text> kicker_, title_, body_, countdown_, bannerTitle_, bannerText_;

@@ -16,9 +16,11 @@ float Cover(float distance) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
+/// Off the corners' quarter circles the distance is the nearer straight side's, with no square root.
 float RoundedBoxDistance(glm::vec2 p, glm::vec2 center, glm::vec2 half, float r) {
     const glm::vec2 q = glm::abs(p - center) - half + glm::vec2(r);
-    return glm::length(glm::max(q, glm::vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+    if (q.x <= 0 || q.y <= 0) return std::max(q.x, q.y) - r;
+    return glm::length(q) - r;
 }
 
 float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
@@ -53,8 +55,13 @@ glm::vec4 Pixmap::At(int x, int y) const {
 
 void Pixmap::Blend(int x, int y, glm::vec4 color, float coverage) {
     std::uint8_t* p = Pixel(x, y);
-    const glm::vec4 dst = glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
     const float a = color.a * coverage;
+    if (a >= 1) {  // opaque paint covers what was there: the colour itself, as the sums below give
+        for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255 + 0.5f);
+        p[3] = 255;
+        return;
+    }
+    const glm::vec4 dst = glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
     const float outA = a + dst.a * (1 - a);
     const glm::vec3 rgb =
         outA > 0 ? (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1 - a)) / outA : glm::vec3(0);
