@@ -112,6 +112,7 @@ void GLRenderer::ClearWindow() {
 }
 
 void GLRenderer::DrawOverlay(const Overlay2D& overlay) {
+    shownAnything_ = shownAnything_ || drewWorld_ || !overlay.batches().empty();
     overlay_->Draw(overlay, screenSize());
 }
 
@@ -130,7 +131,9 @@ std::optional<PixelImage> GLRenderer::ReadFrame() {
 }
 
 void GLRenderer::Present() {
-    window_->Swap();
+    // Frames before the first scene have nothing to show: the window waits for the first that has,
+    // without the driver's first (and slowest) present in between.
+    if (shownAnything_) window_->Swap();
     // The first scene shows from the second frame (it is built at the end of the first). After
     // that the surface pictures decode on a worker and the 3D programs (and the noise picture) are
     // made one a frame, so the first picture of a world does not wait for them all.

@@ -85,6 +85,7 @@ private:
     AntiAliasing smoothing_ = AntiAliasing::Msaa;
     bool softwareRasterizer_ = false;  ///< drawing on the CPU: every pixel is dear
     bool drewWorld_ = false;           ///< a camera has drawn into the off-screen picture
+    bool shownAnything_ = false;       ///< a world or 2D has been presented
     int framesPresented_ = 0;          ///< counted up to kFramesBeforeCompiling
 };
 
