@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/MadeAhead.h"
 #include "content/ShippedLevels.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -93,8 +94,7 @@ void AddFootstepLoops(engine::GameObject& root) {
 /// The sound manager's clips by path, decoded ahead on a worker, and the folder they came from.
 struct SoundsAhead {
     std::string directory;
-    std::future<SoundClips> clips;
-    SoundClips ready;  ///< handed out once each
+    MadeAhead<std::string, std::shared_ptr<const engine::AudioClip>> clips;
 };
 
 SoundsAhead& Ahead() {
@@ -124,12 +124,7 @@ std::vector<std::string> ManagerSoundPaths(const std::string& directory) {
 std::shared_ptr<const engine::AudioClip> TakeLoadedAhead(const std::string& path) {
     SoundsAhead& ahead = Ahead();
     if (ahead.directory != SoundsDirectory()) return nullptr;
-    if (ahead.clips.valid()) ahead.ready = ahead.clips.get();
-    const auto it = ahead.ready.find(path);
-    if (it == ahead.ready.end()) return nullptr;
-    auto clip = std::move(it->second);
-    ahead.ready.erase(it);
-    return clip;
+    return ahead.clips.Take(path).value_or(nullptr);
 }
 
 engine::AudioSource& AddSource(engine::GameObject& parent, const char* name) {
@@ -188,8 +183,7 @@ SoundClips DecodeManagerSounds(const std::string& soundsDirectory) {
 void UseSoundsDecodedAhead(const std::string& soundsDirectory, std::future<SoundClips> clips) {
     SoundsAhead& ahead = Ahead();
     ahead.directory = soundsDirectory;
-    ahead.ready.clear();
-    ahead.clips = std::move(clips);
+    ahead.clips.Use(std::move(clips));
 }
 
 }  // namespace content

@@ -27,7 +27,7 @@ Worker& TheWorker() {
 
 void StartAhead(const std::string& assetsDir) {
     const std::string sounds = assetsDir + "/sounds";
-    std::packaged_task<std::vector<engine::Pixmap>()> paint(PaintBackdrops);
+    std::packaged_task<BackdropPictures()> paint(PaintBackdrops);
     std::packaged_task<SoundClips()> decode([sounds] { return DecodeManagerSounds(sounds); });
     UseBackdropsPaintedAhead(paint.get_future());
     UseSoundsDecodedAhead(sounds, decode.get_future());

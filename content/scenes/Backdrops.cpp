@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "content/MadeAhead.h"
 #include "engine/ui/Pixmap.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UISystem.h"
@@ -105,39 +105,27 @@ const std::array<Landscape, kBackdrops>& Designs() {
     return designs;
 }
 
-/// The pictures painted ahead on a worker, each handed out once.
-struct PaintedAhead {
-    std::future<std::vector<engine::Pixmap>> painting;
-    std::vector<std::optional<engine::Pixmap>> ready;
-};
-
-PaintedAhead& Ahead() {
-    static PaintedAhead ahead;
+/// The pictures painted ahead on a worker.
+MadeAhead<int, engine::Pixmap>& Ahead() {
+    static MadeAhead<int, engine::Pixmap> ahead;
     return ahead;
 }
 
 engine::Pixmap PaintBackdrop(int index) {
-    PaintedAhead& ahead = Ahead();
-    if (ahead.painting.valid())
-        for (engine::Pixmap& picture : ahead.painting.get()) ahead.ready.emplace_back(std::move(picture));
-    const auto i = static_cast<std::size_t>(index);
-    if (i >= ahead.ready.size() || !ahead.ready[i]) return Paint(Designs()[i]);
-    engine::Pixmap picture = std::move(*ahead.ready[i]);
-    ahead.ready[i].reset();
-    return picture;
+    if (std::optional<engine::Pixmap> picture = Ahead().Take(index)) return std::move(*picture);
+    return Paint(Designs()[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
 
-std::vector<engine::Pixmap> PaintBackdrops() {
-    std::vector<engine::Pixmap> pictures;
-    for (const Landscape& design : Designs()) pictures.push_back(Paint(design));
+BackdropPictures PaintBackdrops() {
+    BackdropPictures pictures;
+    for (int i = 0; i < kBackdrops; ++i) pictures.emplace(i, Paint(Designs()[static_cast<std::size_t>(i)]));
     return pictures;
 }
 
-void UseBackdropsPaintedAhead(std::future<std::vector<engine::Pixmap>> pictures) {
-    Ahead().ready.clear();
-    Ahead().painting = std::move(pictures);
+void UseBackdropsPaintedAhead(std::future<BackdropPictures> pictures) {
+    Ahead().Use(std::move(pictures));
 }
 
 engine::Sprite Backdrop(int index) {

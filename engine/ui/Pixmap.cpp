@@ -11,6 +11,12 @@
 namespace engine {
 namespace {
 
+/// A channel in [0, 1] as a byte, rounding half up (as lround does for these non-negative values,
+/// without its library call).
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
 /// Coverage of a pixel by a shape from its signed distance (negative inside), one pixel of blur.
 float Cover(float distance) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
@@ -57,7 +63,7 @@ void Pixmap::Blend(int x, int y, glm::vec4 color, float coverage) {
     std::uint8_t* p = Pixel(x, y);
     const float a = color.a * coverage;
     if (a >= 1) {  // opaque paint covers what was there: the colour itself, as the sums below give
-        for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255 + 0.5f);
+        for (int i = 0; i < 3; ++i) p[i] = Byte(color[i]);
         p[3] = 255;
         return;
     }
@@ -66,8 +72,7 @@ void Pixmap::Blend(int x, int y, glm::vec4 color, float coverage) {
     const glm::vec3 rgb =
         outA > 0 ? (glm::vec3(color) * a + glm::vec3(dst) * dst.a * (1 - a)) / outA : glm::vec3(0);
     const glm::vec4 out(rgb, outA);
-    // Rounds half up, as lround does for these non-negative values, without its library call.
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::clamp(out[i], 0.0f, 1.0f) * 255 + 0.5f);
+    for (int i = 0; i < 4; ++i) p[i] = Byte(out[i]);
 }
 
 template <class Coverage, class Op>

@@ -63,7 +63,7 @@ void GLSceneDrawer::SetLights(GLProgram& program, const FrameData& frame, std::u
     std::array<glm::vec4, 8> positions{}, colors{};
     int count = 0;
     for (const bool directional : {true, false}) {
-        for (std::size_t i = 0; i < frame.lights.size() && count < 8; ++i) {
+        for (std::size_t i = 0; i < frame.lights.size() && count < static_cast<int>(positions.size()); ++i) {
             const LightData& light = frame.lights[i];
             if (IsDirectional(light) != directional || (!directional && !(pointLights >> i & 1u))) continue;
             positions[count] = light.position;

@@ -416,9 +416,9 @@ void main() {
 // recognises and fills with its fast copying path.
 const char* const kStretchVertex = R"(
 out vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
 void main() {
-    int k = gl_VertexID;
-    vec2 corner = vec2((k == 1 || k == 2 || k == 4) ? 1.0 : -1.0, (k == 2 || k == 4 || k == 5) ? 1.0 : -1.0);
+    vec2 corner = kCorners[gl_VertexID];
     vUv = corner * 0.5 + 0.5;
     gl_Position = vec4(corner, 0.0, 1.0);
 }
